@@ -1,0 +1,104 @@
+// Device types and the one process-wide type library.
+#include "uModel.h"
+
+#include <algorithm>
+
+void TDeviceType::SetImage(const QByteArray& data, const QString& ext) {
+  FImageCache.reset();
+  FImageData = data;
+  FImageExt = ext.isEmpty() ? QStringLiteral(".png") : ext.toLower();
+}
+
+void TDeviceType::ClearImage() {
+  FImageCache.reset();
+  FImageData.clear();
+  FImageExt.clear();
+}
+
+QString TDeviceType::ImageFileName() const { return "types/" + SafeFileName(Id) + FImageExt; }
+
+QString TDeviceType::DisplayText() const {
+  QString text = QStringLiteral("%1  (%2, %3 HE").arg(Name, RackWidthTexts[Width], QString::number(HeightHE));
+  if (KindHasPorts(Kind)) text += QStringLiteral(", %1 Ports").arg(PortCount);
+  return text + ")";
+}
+
+TJson TDeviceType::ToJSON() const {
+  TJson obj = TJson::object();
+  obj["id"] = Utf8(Id);
+  obj["name"] = Utf8(Name);
+  if (!Manufacturer.isEmpty()) obj["manufacturer"] = Utf8(Manufacturer);
+  if (!Notes.isEmpty()) obj["notes"] = Utf8(Notes);
+  obj["kind"] = static_cast<int>(Kind);
+  obj["width"] = Utf8(RackWidthTexts[Width]);
+  obj["he"] = HeightHE;
+  obj["ports"] = PortCount;
+  obj["imageWithEars"] = ImageWithEars;
+  return obj;
+}
+
+void TDeviceType::FromJSON(const TJson& obj) {
+  Id = JsonStr(obj, "id", Id);
+  if (Id.isEmpty()) Id = NewId();
+  Name = JsonStr(obj, "name", QString());
+  Manufacturer = JsonStr(obj, "manufacturer", QString());
+  Notes = JsonStr(obj, "notes", QString());
+  Kind = PanelKindFromInt(JsonInt(obj, "kind", 0));
+  Width = RackWidthFromText(JsonStr(obj, "width", QString()));
+  HeightHE = std::clamp(JsonInt(obj, "he", 1), 1, 10);
+  PortCount = std::clamp(JsonInt(obj, "ports", 0), 0, MaxPorts);
+  if (obj.is_object()) {
+    const auto ears = obj.find("imageWithEars");
+    if (ears != obj.end() && ears->is_boolean()) ImageWithEars = ears->get<bool>();
+  }
+}
+
+void TDeviceType::Assign(const TDeviceType& src) {
+  Id = src.Id;
+  Name = src.Name;
+  Manufacturer = src.Manufacturer;
+  Notes = src.Notes;
+  Kind = src.Kind;
+  Width = src.Width;
+  HeightHE = src.HeightHE;
+  PortCount = src.PortCount;
+  ImageWithEars = src.ImageWithEars;
+  if (src.HasImage())
+    SetImage(src.FImageData, src.FImageExt);
+  else
+    ClearImage();
+}
+
+void TTypeLibrary::Clear() {
+  FItems.clear();
+  Modified = false;
+}
+
+TDeviceType* TTypeLibrary::Find(const QString& id) const {
+  if (id.isEmpty()) return nullptr;
+  for (const auto& t : FItems)
+    if (t->Id == id) return t.get();
+  return nullptr;
+}
+
+TDeviceType* TTypeLibrary::Add(std::unique_ptr<TDeviceType> t) {
+  FItems.push_back(std::move(t));
+  Modified = true;
+  return FItems.back().get();
+}
+
+void TTypeLibrary::Remove(TDeviceType* t) {
+  const auto it = std::find_if(FItems.begin(), FItems.end(), [t](const auto& item) { return item.get() == t; });
+  if (it != FItems.end()) FItems.erase(it);
+  Modified = true;
+}
+
+void TTypeLibrary::Sort() {
+  std::stable_sort(FItems.begin(), FItems.end(),
+                   [](const auto& a, const auto& b) { return CompareText(a->Name, b->Name) < 0; });
+}
+
+TTypeLibrary& TypeLibrary() {
+  static TTypeLibrary library;
+  return library;
+}

@@ -1,0 +1,243 @@
+// The element tree: ownership, lookup, display texts and the JSON form of nodes.
+#include "uModel.h"
+
+#include <algorithm>
+#include <map>
+
+TDocNode::TDocNode() : Id(NewId()) {}
+TDocNode::~TDocNode() = default;
+
+int TDocNode::IndexOfChild(const TDocNode* n) const {
+  const auto it = std::find_if(FChildren.begin(), FChildren.end(),
+                               [n](const TNodePtr& c) { return c.get() == n; });
+  return it == FChildren.end() ? -1 : static_cast<int>(it - FChildren.begin());
+}
+
+TDocNode* TDocNode::AddChild(TNodePtr n) { return InsertChild(static_cast<int>(FChildren.size()), std::move(n)); }
+
+TDocNode* TDocNode::InsertChild(int index, TNodePtr n) {
+  index = std::clamp(index, 0, static_cast<int>(FChildren.size()));
+  n->FParent = this;
+  return FChildren.insert(FChildren.begin() + index, std::move(n))->get();
+}
+
+void TDocNode::DeleteChild(TDocNode* n) { ExtractChild(n); }
+
+TNodePtr TDocNode::ExtractChild(TDocNode* n) {
+  const int i = IndexOfChild(n);
+  if (i < 0) return nullptr;
+  TNodePtr child = std::move(FChildren[i]);
+  FChildren.erase(FChildren.begin() + i);
+  child->FParent = nullptr;
+  return child;
+}
+
+void TDocNode::MoveChild(int from, int to) {
+  const int count = static_cast<int>(FChildren.size());
+  if (from < 0 || from >= count || to < 0 || to >= count || from == to) return;
+  TNodePtr child = std::move(FChildren[from]);
+  FChildren.erase(FChildren.begin() + from);
+  FChildren.insert(FChildren.begin() + to, std::move(child));
+}
+
+TDocNode* TDocNode::Ancestor(TNodeType t) {
+  for (TDocNode* n = this; n; n = n->FParent)
+    if (n->NodeType() == t) return n;
+  return nullptr;
+}
+
+const TDocNode* TDocNode::Ancestor(TNodeType t) const { return const_cast<TDocNode*>(this)->Ancestor(t); }
+
+QString TDocNode::DisplayText() const { return Name; }
+
+TJson TDocNode::ToJSON() const {
+  TJson obj = TJson::object();
+  obj["type"] = Utf8(NodeTypeTags[NodeType()]);
+  obj["id"] = Utf8(Id);
+  obj["name"] = Utf8(Name);
+  obj["notes"] = Utf8(Notes);
+  WriteFields(obj);
+  if (!FChildren.empty()) {
+    TJson children = TJson::array();
+    for (const TNodePtr& c : FChildren) children.push_back(c->ToJSON());
+    obj["children"] = std::move(children);
+  }
+  return obj;
+}
+
+void TDocNode::FromJSON(const TJson& obj) {
+  Id = JsonStr(obj, "id", NewId());
+  Name = JsonStr(obj, "name", QString());
+  Notes = JsonStr(obj, "notes", QString());
+  ReadFields(obj);
+  FChildren.clear();
+  const TJson* children = JsonArray(obj, "children");
+  const std::optional<TNodeType> allowed = ChildClass();
+  if (!children || !allowed) return;
+  for (const TJson& element : *children) {
+    if (!element.is_object()) continue;
+    TNodeType kind;
+    if (!NodeTypeFromTag(JsonStr(element, "type", QString()), kind) || kind != *allowed) continue;
+    AddChild(CreateNode(kind))->FromJSON(element);
+  }
+}
+
+namespace {
+// Pairs source and copy nodes by position, as far as both trees reach.
+template <typename Visit>
+void WalkInParallel(const TDocNode& source, TDocNode& copy, Visit visit) {
+  visit(source, copy);
+  const size_t n = std::min(source.Children().size(), copy.Children().size());
+  for (size_t i = 0; i < n; ++i) WalkInParallel(*source.Children()[i], *copy.Children()[i], visit);
+}
+
+void RenewIds(TDocNode& n, std::map<QString, QString>& renewed) {
+  const QString fresh = NewId();
+  renewed[n.Id] = fresh;
+  n.Id = fresh;
+  for (const TNodePtr& c : n.Children()) RenewIds(*c, renewed);
+}
+
+void RemapPlacements(TDocNode& n, const std::map<QString, QString>& renewed) {
+  if (auto* panel = dynamic_cast<TPatchPanel*>(&n)) {
+    for (const auto& port : panel->Ports()) {
+      if (!port->IsPlaced()) continue;
+      const auto it = renewed.find(port->PlanFloor);
+      if (it != renewed.end())
+        port->PlanFloor = it->second;
+      else
+        port->ClearPlacement();  // a copied device must not put a second outlet on the source floor
+    }
+  }
+  for (const TNodePtr& c : n.Children()) RemapPlacements(*c, renewed);
+}
+}  // namespace
+
+TNodePtr TDocNode::Clone() const {
+  TNodePtr copy = CreateNode(NodeType());
+  copy->FromJSON(ToJSON());
+  WalkInParallel(*this, *copy, [](const TDocNode& s, TDocNode& c) {
+    const auto* sf = dynamic_cast<const TFloor*>(&s);
+    auto* cf = dynamic_cast<TFloor*>(&c);
+    if (sf && cf && sf->HasPlan()) cf->SetPlan(sf->PlanData(), sf->PlanExt());
+  });
+  std::map<QString, QString> renewed;
+  RenewIds(*copy, renewed);
+  RemapPlacements(*copy, renewed);
+  return copy;
+}
+
+// ---- Kinds --------------------------------------------------------------------------------------
+
+QString TSite::DisplayText() const {
+  QString text = Name;
+  if (!ShortName.isEmpty()) text += " [" + ShortName + "]";
+  if (Modified) text += " *";
+  return text;
+}
+
+void TSite::WriteFields(TJson& obj) const {
+  obj["short"] = Utf8(ShortName);
+  obj["address"] = Utf8(Address);
+  obj["contact"] = Utf8(Contact);
+}
+
+void TSite::ReadFields(const TJson& obj) {
+  ShortName = JsonStr(obj, "short", QString());
+  Address = JsonStr(obj, "address", QString());
+  Contact = JsonStr(obj, "contact", QString());
+}
+
+void TBuilding::WriteFields(TJson& obj) const { obj["address"] = Utf8(Address); }
+void TBuilding::ReadFields(const TJson& obj) { Address = JsonStr(obj, "address", QString()); }
+
+void TFloor::SetPlan(const QByteArray& data, const QString& ext) {
+  FPlanCache.reset();
+  FPlanData = data;
+  FPlanExt = ext.isEmpty() ? QStringLiteral(".png") : ext.toLower();
+}
+
+void TFloor::ClearPlan() {
+  FPlanCache.reset();
+  FPlanData.clear();
+  FPlanExt.clear();
+}
+
+QString TFloor::PlanEntryName() const { return "plans/" + SafeFileName(Id) + FPlanExt; }
+
+void TFloor::WriteFields(TJson& obj) const {
+  obj["level"] = Utf8(Level);
+  if (HasPlan()) obj["plan"] = Utf8(PlanEntryName());
+}
+
+void TFloor::ReadFields(const TJson& obj) {
+  Level = JsonStr(obj, "level", QString());
+  PlanFile = JsonStr(obj, "plan", QString());
+  FPlanExt = LowerExtension(PlanFile);
+}
+
+QString TRoom::DisplayText() const { return RoomNo.isEmpty() ? Name : Name + " (" + RoomNo + ")"; }
+void TRoom::WriteFields(TJson& obj) const { obj["roomno"] = Utf8(RoomNo); }
+void TRoom::ReadFields(const TJson& obj) { RoomNo = JsonStr(obj, "roomno", QString()); }
+
+QString TRack::DisplayText() const {
+  return QStringLiteral("%1 (%2, %3 HE)").arg(Name, RackWidthTexts[Width], QString::number(HeightHE));
+}
+
+void TRack::WriteFields(TJson& obj) const {
+  obj["width"] = Utf8(RackWidthTexts[Width]);
+  obj["he"] = HeightHE;
+  obj["manufacturer"] = Utf8(Manufacturer);
+  obj["location"] = Utf8(Location);
+}
+
+void TRack::ReadFields(const TJson& obj) {
+  Width = RackWidthFromText(JsonStr(obj, "width", QString()));
+  HeightHE = std::clamp(JsonInt(obj, "he", 42), 1, 60);
+  Manufacturer = JsonStr(obj, "manufacturer", QString());
+  Location = JsonStr(obj, "location", QString());
+}
+
+// ---- Unit-level routines ------------------------------------------------------------------------
+
+TNodePtr CreateNode(TNodeType kind) {
+  switch (kind) {
+    case ntProject: return std::make_unique<TProject>();
+    case ntSite: return std::make_unique<TSite>();
+    case ntBuilding: return std::make_unique<TBuilding>();
+    case ntFloor: return std::make_unique<TFloor>();
+    case ntRoom: return std::make_unique<TRoom>();
+    case ntRack: return std::make_unique<TRack>();
+    case ntPanel: return std::make_unique<TPatchPanel>();
+  }
+  return nullptr;
+}
+
+bool NodeTypeFromTag(const QString& s, TNodeType& kind) {
+  for (size_t i = 0; i < NodeTypeTags.size(); ++i) {
+    if (SameText(s, NodeTypeTags[i])) {
+      kind = static_cast<TNodeType>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+TDocNode* FindNode(TDocNode* n, const QString& id) {
+  if (!n) return nullptr;
+  if (n->Id == id) return n;
+  for (const TNodePtr& c : n->Children())
+    if (TDocNode* hit = FindNode(c.get(), id)) return hit;
+  return nullptr;
+}
+
+QString NodePath(const TDocNode* n, const QString& sep) {
+  QStringList names;
+  for (; n && n->NodeType() != ntProject; n = n->Parent()) names.prepend(n->Name);
+  return names.join(sep);
+}
+
+void MarkModified(TDocNode* n) {
+  if (!n) return;
+  if (auto* site = static_cast<TSite*>(n->Ancestor(ntSite))) site->Modified = true;
+}

@@ -1,0 +1,233 @@
+// Devices and their ports: port data, the port grid and the port lists across the tree.
+#include "uModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+}  // namespace
+
+// ---- TPort --------------------------------------------------------------------------------------
+
+bool TPort::IsUsed() const {
+  return !TrimBlanks(Target).isEmpty() || !TrimBlanks(Remote).isEmpty() || !TrimBlanks(Caption).isEmpty();
+}
+
+void TPort::ClearPlacement() {
+  PlanFloor.clear();
+  PlanX = 0;
+  PlanY = 0;
+}
+
+void TPort::Assign(const TPort& src) {
+  const int number = Number;
+  *this = src;
+  Number = number;
+}
+
+TJson TPort::ToJSON() const {
+  const auto round5 = [](float v) { return std::round(double(v) * 1e5) / 1e5; };
+  TJson obj = TJson::object();
+  obj["nr"] = Number;
+  obj["caption"] = Utf8(Caption);
+  obj["target"] = Utf8(Target);
+  obj["remote"] = Utf8(Remote);
+  obj["cable"] = Utf8(CableType);
+  obj["color"] = Utf8(Color);
+  obj["vlan"] = Utf8(VLAN);
+  obj["notes"] = Utf8(Notes);
+  if (IsPlaced()) {
+    TJson plan = TJson::object();
+    plan["floor"] = Utf8(PlanFloor);
+    plan["x"] = round5(PlanX);
+    plan["y"] = round5(PlanY);
+    obj["plan"] = std::move(plan);
+  }
+  return obj;
+}
+
+void TPort::FromJSON(const TJson& obj) {
+  Number = JsonInt(obj, "nr", Number);
+  Caption = JsonStr(obj, "caption", QString());
+  Target = JsonStr(obj, "target", QString());
+  Remote = JsonStr(obj, "remote", QString());
+  CableType = JsonStr(obj, "cable", QString());
+  Color = JsonStr(obj, "color", QString());
+  VLAN = JsonStr(obj, "vlan", QString());
+  Notes = JsonStr(obj, "notes", QString());
+  ClearPlacement();
+  if (const TJson* plan = JsonObject(obj, "plan")) {
+    PlanFloor = JsonStr(*plan, "floor", QString());
+    PlanX = static_cast<float>(std::clamp(JsonFloat(*plan, "x", 0), 0.0, 1.0));
+    PlanY = static_cast<float>(std::clamp(JsonFloat(*plan, "y", 0), 0.0, 1.0));
+  }
+}
+
+// ---- TPatchPanel --------------------------------------------------------------------------------
+
+TPatchPanel::TPatchPanel() { SetPortCount(24); }
+
+void TPatchPanel::SetPortCount(int value) {
+  value = std::clamp(value, 0, MaxPorts);
+  if (PortCount() > value) FPorts.resize(value);
+  while (PortCount() < value) {
+    auto port = std::make_unique<TPort>();
+    port->Number = PortCount() + 1;
+    FPorts.push_back(std::move(port));
+  }
+}
+
+TDeviceType* TPatchPanel::DeviceType() const { return TypeLibrary().Find(TypeId); }
+
+QString TPatchPanel::TypeCaption() const {
+  const TDeviceType* t = DeviceType();
+  return t ? t->Name : PanelKindCaptions[Kind];
+}
+
+QString TPatchPanel::TypeShort() const {
+  const TDeviceType* t = DeviceType();
+  return RackWidthTexts[Width] + " " + (t ? t->Name : PanelKindShort[Kind]);
+}
+
+void TPatchPanel::ApplyType(const TDeviceType* t) {
+  if (!t) {
+    TypeId.clear();
+    return;
+  }
+  TypeId = t->Id;
+  Kind = t->Kind;
+  Width = t->Width;
+  HeightHE = t->HeightHE;
+  SetPortCount(KindHasPorts(t->Kind) ? t->PortCount : 0);
+}
+
+TRack* TPatchPanel::Rack() const { return static_cast<TRack*>(const_cast<TPatchPanel*>(this)->Ancestor(ntRack)); }
+
+bool TPatchPanel::SwitchLayout() const {
+  return Kind == pkSwitch && PortCount() > (Width == rw10 ? 8 : 12);
+}
+
+int TPatchPanel::PortsPerRow() const {
+  const int count = PortCount();
+  if (SwitchLayout()) {
+    const int widest = Width == rw10 ? 14 : 27;
+    const int pairs = CeilDiv(count, 2 * widest);
+    return CeilDiv(count, 2 * pairs);
+  }
+  const int widest = Width == rw10 ? 12 : 24;
+  if (count <= 0) return widest;
+  return CeilDiv(count, CeilDiv(count, widest));
+}
+
+int TPatchPanel::PortRows() const {
+  const int count = PortCount();
+  if (count <= 0) return 0;
+  const int perRow = PortsPerRow();
+  return SwitchLayout() ? 2 * CeilDiv(count, 2 * perRow) : CeilDiv(count, perRow);
+}
+
+void TPatchPanel::PortCell(int index, int& row, int& col) const {
+  const int perRow = PortsPerRow();
+  if (SwitchLayout() && PortRows() > 1) {
+    row = (index / (2 * perRow)) * 2 + index % 2;
+    col = (index % (2 * perRow)) / 2;
+  } else {
+    row = index / perRow;
+    col = index % perRow;
+  }
+}
+
+int TPatchPanel::UsedPorts() const {
+  return static_cast<int>(std::count_if(FPorts.begin(), FPorts.end(), [](const auto& p) { return p->IsUsed(); }));
+}
+
+bool TPatchPanel::HasPorts() const { return KindHasPorts(Kind) && PortCount() > 0; }
+
+QString TPatchPanel::HERangeText() const {
+  return HeightHE < 2 ? QStringLiteral("HE %1").arg(PosHE) : QStringLiteral("HE %1-%2").arg(QString::number(PosHE), QString::number(TopHE()));
+}
+
+QString TPatchPanel::DisplayText() const {
+  if (HasPorts())
+    return QStringLiteral("%1: %2 (%3/%4 Ports)")
+        .arg(HERangeText(), Name, QString::number(UsedPorts()), QString::number(PortCount()));
+  return QStringLiteral("%1: %2").arg(HERangeText(), Name);
+}
+
+void TPatchPanel::WriteFields(TJson& obj) const {
+  obj["pos"] = PosHE;
+  obj["he"] = HeightHE;
+  obj["width"] = Utf8(RackWidthTexts[Width]);
+  obj["kind"] = static_cast<int>(Kind);
+  if (!TypeId.isEmpty()) obj["deviceType"] = Utf8(TypeId);
+  TJson ports = TJson::array();
+  for (const auto& p : FPorts) ports.push_back(p->ToJSON());
+  obj["ports"] = std::move(ports);
+}
+
+void TPatchPanel::ReadFields(const TJson& obj) {
+  PosHE = std::max(JsonInt(obj, "pos", 1), 1);
+  HeightHE = std::clamp(JsonInt(obj, "he", 1), 1, 10);
+  Width = RackWidthFromText(JsonStr(obj, "width", QString()));
+  Kind = PanelKindFromInt(JsonInt(obj, "kind", 0));
+  TypeId = JsonStr(obj, "deviceType", QString());
+  FPorts.clear();
+  const TJson* ports = JsonArray(obj, "ports");
+  if (!ports) return;
+  for (const TJson& element : *ports) {
+    if (PortCount() >= MaxPorts) break;
+    if (!element.is_object()) continue;
+    auto port = std::make_unique<TPort>();
+    port->FromJSON(element);
+    port->Number = PortCount() + 1;
+    FPorts.push_back(std::move(port));
+  }
+}
+
+// ---- Ports across the tree ----------------------------------------------------------------------
+
+TArgb ColorValue(const QString& name) {
+  for (size_t i = 0; i < PortColorNames.size(); ++i)
+    if (SameText(name, PortColorNames[i])) return PortColorValues[i];
+  return 0;
+}
+
+void CollectPorts(TDocNode* n, TPortRefs& list, const QString& floorId, bool outletsOnly) {
+  if (auto* panel = dynamic_cast<TPatchPanel*>(n)) {
+    if ((!outletsOnly || panel->IsOutletPanel()) && panel->HasPorts())
+      for (const auto& port : panel->Ports())
+        if (floorId.isEmpty() || port->PlanFloor == floorId) list.push_back({panel, port.get()});
+  } else if (auto* rack = dynamic_cast<TRack*>(n)) {
+    for (TPatchPanel* p : rack->SortedPanels()) CollectPorts(p, list, floorId, outletsOnly);
+  } else if (n) {
+    for (const TNodePtr& c : n->Children()) CollectPorts(c.get(), list, floorId, outletsOnly);
+  }
+}
+
+TPortRefs OutletPorts(TDocNode* n) {
+  TPortRefs list;
+  CollectPorts(n, list, QString(), true);
+  return list;
+}
+
+TPortRefs PortsOnFloor(TFloor* f) {
+  TPortRefs list;
+  if (!f || f->Id.isEmpty()) return list;
+  TDocNode* root = f->Ancestor(ntSite);
+  if (!root) root = f->Ancestor(ntBuilding);
+  if (root) CollectPorts(root, list, f->Id, false);
+  return list;
+}
+
+QString OutletCaption(const TPortRef& r) {
+  if (!TrimBlanks(r.Port->Caption).isEmpty()) return r.Port->Caption;
+  return QStringLiteral("%1/%2").arg(r.Panel->Name, QString::number(r.Port->Number));
+}
+
+QString OutletText(const TPortRef& r) {
+  QString text = QStringLiteral("%1 · Port %2").arg(r.Panel->Name, QString::number(r.Port->Number));
+  if (!r.Port->Caption.isEmpty()) text += "  " + r.Port->Caption;
+  if (!r.Port->Target.isEmpty()) text += "  (" + r.Port->Target + ")";
+  return text;
+}

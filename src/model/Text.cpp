@@ -1,0 +1,86 @@
+// Text helpers, constant tables and identifiers.
+#include "uModel.h"
+
+#include <QUuid>
+
+ERackoraError::ERackoraError(const QString& message)
+    : std::runtime_error(message.toStdString()), FMessage(message) {}
+
+namespace {
+char16_t FoldAsciiCase(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+}  // namespace
+
+int CompareText(const QString& a, const QString& b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t ca = FoldAsciiCase(a[i].unicode());
+    const char16_t cb = FoldAsciiCase(b[i].unicode());
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool SameText(const QString& a, const QString& b) {
+  return a.size() == b.size() && CompareText(a, b) == 0;
+}
+
+QString ZeroPad(int value, int digits) {
+  const QString number = QString::number(std::abs(static_cast<long long>(value)));
+  return (value < 0 ? QStringLiteral("-") : QString()) + number.rightJustified(digits, u'0');
+}
+
+const std::array<QString, 7> NodeTypeTags = {"project", "site", "building", "floor",
+                                             "room",    "rack", "panel"};
+const std::array<QString, 7> NodeTypeCaptions = {
+    "Projekt", "Standort", "Gebäude", "Etage", "Raum", "Netzwerkschrank", "Patchpanel"};
+const std::array<QString, 2> RackWidthTexts = {"19\"", "10\""};
+const std::array<QString, 6> PanelKindCaptions = {"Patchpanel Kupfer (RJ45)",
+                                                  "Patchpanel LWL",
+                                                  "Switch",
+                                                  "Kabelmanagement",
+                                                  "Blindblende",
+                                                  "Sonstiges"};
+const std::array<QString, 6> PanelKindShort = {"Kupfer",     "LWL",    "Switch",
+                                               "Kabelmgmt.", "Blende", "Sonstiges"};
+const std::array<QString, 11> CableTypes = {"",        "Cat5e",   "Cat6",    "Cat6A",
+                                            "Cat7",    "Cat7A",   "Cat8",    "LWL OM3",
+                                            "LWL OM4", "LWL OS2", "Telefon"};
+const std::array<QString, 12> PortColorNames = {"",        "Grau",   "Blau",   "Gelb",
+                                                "Grün",    "Rot",    "Orange", "Weiß",
+                                                "Schwarz", "Violett", "Pink",  "Türkis"};
+const std::array<TArgb, 12> PortColorValues = {
+    0x00000000, 0xFF9E9E9E, 0xFF1E63D6, 0xFFF2D21B, 0xFF2E9E3E, 0xFFD62828,
+    0xFFF08A1C, 0xFFF5F5F5, 0xFF202020, 0xFF7B3FB5, 0xFFE86FB0, 0xFF1FB5B5};
+
+bool KindHasPorts(TPanelKind kind) { return kind == pkCopper || kind == pkFiber || kind == pkSwitch; }
+bool KindIsOutletPanel(TPanelKind kind) { return kind == pkCopper || kind == pkFiber; }
+
+TRackWidth RackWidthFromText(const QString& text) { return text == RackWidthTexts[rw10] ? rw10 : rw19; }
+
+TPanelKind PanelKindFromInt(int value) {
+  return (value >= pkCopper && value <= pkOther) ? static_cast<TPanelKind>(value) : pkOther;
+}
+
+QString NewId() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
+
+QString TrimBlanks(const QString& s) {
+  qsizetype first = 0, last = s.size();
+  while (first < last && s[first].unicode() <= 32) ++first;
+  while (last > first && s[last - 1].unicode() <= 32) --last;
+  return s.mid(first, last - first);
+}
+
+QString SafeFileName(const QString& s) {
+  QString result = TrimBlanks(s);
+  static const QString forbidden = QStringLiteral("\"*/:<>?\\|");
+  for (QChar& c : result)
+    if (c.unicode() < 32 || forbidden.contains(c)) c = u'_';
+  while (!result.isEmpty() && (result.back() == u' ' || result.back() == u'.')) result.chop(1);
+  return result.isEmpty() ? QStringLiteral("Standort") : result;
+}
+
+QString LowerExtension(const QString& name) {
+  const qsizetype slash = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return dot > slash ? name.mid(dot).toLower() : QString();
+}

@@ -1,0 +1,380 @@
+#pragma once
+// The document model: the element tree (project > site > building > floor > room > rack > device),
+// ports, rack height units and device types, with their JSON form.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+class QImage;
+
+using TJson = nlohmann::ordered_json;
+using TArgb = std::uint32_t;  // 0xAARRGGBB; alpha 0 means "no colour"
+
+// The one exception class of the program: carries a German message meant for the user.
+class ERackoraError : public std::runtime_error {
+ public:
+  explicit ERackoraError(const QString& message);
+  const QString& Message() const { return FMessage; }
+
+ private:
+  QString FMessage;
+};
+
+// ---- Text helpers -------------------------------------------------------------------------------
+
+// Compare without regard to the case of the letters a to z; every other character by its code.
+bool SameText(const QString& a, const QString& b);
+int CompareText(const QString& a, const QString& b);  // <0, 0, >0
+
+// Removes leading and trailing characters with codes up to 32 (blanks and control characters).
+QString TrimBlanks(const QString& s);
+
+// "%.2d"-style formatting of an integer with at least `digits` digits.
+QString ZeroPad(int value, int digits);
+
+// ---- Enumerations and constant tables -----------------------------------------------------------
+
+enum TNodeType : std::uint8_t { ntProject, ntSite, ntBuilding, ntFloor, ntRoom, ntRack, ntPanel };
+enum TRackWidth : std::uint8_t { rw19, rw10 };
+enum TPanelKind : std::uint8_t { pkCopper, pkFiber, pkSwitch, pkCableMgmt, pkBlank, pkOther };
+
+extern const std::array<QString, 7> NodeTypeTags;
+extern const std::array<QString, 7> NodeTypeCaptions;
+extern const std::array<QString, 2> RackWidthTexts;
+extern const std::array<QString, 6> PanelKindCaptions;
+extern const std::array<QString, 6> PanelKindShort;
+extern const std::array<QString, 11> CableTypes;
+extern const std::array<QString, 12> PortColorNames;
+extern const std::array<TArgb, 12> PortColorValues;
+
+constexpr int MaxPorts = 96;
+
+bool KindHasPorts(TPanelKind kind);
+bool KindIsOutletPanel(TPanelKind kind);
+// The width text of a JSON value: exactly 10" gives rw10, anything else rw19.
+TRackWidth RackWidthFromText(const QString& text);
+// An ordinal read from a file: outside 0..5 gives pkOther.
+TPanelKind PanelKindFromInt(int value);
+
+// ---- Identifiers and tree routines --------------------------------------------------------------
+
+QString NewId();
+QString SafeFileName(const QString& s);
+// Extension of a file or entry name from its last "." inclusive, lower case; empty when none.
+QString LowerExtension(const QString& name);
+
+// ---- JSON value readers -------------------------------------------------------------------------
+
+QString JsonStr(const TJson& obj, const char* key, const QString& def);
+// Raises ERackoraError for a number with a fraction or exponent or outside the 32-bit range.
+int JsonInt(const TJson& obj, const char* key, int def);
+double JsonFloat(const TJson& obj, const char* key, double def);
+// The pair when present and of that JSON type, else nullptr.
+const TJson* JsonArray(const TJson& obj, const char* key);
+const TJson* JsonObject(const TJson& obj, const char* key);
+std::string Utf8(const QString& s);
+
+// ---- Elements -----------------------------------------------------------------------------------
+
+class TDocNode;
+using TNodePtr = std::unique_ptr<TDocNode>;
+
+class TDocNode {
+ public:
+  TDocNode();
+  virtual ~TDocNode();
+  TDocNode(const TDocNode&) = delete;
+  TDocNode& operator=(const TDocNode&) = delete;
+
+  QString Id;
+  QString Name;
+  QString Notes;
+
+  TDocNode* Parent() const { return FParent; }
+  const std::vector<TNodePtr>& Children() const { return FChildren; }
+  int IndexOfChild(const TDocNode* n) const;  // -1 when not a child
+
+  TDocNode* AddChild(TNodePtr n);
+  TDocNode* InsertChild(int index, TNodePtr n);
+  void DeleteChild(TDocNode* n);
+  TNodePtr ExtractChild(TDocNode* n);
+  void MoveChild(int from, int to);
+
+  TDocNode* Ancestor(TNodeType t);
+  const TDocNode* Ancestor(TNodeType t) const;
+
+  virtual TNodeType NodeType() const = 0;
+  // The kind of the allowed children; none for devices.
+  virtual std::optional<TNodeType> ChildClass() const = 0;
+  virtual QString DisplayText() const;
+
+  TJson ToJSON() const;
+  void FromJSON(const TJson& obj);
+  TNodePtr Clone() const;
+
+ protected:
+  virtual void WriteFields(TJson&) const {}
+  virtual void ReadFields(const TJson&) {}
+
+ private:
+  TDocNode* FParent = nullptr;
+  std::vector<TNodePtr> FChildren;
+};
+
+class TProject : public TDocNode {
+ public:
+  TNodeType NodeType() const override { return ntProject; }
+  std::optional<TNodeType> ChildClass() const override { return ntSite; }
+};
+
+class TSite : public TDocNode {
+ public:
+  QString ShortName;
+  QString Address;
+  QString Contact;
+  // Run-time state, never written to JSON.
+  QString FileName;
+  QString LoadedName;
+  bool Modified = false;
+
+  TNodeType NodeType() const override { return ntSite; }
+  std::optional<TNodeType> ChildClass() const override { return ntBuilding; }
+  QString DisplayText() const override;
+
+ protected:
+  void WriteFields(TJson& obj) const override;
+  void ReadFields(const TJson& obj) override;
+};
+
+class TBuilding : public TDocNode {
+ public:
+  QString Address;
+
+  TNodeType NodeType() const override { return ntBuilding; }
+  std::optional<TNodeType> ChildClass() const override { return ntFloor; }
+
+ protected:
+  void WriteFields(TJson& obj) const override;
+  void ReadFields(const TJson& obj) override;
+};
+
+class TFloor : public TDocNode {
+ public:
+  QString Level;
+  // The plan's entry name as read from JSON; meaningful only while a site file is loaded.
+  QString PlanFile;
+
+  const QByteArray& PlanData() const { return FPlanData; }
+  const QString& PlanExt() const { return FPlanExt; }
+  bool HasPlan() const { return !FPlanData.isEmpty(); }
+  void SetPlan(const QByteArray& data, const QString& ext);
+  void ClearPlan();
+  // "plans/" + SafeFileName(Id) + PlanExt: the plan's entry name in a site file.
+  QString PlanEntryName() const;
+
+  // Decoded plan image, filled by the drawing code and dropped whenever the bytes change.
+  const std::shared_ptr<QImage>& PlanCache() const { return FPlanCache; }
+  void SetPlanCache(std::shared_ptr<QImage> image) const { FPlanCache = std::move(image); }
+
+  TNodeType NodeType() const override { return ntFloor; }
+  std::optional<TNodeType> ChildClass() const override { return ntRoom; }
+
+ protected:
+  void WriteFields(TJson& obj) const override;
+  void ReadFields(const TJson& obj) override;
+
+ private:
+  QByteArray FPlanData;
+  QString FPlanExt;
+  mutable std::shared_ptr<QImage> FPlanCache;
+};
+
+class TRoom : public TDocNode {
+ public:
+  QString RoomNo;
+
+  TNodeType NodeType() const override { return ntRoom; }
+  std::optional<TNodeType> ChildClass() const override { return ntRack; }
+  QString DisplayText() const override;
+
+ protected:
+  void WriteFields(TJson& obj) const override;
+  void ReadFields(const TJson& obj) override;
+};
+
+class TPatchPanel;
+
+class TRack : public TDocNode {
+ public:
+  TRackWidth Width = rw19;
+  int HeightHE = 42;
+  QString Manufacturer;
+  QString Location;
+
+  // Devices ordered from the highest PosHE to the lowest.
+  std::vector<TPatchPanel*> SortedPanels() const;
+  TPatchPanel* PanelAtHE(int he) const;
+  bool HasConflict(const TPatchPanel* p) const;
+  int UsedHE() const;
+  int NextFreeHE(int needHE) const;
+
+  TNodeType NodeType() const override { return ntRack; }
+  std::optional<TNodeType> ChildClass() const override { return ntPanel; }
+  QString DisplayText() const override;
+
+ protected:
+  void WriteFields(TJson& obj) const override;
+  void ReadFields(const TJson& obj) override;
+};
+
+class TPort {
+ public:
+  int Number = 0;
+  QString Caption;
+  QString Target;
+  QString Remote;
+  QString CableType;
+  QString Color;
+  QString VLAN;
+  QString Notes;
+  QString PlanFloor;
+  float PlanX = 0;
+  float PlanY = 0;
+
+  bool IsUsed() const;
+  bool IsPlaced() const { return !PlanFloor.isEmpty(); }
+  void ClearPlacement();
+  void Assign(const TPort& src);
+  TJson ToJSON() const;
+  void FromJSON(const TJson& obj);
+};
+
+class TDeviceType;
+
+class TPatchPanel : public TDocNode {
+ public:
+  TPatchPanel();
+
+  int PosHE = 1;
+  int HeightHE = 1;
+  TRackWidth Width = rw19;
+  TPanelKind Kind = pkCopper;
+  QString TypeId;
+
+  const std::vector<std::unique_ptr<TPort>>& Ports() const { return FPorts; }
+  int PortCount() const { return static_cast<int>(FPorts.size()); }
+  // Clamped to 0..96; removes ports from the end or appends empty ones numbered on.
+  void SetPortCount(int value);
+
+  TDeviceType* DeviceType() const;
+  QString TypeCaption() const;
+  QString TypeShort() const;
+  void ApplyType(const TDeviceType* t);
+  TRack* Rack() const;
+  int TopHE() const { return PosHE + HeightHE - 1; }
+
+  bool SwitchLayout() const;
+  int PortsPerRow() const;
+  int PortRows() const;
+  void PortCell(int index, int& row, int& col) const;
+
+  int UsedPorts() const;
+  bool HasPorts() const;
+  bool IsOutletPanel() const { return KindIsOutletPanel(Kind); }
+  QString HERangeText() const;
+
+  TNodeType NodeType() const override { return ntPanel; }
+  std::optional<TNodeType> ChildClass() const override { return std::nullopt; }
+  QString DisplayText() const override;
+
+ protected:
+  void WriteFields(TJson& obj) const override;
+  void ReadFields(const TJson& obj) override;
+
+ private:
+  std::vector<std::unique_ptr<TPort>> FPorts;
+};
+
+TNodePtr CreateNode(TNodeType kind);
+bool NodeTypeFromTag(const QString& s, TNodeType& kind);
+TDocNode* FindNode(TDocNode* n, const QString& id);
+QString NodePath(const TDocNode* n, const QString& sep);
+void MarkModified(TDocNode* n);
+
+// ---- Ports across the tree ----------------------------------------------------------------------
+
+struct TPortRef {
+  TPatchPanel* Panel = nullptr;
+  TPort* Port = nullptr;
+};
+using TPortRefs = std::vector<TPortRef>;
+
+TArgb ColorValue(const QString& name);
+void CollectPorts(TDocNode* n, TPortRefs& list, const QString& floorId, bool outletsOnly);
+TPortRefs OutletPorts(TDocNode* n);
+TPortRefs PortsOnFloor(TFloor* f);
+QString OutletCaption(const TPortRef& r);
+QString OutletText(const TPortRef& r);
+
+// ---- Device types -------------------------------------------------------------------------------
+
+class TDeviceType {
+ public:
+  QString Id = NewId();
+  QString Name;
+  QString Manufacturer;
+  QString Notes;
+  TPanelKind Kind = pkCopper;
+  TRackWidth Width = rw19;
+  int HeightHE = 1;
+  int PortCount = 24;
+  bool ImageWithEars = true;
+
+  const QByteArray& ImageData() const { return FImageData; }
+  const QString& ImageExt() const { return FImageExt; }
+  bool HasImage() const { return !FImageData.isEmpty(); }
+  void SetImage(const QByteArray& data, const QString& ext);
+  void ClearImage();
+  QString ImageFileName() const;
+  QString DisplayText() const;
+  TJson ToJSON() const;
+  void FromJSON(const TJson& obj);
+  void Assign(const TDeviceType& src);
+
+  // Decoded front image, filled by the drawing code and dropped whenever the bytes change.
+  const std::shared_ptr<QImage>& ImageCache() const { return FImageCache; }
+  void SetImageCache(std::shared_ptr<QImage> image) const { FImageCache = std::move(image); }
+
+ private:
+  QByteArray FImageData;
+  QString FImageExt;
+  mutable std::shared_ptr<QImage> FImageCache;
+};
+
+class TTypeLibrary {
+ public:
+  bool Modified = false;
+
+  const std::vector<std::unique_ptr<TDeviceType>>& Items() const { return FItems; }
+  void Clear();
+  TDeviceType* Find(const QString& id) const;
+  TDeviceType* Add(std::unique_ptr<TDeviceType> t);
+  void Remove(TDeviceType* t);
+  void Sort();
+
+ private:
+  std::vector<std::unique_ptr<TDeviceType>> FItems;
+};
+
+// The one library of the process.
+TTypeLibrary& TypeLibrary();

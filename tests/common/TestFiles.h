@@ -1,0 +1,13 @@
+#pragma once
+// Small helpers for tests that work with real files.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+QByteArray ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const QByteArray& bytes);
+// Runs python3 with the script and arguments; returns its standard output, fails the test on error.
+QString RunPython(const QString& script, const QStringList& args = {});
+// The file names of a folder, sorted.
+QStringList FolderEntries(const QString& folder);
