@@ -305,6 +305,13 @@ class TPatchPanel : public TDocNode {
   std::vector<std::unique_ptr<TPort>> FPorts;
 };
 
+// Visits n and its descendants depth-first (pre-order, children in their order).
+template <typename Node, typename Visit>
+void ForEachNode(Node& n, Visit&& visit) {
+  visit(n);
+  for (const TNodePtr& c : n.Children()) ForEachNode<Node>(*c, visit);
+}
+
 TNodePtr CreateNode(TNodeType kind);
 bool NodeTypeFromTag(const QString& s, TNodeType& kind);
 TDocNode* FindNode(TDocNode* n, const QString& id);

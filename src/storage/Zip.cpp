@@ -1,0 +1,105 @@
+#include "Zip.h"
+
+#include "uModel.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+namespace {
+QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+QString ZipErrorText(zip_error_t* error) { return QString::fromLocal8Bit(zip_error_strerror(error)); }
+}  // namespace
+
+TZipReader::TZipReader(const QString& path) : FPath(path) {
+  // libzip treats an empty file as an empty archive; it is no archive of ours.
+  if (QFileInfo(path).size() == 0) return;
+  int code = 0;
+  FZip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+}
+
+TZipReader::~TZipReader() {
+  if (FZip) zip_discard(FZip);
+}
+
+bool TZipReader::Has(const QString& entry) const {
+  return FZip && zip_name_locate(FZip, entry.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
+}
+
+std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
+  if (!FZip) return std::nullopt;
+  const zip_int64_t index = zip_name_locate(FZip, entry.toUtf8().constData(), ZIP_FL_NOCASE);
+  if (index < 0) return std::nullopt;
+
+  const auto damaged = [&](const QString& reason) {
+    return ERackoraError(QStringLiteral("\"%1\" ist beschädigt: Eintrag \"%2\" kann nicht gelesen werden (%3).")
+                             .arg(FileNameOf(FPath), entry, reason));
+  };
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(FZip, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+    throw damaged(ZipErrorText(zip_get_error(FZip)));
+  if (st.size > static_cast<zip_uint64_t>(limit) ||
+      FBytesRead + static_cast<qint64>(st.size) > MaxArchiveReadBytes)
+    throw ERackoraError(QStringLiteral("\"%1\" ist beschädigt: Eintrag \"%2\" ist zu groß.")
+                            .arg(FileNameOf(FPath), entry));
+
+  zip_file_t* file = zip_fopen_index(FZip, index, 0);
+  if (!file) throw damaged(ZipErrorText(zip_get_error(FZip)));
+  QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+  zip_int64_t got = 0;
+  while (got < static_cast<zip_int64_t>(st.size)) {
+    const zip_int64_t n = zip_fread(file, data.data() + got, st.size - got);
+    if (n <= 0) break;
+    got += n;
+  }
+  // Reading one byte past the declared size must give end of data; libzip checks the CRC there.
+  char extra;
+  const zip_int64_t tail = got == static_cast<zip_int64_t>(st.size) ? zip_fread(file, &extra, 1) : -1;
+  const QString reason = QString::fromLocal8Bit(zip_file_strerror(file));
+  zip_fclose(file);
+  if (got != static_cast<zip_int64_t>(st.size) || tail != 0)
+    throw damaged(tail > 0 ? QStringLiteral("Größe stimmt nicht") : reason);
+  FBytesRead += got;
+  return data;
+}
+
+TZipWriter::TZipWriter(const QString& path) : FPath(path) {
+  int code = 0;
+  FZip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  if (!FZip) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = ZipErrorText(&error);
+    zip_error_fini(&error);
+    throw ERackoraError(QStringLiteral("\"%1\" kann nicht angelegt werden: %2").arg(FileNameOf(path), text));
+  }
+}
+
+TZipWriter::~TZipWriter() {
+  if (FZip) zip_discard(FZip);
+}
+
+void TZipWriter::Fail(const QString& what) {
+  const QString text = ZipErrorText(zip_get_error(FZip));
+  throw ERackoraError(QStringLiteral("\"%1\" kann nicht geschrieben werden (%2): %3").arg(FileNameOf(FPath), what, text));
+}
+
+void TZipWriter::Add(const QString& entry, const QByteArray& data, TMethod method) {
+  const QByteArray& kept = FBuffers.emplace_back(data);
+  zip_source_t* source = zip_source_buffer(FZip, kept.constData(), kept.size(), 0);
+  if (!source) Fail(entry);
+  const zip_int64_t index = zip_file_add(FZip, entry.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+  if (index < 0) {
+    zip_source_free(source);
+    Fail(entry);
+  }
+  if (zip_set_file_compression(FZip, index, method == Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0) Fail(entry);
+}
+
+void TZipWriter::Close() {
+  if (zip_close(FZip) != 0) Fail(QStringLiteral("Abschluss"));
+  FZip = nullptr;
+  FBuffers.clear();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Thin RAII wrappers over libzip: reading entries with size limits and writing entries in order.
+
+#include <QByteArray>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+struct zip;
+
+// Entries larger than this are refused: nothing this program writes comes near it, and it keeps
+// a hostile archive from exhausting memory.
+constexpr qint64 MaxEntryBytes = 512LL * 1024 * 1024;
+// All entries read from one archive together.
+constexpr qint64 MaxArchiveReadBytes = 1024LL * 1024 * 1024;
+
+class TZipReader {
+ public:
+  explicit TZipReader(const QString& path);
+  ~TZipReader();
+  TZipReader(const TZipReader&) = delete;
+  TZipReader& operator=(const TZipReader&) = delete;
+
+  // False when the file is missing, empty, unreadable or not a consistent ZIP archive.
+  bool IsOpen() const { return FZip != nullptr; }
+  // Looks the name up without regard to the case of a to z (the first match counts).
+  bool Has(const QString& entry) const;
+  // The entry's bytes; none when it is absent. Raises ERackoraError for damaged or oversized entries.
+  std::optional<QByteArray> Read(const QString& entry, qint64 limit = MaxEntryBytes);
+
+ private:
+  QString FPath;
+  zip* FZip = nullptr;
+  qint64 FBytesRead = 0;
+};
+
+class TZipWriter {
+ public:
+  // Creates a new archive at path (an existing file of that name is replaced when Close succeeds).
+  explicit TZipWriter(const QString& path);
+  ~TZipWriter();
+  TZipWriter(const TZipWriter&) = delete;
+  TZipWriter& operator=(const TZipWriter&) = delete;
+
+  enum TMethod { Stored, Deflated };
+  // Entries are written in the order they are added.
+  void Add(const QString& entry, const QByteArray& data, TMethod method);
+  void Close();
+
+ private:
+  [[noreturn]] void Fail(const QString& what);
+  QString FPath;
+  zip* FZip = nullptr;
+  std::deque<QByteArray> FBuffers;  // libzip reads the data only when the archive is closed
+};

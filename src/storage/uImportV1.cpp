@@ -1,0 +1,30 @@
+// Takeover of the previous version's single JSON data file as one site.
+#include "JsonText.h"
+#include "uWorkspace.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+constexpr qint64 MaxV1FileBytes = 256LL * 1024 * 1024;
+}
+
+std::unique_ptr<TSite> TWorkspace::ImportV1File(const QString& fn) {
+  QFile file(fn);
+  if (!file.open(QIODevice::ReadOnly))
+    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gelesen werden: %2").arg(QFileInfo(fn).fileName(), file.errorString()));
+  const QString notV1 = QStringLiteral("Die Datei ist keine Kabelbuch-Datei (Version 1).");
+  if (file.size() > MaxV1FileBytes) throw ERackoraError(notV1);
+  QByteArray text = file.readAll();
+  if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
+
+  const std::optional<TJson> doc = ParseJson(text);
+  const TJson* project = doc ? JsonObject(*doc, "project") : nullptr;
+  if (!project) throw ERackoraError(notV1);
+  auto site = std::make_unique<TSite>();
+  site->FromJSON(*project);
+  site->Id = NewId();
+  site->Name = QStringLiteral("Standort (übernommen)");
+  site->Modified = true;
+  return site;
+}

@@ -1,0 +1,48 @@
+// The device-type library file: a ZIP archive with "types.json" and the types' front images.
+#include "uTypesFile.h"
+
+#include "JsonText.h"
+#include "SafeWrite.h"
+#include "Zip.h"
+#include "uSiteFile.h"
+
+#include <QFileInfo>
+
+void LoadFromFile(TTypeLibrary& library, const QString& fn) {
+  library.Clear();
+  if (!QFileInfo::exists(fn)) return;
+  const QString name = QFileInfo(fn).fileName();
+  TZipReader zip(fn);
+  if (!zip.IsOpen()) throw ERackoraError(QStringLiteral("\"%1\" ist keine gültige Gerätetyp-Datei.").arg(name));
+
+  std::vector<std::unique_ptr<TDeviceType>> read;
+  if (const auto text = zip.Read("types.json")) {
+    // Unlike a document without types, text that is not JSON means damage: reading it as an
+    // empty library would let the next save overwrite the types it held.
+    const std::optional<TJson> doc = ParseJson(*text);
+    if (!doc) throw ERackoraError(QStringLiteral("\"%1\" enthält beschädigte Gerätetypdaten.").arg(name));
+    if (const TJson* types = JsonArray(*doc, "types")) ReadTypes(zip, *types, read);
+  }
+  for (auto& t : read)
+    if (!library.Find(t->Id)) library.Add(std::move(t));
+  library.Sort();
+  library.Modified = false;
+}
+
+void SaveToFile(TTypeLibrary& library, const QString& fn) {
+  const QString tmp = BeginSafeWrite(fn);
+  TJson doc = TJson::object();
+  doc["format"] = "Kabelbuch-Types";
+  doc["version"] = 1;
+  doc["types"] = TJson::array();
+  std::vector<const TDeviceType*> types;
+  for (const auto& t : library.Items()) types.push_back(t.get());
+  {
+    TZipWriter zip(tmp);
+    WriteTypes(zip, types, doc["types"]);
+    zip.Add("types.json", JsonBytes(doc), TZipWriter::Deflated);
+    zip.Close();
+  }
+  CommitSafeWrite(tmp, fn);
+  library.Modified = false;
+}

@@ -1,0 +1,179 @@
+// The data folder: loading all sites, choosing file names, saving and deleting sites.
+#include "uWorkspace.h"
+
+#include "SafeWrite.h"
+#include "uTypesFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+const QString TypesFileName = QStringLiteral("Gerätetypen.kbtypes");
+
+namespace {
+QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+QString WithoutTrailingSeparator(QString path) {
+  while (path.size() > 1 && (path.endsWith(u'/') || path.endsWith(QDir::separator()))) path.chop(1);
+  return path;
+}
+
+// Where a damaged library file is kept before a save replaces it.
+QString FreeDamagedName(const QString& typesFile) {
+  QString name = typesFile + ".defekt";
+  for (int n = 2; QFileInfo::exists(name); ++n) name = typesFile + ".defekt-" + QString::number(n);
+  return name;
+}
+}  // namespace
+
+TWorkspace::TWorkspace() : FRoot(std::make_unique<TProject>()) { FRoot->Name = QStringLiteral("Standorte"); }
+
+void TWorkspace::Clear() {
+  while (!FRoot->Children().empty()) FRoot->DeleteChild(FRoot->Children().back().get());
+}
+
+QString TWorkspace::TypesFile() const { return QDir(FFolder).filePath(TypesFileName); }
+
+std::vector<TSite*> TWorkspace::Sites() const {
+  std::vector<TSite*> sites;
+  for (const TNodePtr& c : FRoot->Children())
+    if (auto* s = dynamic_cast<TSite*>(c.get())) sites.push_back(s);
+  return sites;
+}
+
+void TWorkspace::LoadFolder(const QString& folder, QStringList* errors) {
+  const auto report = [errors](const QString& line) {
+    if (errors) errors->append(line);
+  };
+  Clear();
+  FFolder = folder;
+  FTypesFileDamaged = false;
+  if (!QDir().mkpath(folder))
+    throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder));
+
+  TTypeLibrary& library = TypeLibrary();
+  try {
+    LoadFromFile(library, TypesFile());
+  } catch (const ERackoraError& e) {
+    library.Clear();
+    FTypesFileDamaged = QFileInfo::exists(TypesFile());
+    report(TypesFileName + ": " + e.Message());
+  }
+
+  const QDir dir(folder);
+  if (!dir.exists()) throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht gelesen werden.").arg(folder));
+  for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+    if (!file.fileName().endsWith(QStringLiteral(".kbsite"), Qt::CaseInsensitive)) continue;
+    try {
+      std::unique_ptr<TSite> site = LoadSiteFile(file.filePath());
+      if (FindSite(site->Id)) {
+        site->Id = NewId();
+        site->Modified = true;
+      }
+      FRoot->AddChild(std::move(site));
+    } catch (const ERackoraError& e) {
+      report(file.fileName() + ": " + e.Message());
+    }
+  }
+
+  std::vector<TNodePtr> sites;
+  while (!FRoot->Children().empty()) sites.push_back(FRoot->ExtractChild(FRoot->Children().front().get()));
+  std::stable_sort(sites.begin(), sites.end(),
+                   [](const TNodePtr& a, const TNodePtr& b) { return CompareText(a->Name, b->Name) < 0; });
+  for (TNodePtr& s : sites) FRoot->AddChild(std::move(s));
+
+  if (library.Modified) {
+    try {
+      const QString kept = SaveTypes();
+      if (!kept.isEmpty())
+        report(TypesFileName + ": " +
+               QStringLiteral("Die beschädigte Datei wurde als \"%1\" aufbewahrt.").arg(FileNameOf(kept)));
+    } catch (const ERackoraError& e) {
+      report(TypesFileName + ": " + e.Message());
+    }
+  }
+}
+
+QString TWorkspace::SaveTypes() {
+  QString kept;
+  if (FTypesFileDamaged && QFileInfo::exists(TypesFile())) {
+    kept = FreeDamagedName(TypesFile());
+    ReplaceFile(TypesFile(), kept);
+  }
+  FTypesFileDamaged = false;
+  SaveToFile(TypeLibrary(), TypesFile());
+  return kept;
+}
+
+std::vector<TPatchPanel*> TWorkspace::PanelsOfType(const QString& typeId) const {
+  std::vector<TPatchPanel*> panels;
+  if (typeId.isEmpty()) return panels;
+  for (TSite* site : Sites())
+    ForEachNode<TDocNode>(*site, [&](TDocNode& n) {
+      if (auto* p = dynamic_cast<TPatchPanel*>(&n); p && p->TypeId == typeId) panels.push_back(p);
+    });
+  return panels;
+}
+
+bool TWorkspace::IsInFolder(const QString& path) const {
+  return SameText(QFileInfo(path).absolutePath(), WithoutTrailingSeparator(QFileInfo(FFolder).absoluteFilePath()));
+}
+
+QString TWorkspace::SiteFileFor(const TSite& s) const {
+  if (!s.FileName.isEmpty() && s.Name == s.LoadedName && IsInFolder(s.FileName)) return s.FileName;
+  return UniqueFileName(s, QDir(FFolder).filePath(SafeFileName(s.Name) + ".kbsite"));
+}
+
+QString TWorkspace::UniqueFileName(const TSite& s, const QString& candidate) const {
+  QString result = candidate;
+  if (SameText(result, s.FileName)) return result;
+  const QString base = candidate.left(candidate.size() - QFileInfo(candidate).suffix().size() - 1);
+  for (int n = 2; QFileInfo::exists(result); ++n) {
+    result = QStringLiteral("%1 (%2)%3").arg(base, QString::number(n), QStringLiteral(".kbsite"));
+    if (SameText(result, s.FileName)) break;
+  }
+  return result;
+}
+
+void TWorkspace::SaveSite(TSite& s) {
+  const QString fn = SiteFileFor(s);
+  WriteSiteFile(s, fn);
+  const QString old = s.FileName;
+  s.FileName = fn;
+  s.LoadedName = s.Name;
+  s.Modified = false;
+  // A renamed site leaves no old file behind. That includes a rename in letter case only, which
+  // is a second file on a case-sensitive file system; files outside the folder (imports) stay.
+  if (!old.isEmpty() && old != fn && QFileInfo::exists(old) && IsInFolder(old) && !SameFile(old, fn) &&
+      !QFile::remove(old))
+    throw ERackoraError(QStringLiteral("Die alte Datei \"%1\" kann nicht gelöscht werden.").arg(FileNameOf(old)));
+}
+
+int TWorkspace::SaveAll() {
+  int saved = 0;
+  for (TSite* s : Sites()) {
+    if (!s->Modified && !s->FileName.isEmpty()) continue;
+    SaveSite(*s);
+    ++saved;
+  }
+  return saved;
+}
+
+int TWorkspace::ModifiedCount() const {
+  const auto sites = Sites();
+  return static_cast<int>(
+      std::count_if(sites.begin(), sites.end(), [](const TSite* s) { return s->Modified || s->FileName.isEmpty(); }));
+}
+
+TSite* TWorkspace::FindSite(const QString& id) const {
+  for (TSite* s : Sites())
+    if (s->Id == id) return s;
+  return nullptr;
+}
+
+void TWorkspace::DeleteSite(TSite* s) {
+  if (!s->FileName.isEmpty() && QFileInfo::exists(s->FileName)) ReplaceFile(s->FileName, s->FileName + ".bak");
+  FRoot->DeleteChild(s);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The data folder in memory: the project root with one site per site file, and the library.
+
+#include "uModel.h"
+
+#include <QStringList>
+
+extern const QString TypesFileName;  // "Gerätetypen.kbtypes"
+
+class TWorkspace {
+ public:
+  TWorkspace();
+
+  TProject* Root() const { return FRoot.get(); }
+  const QString& Folder() const { return FFolder; }
+  void SetFolder(const QString& folder) { FFolder = folder; }
+
+  void Clear();
+  // Loads the library and every site file of the folder; one line per problem goes to `errors`.
+  void LoadFolder(const QString& folder, QStringList* errors);
+  QString TypesFile() const;
+  // Saves the library. When its file failed to load, that file is first kept aside; the kept
+  // copy's name is returned (empty when nothing was kept).
+  QString SaveTypes();
+  std::vector<TPatchPanel*> PanelsOfType(const QString& typeId) const;
+
+  static std::unique_ptr<TSite> LoadSiteFile(const QString& fn);
+  static void WriteSiteFile(const TSite& s, const QString& fn);
+  static std::unique_ptr<TSite> ImportV1File(const QString& fn);
+
+  void SaveSite(TSite& s);
+  int SaveAll();
+  int ModifiedCount() const;
+  TSite* FindSite(const QString& id) const;
+  void DeleteSite(TSite* s);
+  QString SiteFileFor(const TSite& s) const;
+  std::vector<TSite*> Sites() const;
+
+ private:
+  QString UniqueFileName(const TSite& s, const QString& candidate) const;
+  bool IsInFolder(const QString& path) const;
+
+  std::unique_ptr<TProject> FRoot;
+  QString FFolder;
+  bool FTypesFileDamaged = false;  // the library file exists but could not be read
+};
