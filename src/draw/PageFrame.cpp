@@ -1,0 +1,94 @@
+// The A4 landscape page: millimetre map, title bar, information box and footer.
+#include "PageParts.h"
+
+#include <QDateTime>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+constexpr float PageW = 297, PageH = 210;
+constexpr float MarginL = 10, MarginR = 287;
+constexpr TArgb HeaderBlue = 0xFF1F3B5C;
+constexpr TArgb InfoLine = 0xFFB0B8C4;
+constexpr TArgb DimText = 0xFF606060;
+}  // namespace
+
+TPageMap FitPage(const TRectF& r) {
+  TPageMap map;
+  map.Scale = static_cast<float>(std::min(double(r.Width()) / PageW, double(r.Height()) / PageH));
+  map.OffsetX = static_cast<float>(r.Left + (r.Width() - PageW * double(map.Scale)) / 2);
+  map.OffsetY = static_cast<float>(r.Top + (r.Height() - PageH * double(map.Scale)) / 2);
+  return map;
+}
+
+TRectF MMRect(const TPageMap& map, float x1, float y1, float x2, float y2) {
+  const auto x = [&](float v) { return static_cast<float>(map.OffsetX + double(v) * map.Scale); };
+  const auto y = [&](float v) { return static_cast<float>(map.OffsetY + double(v) * map.Scale); };
+  return {x(x1), y(y1), x(x2), y(y2)};
+}
+
+QPointF MMPoint(const TPageMap& map, float x, float y) {
+  return {map.OffsetX + double(x) * map.Scale, map.OffsetY + double(y) * map.Scale};
+}
+
+float PtToPx(const TPageMap& map, float pt) { return static_cast<float>(pt * 25.4 / 72 * map.Scale); }
+
+void MMText(QPainter& canvas, const TPageMap& map, const TRectF& mm, const QString& text, float pt, TArgb color,
+            TTextAlign hAlign, TTextAlign vAlign, bool bold, bool wordWrap) {
+  TextInRect(canvas, MMRect(map, mm.Left, mm.Top, mm.Right, mm.Bottom), text, PtToPx(map, pt), color, hAlign, vAlign,
+             bold, wordWrap);
+}
+
+void MMLine(QPainter& canvas, const TPageMap& map, float x1, float y1, float x2, float y2, TArgb color, float mm) {
+  const QPointF a = MMPoint(map, x1, y1), b = MMPoint(map, x2, y2);
+  DrawSegment(canvas, float(a.x()), float(a.y()), float(b.x()), float(b.y()), color, mm * map.Scale);
+}
+
+TPageMap BeginPage(QPainter& canvas, const TRectF& r) {
+  PrepareCanvas(canvas);
+  FillBox(canvas, r, 0xFFFFFFFF, 0);
+  return FitPage(r);
+}
+
+QString StandText() {
+  return QStringLiteral("Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString FooterText(const TDocNode& node) {
+  return QStringLiteral("Rackora – ") + NodePath(&node, QStringLiteral(" / "));
+}
+
+QString NameOrDash(const TDocNode* node) { return node ? node->Name : QStringLiteral("-"); }
+
+void DrawPageHeader(QPainter& canvas, const TPageMap& map, const QString& title, const QString& rightText) {
+  FillBox(canvas, MMRect(map, MarginL, 10, MarginR, 21), HeaderBlue, 0);
+  MMText(canvas, map, {13, 10, 200, 21}, title, 14, 0xFFFFFFFF, taLeading, taCenter, true);
+  MMText(canvas, map, {150, 10, 284, 21}, rightText, 9, 0xFFFFFFFF, taTrailing, taCenter, false);
+}
+
+void DrawInfoBox(QPainter& canvas, const TPageMap& map, float top, const QStringList& labels, const QStringList& values) {
+  const qsizetype n = std::min(labels.size(), values.size());
+  const TRectF box = MMRect(map, MarginL, top, MarginR, top + 11);
+  FillBox(canvas, box, 0xFFF3F6FA, 0);
+  FrameBox(canvas, box, InfoLine, 0.25f * map.Scale, 0);
+  if (n == 0) return;
+  const double colW = 277.0 / n;
+  for (qsizetype i = 0; i < n; ++i) {
+    const float x = static_cast<float>(MarginL + i * colW);
+    const float right = static_cast<float>(x + colW);
+    if (i > 0) MMLine(canvas, map, x, top, x, top + 11, InfoLine, 0.25f);
+    MMText(canvas, map, {x + 1.5f, top + 0.6f, right - 1, top + 4.5f}, labels[i], 6, DimText, taLeading, taCenter,
+           false);
+    MMText(canvas, map, {x + 1.5f, top + 4.2f, right - 1, top + 10.6f}, values[i], 8.5f, 0xFF000000, taLeading,
+           taCenter, true);
+  }
+}
+
+void DrawPageFooter(QPainter& canvas, const TPageMap& map, const QString& leftText, const QString& pageText) {
+  MMLine(canvas, map, MarginL, 201, MarginR, 201, 0xFF909090, 0.25f);
+  MMText(canvas, map, {MarginL, 201.5f, 220, 206}, leftText, 7, DimText, taLeading, taCenter, false);
+  const QString printed = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+  MMText(canvas, map, {200, 201.5f, MarginR, 206}, pageText + QStringLiteral("   Gedruckt: ") + printed, 7, DimText,
+         taTrailing, taCenter, false);
+}

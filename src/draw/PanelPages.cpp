@@ -1,0 +1,203 @@
+// The printed panel page: front, information and the port table, continued on further sheets.
+#include "PageParts.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float PageContentTop = 39;
+constexpr float TableBottom = 199;
+constexpr int MaxExtraSheets = 20;  // sheets after the first; ports beyond them are not printed
+
+}  // namespace
+
+const std::array<TColDef, 8> PortColumnsWide = {{{QStringLiteral("Nr."), 10, 0},
+                                                 {QStringLiteral("Bezeichnung"), 42, 1},
+                                                 {QStringLiteral("Ziel / Dose"), 55, 2},
+                                                 {QStringLiteral("Gegenstelle (Switch/Port)"), 50, 3},
+                                                 {QStringLiteral("Kabel"), 20, 4},
+                                                 {QStringLiteral("Farbe"), 20, 5},
+                                                 {QStringLiteral("VLAN"), 16, 6},
+                                                 {QStringLiteral("Bemerkung"), 64, 7}}};
+
+const std::array<TColDef, 6> PortColumnsNarrow = {{{QStringLiteral("Nr."), 8, 0},
+                                                   {QStringLiteral("Bezeichnung"), 27, 1},
+                                                   {QStringLiteral("Ziel / Dose"), 36, 2},
+                                                   {QStringLiteral("Gegenstelle"), 30, 3},
+                                                   {QStringLiteral("Kabel"), 15, 4},
+                                                   {QStringLiteral("Farbe"), 20.5f, 5}}};
+
+QString PortFieldText(const TPort& port, int field) {
+  switch (field) {
+    case 0: return QString::number(port.Number);
+    case 1: return port.Caption;
+    case 2: return port.Target;
+    case 3: return port.Remote;
+    case 4: return port.CableType;
+    case 5: return port.Color;
+    case 6: return port.VLAN;
+    case 7: return port.Notes;
+    default: return QString();
+  }
+}
+
+float FrontHeightMM(const TPatchPanel& panel) {
+  if (PanelImage(panel)) {
+    float wmm = 0, hmm = 0;
+    FrontSizeMM(panel.Width, panel.HeightHE, wmm, hmm);
+    return static_cast<float>(std::clamp(hmm * 277.0 / 482.6, 10.0, 62.0));
+  }
+  if (panel.HasPorts()) return static_cast<float>(std::min(panel.PortRows() * 15 + 14, 62));
+  return 18;
+}
+
+float PortTableTop(const TPatchPanel& panel) { return FrontHeightMM(panel) + PageContentTop + 5; }
+
+int RowsThatFit(float top, float rowH) {
+  if (!(rowH > 0)) return 1;
+  return std::max(1, static_cast<int>(std::trunc((double(TableBottom) - top) / double(rowH))) - 1);
+}
+
+TPortSheet PortSheetLayout(float top, int remaining) {
+  const int fitNormal = RowsThatFit(top, PortRowNormal);
+  const int fitMin = RowsThatFit(top, PortRowMin);
+  const double room = double(TableBottom) - top;
+  TPortSheet s;
+  if (remaining <= fitMin) {
+    s.Columns = 1;
+    s.RowsPerColumn = remaining;
+    s.Count = remaining;
+    s.RowH = remaining <= fitNormal ? PortRowNormal : static_cast<float>(room / (remaining + 1));
+  } else {
+    s.Columns = 2;
+    s.RowsPerColumn = std::min((remaining + 1) / 2, fitMin);
+    s.Count = std::min(remaining, 2 * s.RowsPerColumn);
+    s.RowH = static_cast<float>(std::min(double(PortRowNormal), room / (s.RowsPerColumn + 1)));
+  }
+  return s;
+}
+
+TPortTableLayout PortTableLayout(const TPatchPanel& panel, int subPage) {
+  TPortTableLayout l;
+  int remaining = panel.PortCount();
+  for (int sheet = 0;; ++sheet) {
+    const float top = sheet == 0 ? PortTableTop(panel) : PageContentTop;
+    const TPortSheet s = PortSheetLayout(top, remaining);
+    l.Columns = s.Columns;
+    l.RowsPerColumn = s.RowsPerColumn;
+    l.RowH = s.RowH;
+    l.Top = top;
+    if (sheet == subPage) {
+      l.Count = s.Count;
+      return l;
+    }
+    l.First += s.Count;
+    remaining -= s.Count;
+    if (remaining <= 0) {
+      l.Count = 0;
+      return l;
+    }
+  }
+}
+
+int PanelSubPageCount(const TPatchPanel& panel) {
+  if (!panel.HasPorts()) return 1;
+  int sum = 0;
+  for (int i = 0;; ++i) {
+    const int count = PortTableLayout(panel, i).Count;
+    sum += count;
+    if (!(sum < panel.PortCount() && count != 0 && i + 1 <= MaxExtraSheets)) return i + 1;
+  }
+}
+
+void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& panel, float x, float top,
+                   std::span<const TColDef> cols, int firstIndex, int lastIndex, float rowH) {
+  float totalW = 0;
+  for (const TColDef& c : cols) totalW += c.W;
+  const float s = std::min(7.0f, rowH * 1.55f);
+  FillBox(canvas, MMRect(map, x, top, x + totalW, top + rowH), 0xFF1F3B5C, 0);
+  float cx = x;
+  for (const TColDef& c : cols) {
+    MMText(canvas, map, {cx + 1, top, cx + c.W - 0.5f, top + rowH}, c.Title, 6.5f, 0xFFFFFFFF, taLeading, taCenter, true);
+    cx += c.W;
+  }
+
+  firstIndex = std::max(firstIndex, 0);
+  lastIndex = std::min(lastIndex, panel.PortCount() - 1);
+  int rows = 0;
+  for (int index = firstIndex; index <= lastIndex; ++index, ++rows) {
+    const TPort& port = *panel.Ports()[index];
+    const float y = static_cast<float>(top + double(rowH) * (rows + 1));
+    const float bottom = y + rowH;
+    if (rows % 2 == 1) FillBox(canvas, MMRect(map, x, y, x + totalW, bottom), 0xFFF3F6FA, 0);
+    cx = x;
+    for (const TColDef& c : cols) {
+      const QString t = PortFieldText(port, c.Field);
+      if (c.Field == 5 && !t.isEmpty()) {
+        const TArgb colour = ColorValue(t);
+        if ((colour >> 24) != 0) {
+          const TRectF swatch = MMRect(map, cx + 1, y + 1, cx + 4, bottom - 1);
+          FillBox(canvas, swatch, colour, 0.4f * map.Scale);
+          FrameBox(canvas, swatch, 0xFF707070, 0.15f * map.Scale, 0.4f * map.Scale);
+        }
+        MMText(canvas, map, {cx + 5, y, cx + c.W - 0.5f, bottom}, t, s, 0xFF000000, taLeading, taCenter, false);
+      } else if (c.Field == 0) {
+        MMText(canvas, map, {cx + 1, y, cx + c.W - 1, bottom}, t, s, 0xFF000000, taCenter, taCenter, true);
+      } else {
+        MMText(canvas, map, {cx + 1, y, cx + c.W - 0.5f, bottom}, t, s, 0xFF000000, taLeading, taCenter, false);
+      }
+      cx += c.W;
+    }
+    MMLine(canvas, map, x, bottom, x + totalW, bottom, 0xFFD0D4DA, 0.15f);
+  }
+
+  const float bottom = static_cast<float>(top + double(rowH) * (rows + 1));
+  cx = x;
+  for (size_t i = 0; i + 1 < cols.size(); ++i) {
+    cx += cols[i].W;
+    MMLine(canvas, map, cx, top + rowH, cx, bottom, 0xFFD0D4DA, 0.15f);
+  }
+  FrameBox(canvas, MMRect(map, x, top, x + totalW, bottom), 0xFF707880, 0.25f * map.Scale, 0);
+}
+
+void DrawPanelPage(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, int subPage, const QString& pageText) {
+  const TPageMap map = BeginPage(canvas, r);
+  QString title = panel.TypeCaption() + QStringLiteral(": ") + panel.Name;
+  if (subPage > 0) title += QStringLiteral(" (Fortsetzung)");
+  DrawPageHeader(canvas, map, title, StandText());
+  DrawInfoBox(canvas, map, 24,
+              {QStringLiteral("Gebäude"), QStringLiteral("Etage"), QStringLiteral("Raum"), QStringLiteral("Schrank"),
+               QStringLiteral("Position"), QStringLiteral("Breite / Typ"), QStringLiteral("Ports belegt")},
+              {NameOrDash(panel.Ancestor(ntBuilding)), NameOrDash(panel.Ancestor(ntFloor)),
+               NameOrDash(panel.Ancestor(ntRoom)), NameOrDash(panel.Rack()),
+               QStringLiteral("%1 (%2 HE)").arg(panel.HERangeText(), QString::number(panel.HeightHE)),
+               panel.TypeShort(),
+               QStringLiteral("%1 von %2").arg(QString::number(panel.UsedPorts()), QString::number(panel.PortCount()))});
+
+  if (subPage == 0) {
+    const float fh = FrontHeightMM(panel);
+    DrawPanelFront(canvas, MMRect(map, 10, PageContentTop, 287, PageContentTop + fh), panel, true, -1);
+    if (!panel.Notes.isEmpty())
+      MMText(canvas, map, {10, PageContentTop + fh + 0.5f, 287, PageContentTop + fh + 4.5f},
+             QStringLiteral("Bemerkung: ") + panel.Notes, 7, 0xFF606060, taLeading, taCenter, false);
+  }
+
+  if (panel.HasPorts()) {
+    const TPortTableLayout l = PortTableLayout(panel, subPage);
+    if (l.Count > 0) {
+      const int last = l.First + l.Count - 1;
+      if (l.Columns == 1) {
+        DrawPortTable(canvas, map, panel, 10, l.Top, PortColumnsWide, l.First, last, l.RowH);
+      } else {
+        const int mid = l.First + l.RowsPerColumn - 1;
+        DrawPortTable(canvas, map, panel, 10, l.Top, PortColumnsNarrow, l.First, mid, l.RowH);
+        if (last >= mid + 1)
+          DrawPortTable(canvas, map, panel, NarrowTableRightX, l.Top, PortColumnsNarrow, mid + 1, last, l.RowH);
+      }
+    }
+  }
+  DrawPageFooter(canvas, map, FooterText(panel), pageText);
+}

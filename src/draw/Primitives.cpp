@@ -1,0 +1,153 @@
+// Drawing primitives, fonts, kind colours and the front geometry shared by all drawings.
+#include "uDraw.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+QColor Argb(TArgb color) { return QColor::fromRgba(color); }
+
+int AlignFlag(TTextAlign align, bool horizontal) {
+  switch (align) {
+    case taLeading: return horizontal ? Qt::AlignLeft : Qt::AlignTop;
+    case taTrailing: return horizontal ? Qt::AlignRight : Qt::AlignBottom;
+    case taCenter: break;
+  }
+  return horizontal ? Qt::AlignHCenter : Qt::AlignVCenter;
+}
+
+void SolidBrush(QPainter& canvas, TArgb color) {
+  canvas.setPen(Qt::NoPen);
+  canvas.setBrush(Argb(color));
+  canvas.setOpacity(1);
+  canvas.setRenderHint(QPainter::Antialiasing);
+}
+
+void SolidPen(QPainter& canvas, TArgb color, float thickness, Qt::PenCapStyle cap) {
+  canvas.setPen(QPen(QBrush(Argb(color)), thickness, Qt::SolidLine, cap, Qt::MiterJoin));
+  canvas.setBrush(Qt::NoBrush);
+  canvas.setOpacity(1);
+  canvas.setRenderHint(QPainter::Antialiasing);
+}
+
+}  // namespace
+
+// Font sizes are canvas units; QFont wants points of the device the painter draws on.
+QFont CanvasFont(const QPainter& canvas, float size, bool bold) {
+  QFont font(QStringLiteral("Segoe UI"));
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);  // same shapes on screen, bitmap and paper
+  const QPaintDevice* device = canvas.device();
+  const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+  font.setPointSizeF(std::max(double(size), 0.01) * 72.0 / dpi);
+  return font;
+}
+
+float TextWidth(const QPainter& canvas, const QString& text, float size, bool bold) {
+  return static_cast<float>(QFontMetricsF(CanvasFont(canvas, size, bold), canvas.device()).horizontalAdvance(text));
+}
+
+void InstallFontSubstitutes() {
+  QFont::insertSubstitutions(QStringLiteral("Segoe UI"), {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Consolas"),
+                             {QStringLiteral("Noto Sans Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+void PrepareCanvas(QPainter& canvas) {
+  canvas.setRenderHint(QPainter::Antialiasing);
+  canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+  canvas.setRenderHint(QPainter::TextAntialiasing);
+}
+
+void TextInRect(QPainter& canvas, const TRectF& r, const QString& text, float size, TArgb color,
+                TTextAlign hAlign, TTextAlign vAlign, bool bold, bool wordWrap) {
+  if (text.isEmpty() || !(size >= 0.5f) || !(r.Width() > 0) || !(r.Height() > 0)) return;
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  const QFont font = CanvasFont(canvas, size, bold);
+  int flags = AlignFlag(hAlign, true) | AlignFlag(vAlign, false) | Qt::TextDontClip;
+  flags |= wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+
+  // A line that is too wide is cut at the left and right edges, never at the top or bottom, so
+  // tight rows keep their glyphs whole while table cells do not spill into their neighbours.
+  const QRectF box = r.ToQRectF();
+  canvas.save();
+  if (!wordWrap) {
+    const double lineH = QFontMetricsF(font, canvas.device()).height();
+    canvas.setClipRect(box.adjusted(0, -2 * lineH, 0, 2 * lineH), Qt::IntersectClip);
+  }
+  canvas.setFont(font);
+  canvas.setPen(Argb(color));
+  canvas.setOpacity(1);
+  canvas.setRenderHint(QPainter::TextAntialiasing);
+  canvas.drawText(box, flags, shown);
+  canvas.restore();
+}
+
+void FillBox(QPainter& canvas, const TRectF& r, TArgb color, float radius) {
+  if (!(r.Width() > 0) || !(r.Height() > 0)) return;
+  SolidBrush(canvas, color);
+  if (radius > 0)
+    canvas.drawRoundedRect(r.ToQRectF(), radius, radius);
+  else
+    canvas.drawRect(r.ToQRectF());
+}
+
+void FrameBox(QPainter& canvas, const TRectF& r, TArgb color, float thickness, float radius) {
+  if (!(thickness > 0) || r.Width() < 0 || r.Height() < 0) return;
+  SolidPen(canvas, color, thickness, Qt::SquareCap);
+  if (radius > 0)
+    canvas.drawRoundedRect(r.ToQRectF(), radius, radius);
+  else
+    canvas.drawRect(r.ToQRectF());
+}
+
+void DrawSegment(QPainter& canvas, float x1, float y1, float x2, float y2, TArgb color, float thickness) {
+  if (!(thickness > 0)) return;
+  SolidPen(canvas, color, thickness, Qt::FlatCap);
+  canvas.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void FillOval(QPainter& canvas, const TRectF& r, TArgb color) {
+  if (!(r.Width() > 0) || !(r.Height() > 0)) return;
+  SolidBrush(canvas, color);
+  canvas.drawEllipse(r.ToQRectF());
+}
+
+void FrameOval(QPainter& canvas, const TRectF& r, TArgb color, float thickness) {
+  if (!(thickness > 0) || !(r.Width() > 0) || !(r.Height() > 0)) return;
+  SolidPen(canvas, color, thickness, Qt::FlatCap);
+  canvas.drawEllipse(r.ToQRectF());
+}
+
+void DrawImageScaled(QPainter& canvas, const TRectF& r, const QImage& image) {
+  if (image.isNull() || !(r.Width() > 0) || !(r.Height() > 0)) return;
+  canvas.setOpacity(1);
+  canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+  canvas.drawImage(r.ToQRectF(), image, QRectF(image.rect()));
+}
+
+TArgb KindColor(const TPatchPanel& panel) {
+  static constexpr std::array<TArgb, 6> colors = {0xFF3A3D42, 0xFF5A5F66, 0xFF24527A,
+                                                  0xFF2B2B2B, 0xFF454545, 0xFF6B6B6B};
+  return panel.Kind < colors.size() ? colors[panel.Kind] : colors[pkOther];
+}
+
+void FrontSizeMM(TRackWidth width, int heightHE, float& widthMM, float& heightMM) {
+  widthMM = width == rw10 ? 254.0f : 482.6f;
+  heightMM = static_cast<float>(std::max(heightHE, 1) * 44.45 - 0.8);
+}
+
+TRectF FitRect(const TRectF& r, float w, float h) {
+  if (!(w > 0) || !(h > 0)) return r;
+  const double k = std::min(double(r.Width()) / w, double(r.Height()) / h);
+  const double fw = double(w) * k, fh = double(h) * k;
+  const double left = r.Left + (r.Width() - fw) / 2, top = r.Top + (r.Height() - fh) / 2;
+  return {float(left), float(top), float(left + fw), float(top + fh)};
+}

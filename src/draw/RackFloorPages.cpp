@@ -1,0 +1,123 @@
+// The printed rack page (elevation and device list) and floor page (plan with outlets).
+#include "PageParts.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float ListX = 120, ListTop = 39, ListRight = 287, ListBottom = 199;
+
+struct TListColumn {
+  const char* Title;
+  float W;
+};
+constexpr std::array<TListColumn, 6> DeviceListColumns = {
+    {{"HE", 18}, {"Bezeichnung", 42}, {"Typ", 26}, {"Ports", 15}, {"Belegt", 15}, {"Bemerkung", 51}}};
+
+QString CountOf(int used, int total) {
+  return QStringLiteral("%1 von %2").arg(QString::number(used), QString::number(total));
+}
+
+QStringList DeviceCells(const TPatchPanel& p) {
+  const bool ports = p.HasPorts();
+  return {p.HERangeText(),
+          p.Name,
+          p.TypeShort(),
+          ports ? QString::number(p.PortCount()) : QStringLiteral("-"),
+          ports ? QString::number(p.UsedPorts()) : QStringLiteral("-"),
+          p.Notes};
+}
+
+// The device list beside the elevation; returns its bottom edge in mm.
+float DrawDeviceList(QPainter& canvas, const TPageMap& map, const TRack& rack, const std::vector<TPatchPanel*>& panels) {
+  const int n = static_cast<int>(panels.size());
+  const float rowH = RackListRowHeight(n);
+  const float s = std::min(7.0f, rowH * 1.6f);
+  FillBox(canvas, MMRect(map, ListX, ListTop, ListRight, ListTop + rowH), 0xFF1F3B5C, 0);
+  float x = ListX;
+  for (const TListColumn& c : DeviceListColumns) {
+    MMText(canvas, map, {x + 1, ListTop, x + c.W, ListTop + rowH}, QString::fromUtf8(c.Title), s, 0xFFFFFFFF, taLeading,
+           taCenter, true);
+    x += c.W;
+  }
+  for (int k = 0; k < n; ++k) {
+    const TPatchPanel& p = *panels[k];
+    const float y = static_cast<float>(ListTop + double(rowH) * (k + 1));
+    const float bottom = y + rowH;
+    if (k % 2 == 1) FillBox(canvas, MMRect(map, ListX, y, ListRight, bottom), 0xFFF3F6FA, 0);
+    const QStringList cells = DeviceCells(p);
+    x = ListX;
+    for (size_t i = 0; i < DeviceListColumns.size(); ++i) {
+      const float w = DeviceListColumns[i].W;
+      if (i == 0 && rack.HasConflict(&p))
+        MMText(canvas, map, {x + 1, y, x + w, bottom}, cells[0] + QStringLiteral(" !"), s, 0xFFD00000, taLeading,
+               taCenter, true);
+      else
+        MMText(canvas, map, {x + 1, y, x + w - 0.5f, bottom}, cells[int(i)], s, 0xFF000000, taLeading, taCenter, false);
+      x += w;
+    }
+    MMLine(canvas, map, ListX, bottom, ListRight, bottom, 0xFFD0D4DA, 0.15f);
+  }
+  const float tableBottom = static_cast<float>(ListTop + double(rowH) * (n + 1));
+  FrameBox(canvas, MMRect(map, ListX, ListTop, ListRight, tableBottom), 0xFF707880, 0.25f * map.Scale, 0);
+  return tableBottom;
+}
+
+}  // namespace
+
+float RackListRowHeight(int deviceCount) {
+  constexpr float normal = 4.6f;
+  if (deviceCount <= 0) return normal;
+  return static_cast<float>(std::min(double(normal), double(ListBottom - ListTop) / (deviceCount + 1)));
+}
+
+void DrawRackPage(QPainter& canvas, const TRectF& r, const TRack& rack, const QString& pageText) {
+  const TPageMap map = BeginPage(canvas, r);
+  const std::vector<TPatchPanel*> panels = rack.SortedPanels();
+  int total = 0, used = 0;
+  for (const TPatchPanel* p : panels)
+    if (p->HasPorts()) {
+      total += p->PortCount();
+      used += p->UsedPorts();
+    }
+  DrawPageHeader(canvas, map, QStringLiteral("Netzwerkschrank: ") + rack.Name, StandText());
+  DrawInfoBox(canvas, map, 24,
+              {QStringLiteral("Gebäude"), QStringLiteral("Etage"), QStringLiteral("Raum"),
+               QStringLiteral("Breite / Höhe"), QStringLiteral("Belegte HE"), QStringLiteral("Hersteller / Typ"),
+               QStringLiteral("Ports belegt")},
+              {NameOrDash(rack.Ancestor(ntBuilding)), NameOrDash(rack.Ancestor(ntFloor)),
+               NameOrDash(rack.Ancestor(ntRoom)),
+               QStringLiteral("%1 / %2 HE").arg(RackWidthTexts[rack.Width], QString::number(rack.HeightHE)),
+               CountOf(rack.UsedHE(), rack.HeightHE), rack.Manufacturer, CountOf(used, total)});
+  DrawRack(canvas, MMRect(map, 10, 39, 115, 198), rack, true);
+  const float b = DrawDeviceList(canvas, map, rack, panels);
+  if (!rack.Notes.isEmpty())
+    MMText(canvas, map, {ListX, b + 2, ListRight, b + 12}, QStringLiteral("Bemerkung: ") + rack.Notes, 7, 0xFF606060,
+           taLeading, taLeading, false, true);
+  DrawPageFooter(canvas, map, FooterText(rack), pageText);
+}
+
+void DrawFloorPage(QPainter& canvas, const TRectF& r, TFloor& floor, const QString& pageText) {
+  const TPageMap map = BeginPage(canvas, r);
+  const int count = static_cast<int>(PortsOnFloor(&floor).size());
+  DrawPageHeader(canvas, map, QStringLiteral("Grundriss: ") + floor.Name, StandText());
+  DrawInfoBox(canvas, map, 24,
+              {QStringLiteral("Standort"), QStringLiteral("Gebäude"), QStringLiteral("Etage"),
+               QStringLiteral("Kürzel / Ebene"), QStringLiteral("Dosen im Plan"), QStringLiteral("Bemerkung")},
+              {NameOrDash(floor.Ancestor(ntSite)), NameOrDash(floor.Ancestor(ntBuilding)), floor.Name, floor.Level,
+               QString::number(count), floor.Notes});
+  const TRectF area = MMRect(map, 10, 38, 287, 198);
+  if (const QImage* image = PlanImage(floor)) {
+    const TRectF fitted = FitRect(area, float(image->width()), float(image->height()));
+    DrawPlan(canvas, fitted, floor, nullptr, 1.4f * map.Scale, PtToPx(map, 6), true);
+    FrameBox(canvas, fitted, 0xFF909090, 0.25f * map.Scale, 0);
+  } else {
+    FrameBox(canvas, area, 0xFFB0B0B0, 0.3f * map.Scale, 0);
+    TextInRect(canvas, area, QStringLiteral("Für diese Etage ist kein Grundriss hinterlegt."), PtToPx(map, 12),
+               0xFF606060, taCenter, taCenter, false, false);
+  }
+  DrawPageFooter(canvas, map, FooterText(floor), pageText);
+}

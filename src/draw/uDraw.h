@@ -1,0 +1,192 @@
+#pragma once
+// The program's own drawing: primitives, device fronts, rack elevations, floor plans and the
+// A4 print pages. Every routine takes a QPainter (on a widget, an image or a printer), a target
+// rectangle in canvas units and model objects; it only reads the model, apart from filling the
+// decoded-image caches. The geometry lives in pure functions so that mouse code and tests share it.
+
+#include "uModel.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <span>
+
+class QFont;
+class QImage;
+class QPainter;
+
+// ---- Geometry -----------------------------------------------------------------------------------
+
+// A rectangle in single-precision canvas units, given by its four edges.
+struct TRectF {
+  float Left = 0, Top = 0, Right = 0, Bottom = 0;
+
+  float Width() const { return Right - Left; }
+  float Height() const { return Bottom - Top; }
+  float CenterX() const { return static_cast<float>(Left + double(Width()) / 2); }
+  float CenterY() const { return static_cast<float>(Top + double(Height()) / 2); }
+  // Every edge moved outwards by d (inwards for a negative d).
+  TRectF Inflated(float d) const { return {Left - d, Top - d, Right + d, Bottom + d}; }
+  // Left and top edges inclusive, right and bottom exclusive.
+  bool Contains(const QPointF& p) const { return Left <= p.x() && p.x() < Right && Top <= p.y() && p.y() < Bottom; }
+  QRectF ToQRectF() const { return QRectF(QPointF(Left, Top), QPointF(Right, Bottom)); }
+};
+
+enum TTextAlign : std::uint8_t { taCenter, taLeading, taTrailing };
+
+// Registers the stand-ins for "Segoe UI" and "Consolas"; call once after the application object exists.
+void InstallFontSubstitutes();
+
+// "Segoe UI" of a size in canvas units of the painter's device.
+QFont CanvasFont(const QPainter& canvas, float size, bool bold);
+float TextWidth(const QPainter& canvas, const QString& text, float size, bool bold);
+
+// ---- Primitives ---------------------------------------------------------------------------------
+// Each sets the painter's pen or brush to a solid colour; fonts are "Segoe UI" at Size canvas units.
+
+void TextInRect(QPainter& canvas, const TRectF& r, const QString& text, float size, TArgb color,
+                TTextAlign hAlign, TTextAlign vAlign, bool bold, bool wordWrap);
+void FillBox(QPainter& canvas, const TRectF& r, TArgb color, float radius);
+void FrameBox(QPainter& canvas, const TRectF& r, TArgb color, float thickness, float radius);
+void DrawSegment(QPainter& canvas, float x1, float y1, float x2, float y2, TArgb color, float thickness);
+void FillOval(QPainter& canvas, const TRectF& r, TArgb color);
+// The outline of the ellipse inscribed in r.
+void FrameOval(QPainter& canvas, const TRectF& r, TArgb color, float thickness);
+// The whole image scaled into r with smooth interpolation.
+void DrawImageScaled(QPainter& canvas, const TRectF& r, const QImage& image);
+// Antialiasing and smooth image scaling, as every canvas of the program uses them.
+void PrepareCanvas(QPainter& canvas);
+
+// ---- Colours, images and front sizes ------------------------------------------------------------
+
+TArgb KindColor(const TPatchPanel& panel);
+
+// The decoded images, or nullptr for none. Decoded once per change of the bytes; bytes that do not
+// decode count as no image. The pointer stays valid until the owner's bytes change.
+const QImage* TypeImage(const TDeviceType* type);
+const QImage* PanelImage(const TPatchPanel& panel);
+const QImage* PlanImage(const TFloor& floor);
+
+// Decodes image bytes with the reader's allocation limit; a null image when they do not decode.
+QImage DecodeImage(const QByteArray& data);
+
+void FrontSizeMM(TRackWidth width, int heightHE, float& widthMM, float& heightMM);
+// The largest rectangle of aspect w : h centred in r; r itself when w or h is not positive.
+TRectF FitRect(const TRectF& r, float w, float h);
+
+// Reads an image file for a device type's front. Returns a German message, empty on success;
+// on success data/ext hold the bytes to store and their extension. Throws ERackoraError when the
+// file cannot be read at all.
+QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QString& ext);
+
+// ---- Device fronts ------------------------------------------------------------------------------
+
+// Width of a mounting ear of a front drawn into a rectangle of the given width.
+float EarWidth(TRackWidth width, float frontWidth);
+// The rectangle an image front occupies in r: the nominal proportions, left-aligned.
+TRectF ImageFrontRect(const TRectF& r, const TPatchPanel& panel);
+
+// The port grid of a drawn front in r.
+struct TPortGrid {
+  TRectF Body;
+  float Pad = 0, Gap = 0;
+  float CellW = 0, CellH = 0, X0 = 0, Y0 = 0;
+  float NumH = 0, LabH = 0, JackW = 0, JackH = 0, NumSize = 0, LabSize = 0;
+};
+TPortGrid PortGridLayout(const TRectF& r, const TPatchPanel& panel, bool showLabels);
+TRectF PortCellRect(const TPortGrid& grid, int row, int col);
+TRectF JackRect(const TPortGrid& grid, const TRectF& cell);
+
+void DrawPanelFront(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, bool showLabels, int selectedIndex);
+
+// ---- Rack elevation -----------------------------------------------------------------------------
+
+struct TRackLayout {
+  TRectF Frame;  // the opening between the rails; unit 1 ends at Frame.Bottom
+  float U = 0;   // height of one unit
+  float Rail = 0;
+};
+TRackLayout RackLayout(const TRectF& r, const TRack& rack, bool printMode);
+// The block a device occupies in the opening, before clipping to the opening.
+TRectF RackDeviceBlock(const TRackLayout& layout, const TRack& rack, const TPatchPanel& panel);
+void DrawRack(QPainter& canvas, const TRectF& r, const TRack& rack, bool printMode);
+// The unit (1 … HeightHE) under pt in the screen layout, 0 outside the opening.
+int RackHEAt(const TRectF& r, const TRack& rack, const QPointF& pt);
+
+// ---- Floor plan ---------------------------------------------------------------------------------
+
+TArgb OutletColor(const TPort& port);
+QPointF OutletCentre(const TRectF& imageRect, const TPort& port);
+void DrawOutletMarker(QPainter& canvas, const QPointF& centre, float radius, TArgb color, const QString& label,
+                      float fontSize, bool highlight);
+void DrawPlan(QPainter& canvas, const TRectF& r, TFloor& floor, const TPort* selectedPort, float radius,
+              float fontSize, bool showLabels);
+TPortRef OutletAt(const TRectF& r, TFloor& floor, const QPointF& pt, float radius);
+
+// ---- Print pages (A4 landscape, laid out in millimetres) ----------------------------------------
+
+struct TPageMap {
+  float Scale = 0;  // canvas units per millimetre
+  float OffsetX = 0;
+  float OffsetY = 0;
+};
+TPageMap FitPage(const TRectF& r);
+TRectF MMRect(const TPageMap& map, float x1, float y1, float x2, float y2);
+QPointF MMPoint(const TPageMap& map, float x, float y);
+float PtToPx(const TPageMap& map, float pt);
+
+void DrawPageHeader(QPainter& canvas, const TPageMap& map, const QString& title, const QString& rightText);
+void DrawInfoBox(QPainter& canvas, const TPageMap& map, float top, const QStringList& labels, const QStringList& values);
+void DrawPageFooter(QPainter& canvas, const TPageMap& map, const QString& leftText, const QString& pageText);
+QString NameOrDash(const TDocNode* node);
+
+// Row height in mm of the device list of a rack page with n devices.
+float RackListRowHeight(int deviceCount);
+void DrawRackPage(QPainter& canvas, const TRectF& r, const TRack& rack, const QString& pageText);
+void DrawFloorPage(QPainter& canvas, const TRectF& r, TFloor& floor, const QString& pageText);
+
+// ---- Panel pages and port tables ----------------------------------------------------------------
+
+struct TColDef {
+  QString Title;
+  float W = 0;  // mm
+  int Field = 0;
+};
+extern const std::array<TColDef, 8> PortColumnsWide;
+extern const std::array<TColDef, 6> PortColumnsNarrow;
+
+constexpr float PortRowNormal = 4.6f;  // mm
+constexpr float PortRowMin = 3.7f;     // mm
+constexpr float NarrowTableRightX = 150.5f;
+
+QString PortFieldText(const TPort& port, int field);
+float FrontHeightMM(const TPatchPanel& panel);
+float PortTableTop(const TPatchPanel& panel);
+int RowsThatFit(float top, float rowH);
+
+// How one sheet lays out the ports still to print below top.
+struct TPortSheet {
+  int Count = 0;
+  int Columns = 1;
+  int RowsPerColumn = 0;
+  float RowH = PortRowNormal;
+};
+TPortSheet PortSheetLayout(float top, int remaining);
+
+struct TPortTableLayout {
+  int First = 0;
+  int Count = 0;
+  int Columns = 1;
+  int RowsPerColumn = 0;
+  float Top = 0;
+  float RowH = PortRowNormal;
+};
+TPortTableLayout PortTableLayout(const TPatchPanel& panel, int subPage);
+int PanelSubPageCount(const TPatchPanel& panel);
+
+void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& panel, float x, float top,
+                   std::span<const TColDef> cols, int firstIndex, int lastIndex, float rowH);
+void DrawPanelPage(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, int subPage, const QString& pageText);

@@ -1,0 +1,78 @@
+// The page list of a selection and the rendering of one page.
+#include "uPrint.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+void AddPanelSheets(TPageList& pages, TPatchPanel* panel) {
+  const int sheets = PanelSubPageCount(*panel);
+  for (int s = 0; s < sheets; ++s) pages.push_back({pgPanel, panel, s});
+}
+
+void AddPages(TPageList& pages, TDocNode* node, bool withRackOverview) {
+  switch (node->NodeType()) {
+    case ntFloor:
+      if (static_cast<TFloor*>(node)->HasPlan()) pages.push_back({pgFloor, node, 0});
+      break;
+    case ntRack: {
+      auto* rack = static_cast<TRack*>(node);
+      if (withRackOverview) pages.push_back({pgRack, rack, 0});
+      for (TPatchPanel* p : rack->SortedPanels())
+        if (p->HasPorts()) AddPanelSheets(pages, p);
+      return;
+    }
+    case ntPanel: AddPanelSheets(pages, static_cast<TPatchPanel*>(node)); return;
+    default: break;
+  }
+  for (const TNodePtr& child : node->Children()) AddPages(pages, child.get(), withRackOverview);
+}
+
+}  // namespace
+
+TPageList BuildPages(TDocNode* node, bool withRackOverview) {
+  TPageList pages;
+  if (node) AddPages(pages, node, withRackOverview);
+  return pages;
+}
+
+QString PageText(int pageNo, int pageCount) {
+  return QStringLiteral("Seite %1 / %2").arg(QString::number(pageNo), QString::number(pageCount));
+}
+
+void DrawPage(QPainter& canvas, const TRectF& r, const TPageDef& page, int pageNo, int pageCount) {
+  if (!page.Node) return;
+  const QString text = PageText(pageNo, pageCount);
+  switch (page.Kind) {
+    case pgRack:
+      if (auto* rack = dynamic_cast<TRack*>(page.Node)) DrawRackPage(canvas, r, *rack, text);
+      break;
+    case pgPanel:
+      if (auto* panel = dynamic_cast<TPatchPanel*>(page.Node)) DrawPanelPage(canvas, r, *panel, page.SubPage, text);
+      break;
+    case pgFloor:
+      if (auto* floor = dynamic_cast<TFloor*>(page.Node)) DrawFloorPage(canvas, r, *floor, text);
+      break;
+  }
+}
+
+int PageHeightPx(int widthPx) { return static_cast<int>(std::nearbyint(widthPx * 210.0 / 297.0)); }
+
+QImage RenderPage(const TPageDef& page, int pageNo, int pageCount, int widthPx) {
+  const int heightPx = PageHeightPx(widthPx);
+  QImage image;
+  if (widthPx > 0 && heightPx > 0) image = QImage(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull())
+    throw ERackoraError(QStringLiteral("Ein Seitenbild von %1 × %2 Pixeln konnte nicht angelegt werden.")
+                            .arg(QString::number(widthPx), QString::number(heightPx)));
+  image.fill(0xFFFFFFFF);
+  QPainter painter;
+  if (painter.begin(&image)) {
+    PrepareCanvas(painter);
+    DrawPage(painter, {0, 0, float(widthPx), float(heightPx)}, page, pageNo, pageCount);
+    painter.end();
+  }
+  return image;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The list of printed pages for a part of the tree, and drawing one page onto a canvas or a bitmap.
+
+#include "uDraw.h"
+#include "uModel.h"
+
+#include <QImage>
+
+#include <vector>
+
+class QPainter;
+
+enum TPageKind : std::uint8_t { pgRack, pgPanel, pgFloor };
+
+struct TPageDef {
+  TPageKind Kind = pgRack;
+  TDocNode* Node = nullptr;  // the rack, device or floor; owned by the tree
+  int SubPage = 0;           // the device's sheet for pgPanel, else 0
+};
+using TPageList = std::vector<TPageDef>;
+
+// Bitmap widths of the preview (150 dpi) and of the PNG export (300 dpi).
+constexpr int PreviewWidthPx = 1754;
+constexpr int ExportWidthPx = 3508;
+
+// The pages below node in tree order; empty for no node.
+TPageList BuildPages(TDocNode* node, bool withRackOverview);
+// "Seite %d / %d".
+QString PageText(int pageNo, int pageCount);
+void DrawPage(QPainter& canvas, const TRectF& r, const TPageDef& page, int pageNo, int pageCount);
+// Height of an A4 landscape bitmap of the given width, rounded halves to even.
+int PageHeightPx(int widthPx);
+// A new white bitmap with the page drawn on it. Throws ERackoraError when the bitmap cannot be made.
+QImage RenderPage(const TPageDef& page, int pageNo, int pageCount, int widthPx);
