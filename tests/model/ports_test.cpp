@@ -1,0 +1,467 @@
+// Devices and ports: the port grid, port count changes, used ports, device types applied to
+// devices, cable colours and the outlet lists gathered across the tree.
+#include "ModelTestUtil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---- Port grid ----------------------------------------------------------------------------------
+
+struct Cell {
+  int row;
+  int col;
+  bool operator==(const Cell&) const = default;
+};
+
+void PrintTo(const Cell& c, std::ostream* os) { *os << "row " << c.row << ", col " << c.col; }
+
+struct GridCase {
+  const char* name;
+  TPanelKind kind;
+  TRackWidth width;
+  int ports;
+  bool switchLayout;
+  int perRow;
+  int rows;
+  Cell first;
+  Cell second;
+  Cell last;
+};
+
+class PortGridTest : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(PortGridTest, LayoutAndCells) {
+  const GridCase& c = GetParam();
+  TPatchPanel panel;
+  panel.Kind = c.kind;
+  panel.Width = c.width;
+  panel.SetPortCount(c.ports);
+  EXPECT_EQ(panel.SwitchLayout(), c.switchLayout);
+  EXPECT_EQ(panel.PortsPerRow(), c.perRow);
+  EXPECT_EQ(panel.PortRows(), c.rows);
+  Cell cell{};
+  panel.PortCell(0, cell.row, cell.col);
+  EXPECT_EQ(cell, c.first);
+  panel.PortCell(1, cell.row, cell.col);
+  EXPECT_EQ(cell, c.second);
+  panel.PortCell(c.ports - 1, cell.row, cell.col);
+  EXPECT_EQ(cell, c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, PortGridTest,
+    ::testing::Values(
+        GridCase{"Panel19_24", pkCopper, rw19, 24, false, 24, 1, {0, 0}, {0, 1}, {0, 23}},
+        GridCase{"Panel19_48", pkCopper, rw19, 48, false, 24, 2, {0, 0}, {0, 1}, {1, 23}},
+        GridCase{"Panel19_30", pkCopper, rw19, 30, false, 15, 2, {0, 0}, {0, 1}, {1, 14}},
+        GridCase{"Panel10_12", pkCopper, rw10, 12, false, 12, 1, {0, 0}, {0, 1}, {0, 11}},
+        GridCase{"Fiber10_24", pkFiber, rw10, 24, false, 12, 2, {0, 0}, {0, 1}, {1, 11}},
+        GridCase{"Switch19_8", pkSwitch, rw19, 8, false, 8, 1, {0, 0}, {0, 1}, {0, 7}},
+        GridCase{"Switch19_12", pkSwitch, rw19, 12, false, 12, 1, {0, 0}, {0, 1}, {0, 11}},
+        GridCase{"Switch19_13", pkSwitch, rw19, 13, true, 7, 2, {0, 0}, {1, 0}, {0, 6}},
+        GridCase{"Switch19_24", pkSwitch, rw19, 24, true, 12, 2, {0, 0}, {1, 0}, {1, 11}},
+        GridCase{"Switch19_54", pkSwitch, rw19, 54, true, 27, 2, {0, 0}, {1, 0}, {1, 26}},
+        GridCase{"Switch19_96", pkSwitch, rw19, 96, true, 24, 4, {0, 0}, {1, 0}, {3, 23}},
+        GridCase{"Switch10_8", pkSwitch, rw10, 8, false, 8, 1, {0, 0}, {0, 1}, {0, 7}},
+        GridCase{"Switch10_10", pkSwitch, rw10, 10, true, 5, 2, {0, 0}, {1, 0}, {1, 4}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PortGrid, SwitchPairsOfRows) {
+  TPatchPanel sw;
+  sw.Kind = pkSwitch;
+  sw.SetPortCount(96);
+  // Ports 49 and 50 open the second pair of rows; odd numbers above, even below.
+  const struct {
+    int index;
+    Cell cell;
+  } cases[] = {{2, {0, 1}}, {3, {1, 1}}, {46, {0, 23}}, {47, {1, 23}}, {48, {2, 0}}, {49, {3, 0}}, {94, {2, 23}}};
+  for (const auto& c : cases) {
+    Cell cell{};
+    sw.PortCell(c.index, cell.row, cell.col);
+    EXPECT_EQ(cell, c.cell) << "index " << c.index;
+  }
+}
+
+TEST(PortGrid, NoPorts) {
+  for (TRackWidth width : {rw19, rw10}) {
+    TPatchPanel panel;
+    panel.Width = width;
+    panel.SetPortCount(0);
+    EXPECT_EQ(panel.PortsPerRow(), width == rw19 ? 24 : 12);
+    EXPECT_EQ(panel.PortRows(), 0);
+    EXPECT_FALSE(panel.HasPorts());
+  }
+}
+
+// ---- Port count ---------------------------------------------------------------------------------
+
+struct CountCase {
+  int set;
+  int expected;
+};
+
+class PortCountTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(PortCountTest, ClampedAndNumbered) {
+  TPatchPanel panel;
+  panel.SetPortCount(GetParam().set);
+  ASSERT_EQ(panel.PortCount(), GetParam().expected);
+  for (int i = 0; i < panel.PortCount(); ++i) EXPECT_EQ(panel.Ports()[i]->Number, i + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PortCountTest,
+                         ::testing::Values(CountCase{100, 96}, CountCase{96, 96}, CountCase{-3, 0},
+                                           CountCase{0, 0}, CountCase{1, 1}, CountCase{48, 48}));
+
+TEST(PortCount, LoweringDropsTailRaisingAddsEmptyPorts) {
+  TPatchPanel panel;
+  for (int i = 0; i < 24; ++i) panel.Ports()[i]->Target = QString::number(i + 1);
+  panel.Ports()[22]->PlanFloor = "{F}";
+  const TPort* kept = panel.Ports()[0].get();
+  panel.SetPortCount(20);
+  ASSERT_EQ(panel.PortCount(), 20);
+  EXPECT_EQ(panel.Ports()[0].get(), kept);  // remaining ports are the same objects
+  EXPECT_EQ(panel.Ports()[19]->Target, "20");
+  panel.SetPortCount(24);
+  ASSERT_EQ(panel.PortCount(), 24);
+  for (int i = 20; i < 24; ++i) {
+    EXPECT_EQ(panel.Ports()[i]->Number, i + 1);
+    EXPECT_EQ(panel.Ports()[i]->Target, "");
+    EXPECT_FALSE(panel.Ports()[i]->IsPlaced());
+  }
+  EXPECT_EQ(panel.Ports()[19]->Target, "20");
+}
+
+// ---- Used ports ---------------------------------------------------------------------------------
+
+struct UsedCase {
+  const char* name;
+  void (*fill)(TPort&);
+  bool used;
+};
+
+class IsUsedTest : public ::testing::TestWithParam<UsedCase> {};
+
+TEST_P(IsUsedTest, OnlyTargetRemoteCaptionCount) {
+  TPort port;
+  GetParam().fill(port);
+  EXPECT_EQ(port.IsUsed(), GetParam().used);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ports, IsUsedTest,
+    ::testing::Values(
+        UsedCase{"Empty", [](TPort&) {}, false},
+        UsedCase{"CableAndColourOnly", [](TPort& p) { p.CableType = "Cat6"; p.Color = "Blau"; }, false},
+        UsedCase{"VlanNotesPlacementOnly",
+                 [](TPort& p) { p.VLAN = "10"; p.Notes = "n"; p.PlanFloor = "{F}"; p.PlanX = 0.5f; }, false},
+        UsedCase{"CaptionSingleBlank", [](TPort& p) { p.Caption = " "; }, false},
+        UsedCase{"TargetControlCharsOnly", [](TPort& p) { p.Target = "\t\r\n "; }, false},
+        UsedCase{"RemoteOnly", [](TPort& p) { p.Remote = "SW1/12"; }, true},
+        UsedCase{"TargetOnly", [](TPort& p) { p.Target = "Büro"; }, true},
+        UsedCase{"CaptionOnly", [](TPort& p) { p.Caption = " E.1 "; }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Display texts ------------------------------------------------------------------------------
+
+struct PanelTextCase {
+  const char* name;
+  TPanelKind kind;
+  int pos;
+  int height;
+  int ports;
+  int used;
+  const char* range;
+  const char* text;
+};
+
+class PanelDisplayTextTest : public ::testing::TestWithParam<PanelTextCase> {};
+
+TEST_P(PanelDisplayTextTest, RangeNameAndCounts) {
+  const PanelTextCase& c = GetParam();
+  TPatchPanel panel;
+  panel.Name = c.name;
+  panel.Kind = c.kind;
+  panel.PosHE = c.pos;
+  panel.HeightHE = c.height;
+  panel.SetPortCount(c.ports);
+  for (int i = 0; i < c.used; ++i) panel.Ports()[i * 2 % c.ports]->Remote = "x";
+  EXPECT_EQ(panel.UsedPorts(), c.used);
+  EXPECT_EQ(panel.HERangeText(), c.range);
+  EXPECT_EQ(panel.DisplayText(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PanelDisplayTextTest,
+    ::testing::Values(PanelTextCase{"PP", pkCopper, 1, 1, 24, 0, "HE 1", "HE 1: PP (0/24 Ports)"},
+                      PanelTextCase{"PP-A1-01", pkCopper, 42, 1, 24, 12, "HE 42", "HE 42: PP-A1-01 (12/24 Ports)"},
+                      PanelTextCase{"SW", pkSwitch, 40, 2, 48, 3, "HE 40-41", "HE 40-41: SW (3/48 Ports)"},
+                      PanelTextCase{"KM", pkCableMgmt, 5, 1, 24, 2, "HE 5", "HE 5: KM"},
+                      PanelTextCase{"Blende", pkBlank, 7, 3, 0, 0, "HE 7-9", "HE 7-9: Blende"},
+                      PanelTextCase{"LWL", pkFiber, 3, 1, 0, 0, "HE 3", "HE 3: LWL"},
+                      PanelTextCase{"P%1", pkOther, 2, 1, 4, 1, "HE 2", "HE 2: P%1"}));
+
+// ---- Device types applied to devices ------------------------------------------------------------
+
+class ApplyTypeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    panel.Name = "PP-A1-01";
+    panel.PosHE = 10;
+    for (int i = 0; i < 24; ++i) panel.Ports()[i]->Target = QString::number(i + 1);
+  }
+  TPatchPanel panel;
+  TDeviceType type;
+};
+
+TEST_F(ApplyTypeTest, BlankTypeLeavesNoPorts) {
+  type.Kind = pkBlank;
+  type.PortCount = 24;
+  type.Width = rw10;
+  type.HeightHE = 2;
+  panel.ApplyType(&type);
+  EXPECT_EQ(panel.TypeId, type.Id);
+  EXPECT_EQ(panel.Kind, pkBlank);
+  EXPECT_EQ(panel.Width, rw10);
+  EXPECT_EQ(panel.HeightHE, 2);
+  EXPECT_EQ(panel.PortCount(), 0);
+}
+
+TEST_F(ApplyTypeTest, CopperTypeWithMorePortsAndUnits) {
+  type.Kind = pkCopper;
+  type.PortCount = 48;
+  type.HeightHE = 2;
+  panel.ApplyType(&type);
+  EXPECT_EQ(panel.PortCount(), 48);
+  EXPECT_EQ(panel.HeightHE, 2);
+  EXPECT_EQ(panel.HERangeText(), "HE 10-11");
+  EXPECT_EQ(panel.Name, "PP-A1-01");
+  EXPECT_EQ(panel.PosHE, 10);
+  EXPECT_EQ(panel.Ports()[23]->Target, "24");  // remaining port data untouched
+  EXPECT_EQ(panel.Ports()[47]->Number, 48);
+}
+
+TEST_F(ApplyTypeTest, SwitchTypeWithFewerPorts) {
+  type.Kind = pkSwitch;
+  type.PortCount = 8;
+  panel.ApplyType(&type);
+  EXPECT_EQ(panel.Kind, pkSwitch);
+  EXPECT_EQ(panel.PortCount(), 8);
+  EXPECT_EQ(panel.Ports()[7]->Target, "8");
+}
+
+TEST_F(ApplyTypeTest, NoTypeOnlyClearsTypeId) {
+  panel.TypeId = "{T}";
+  panel.Kind = pkFiber;
+  panel.HeightHE = 3;
+  panel.ApplyType(nullptr);
+  EXPECT_EQ(panel.TypeId, "");
+  EXPECT_EQ(panel.Kind, pkFiber);
+  EXPECT_EQ(panel.HeightHE, 3);
+  EXPECT_EQ(panel.PortCount(), 24);
+}
+
+// The device lookup goes through the process-wide library, which each test leaves empty.
+class DeviceTypeLookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TypeLibrary().Clear(); }
+  void TearDown() override { TypeLibrary().Clear(); }
+};
+
+TEST_F(DeviceTypeLookupTest, CaptionsFromTypeOrKind) {
+  TPatchPanel panel;
+  panel.Kind = pkFiber;
+  EXPECT_EQ(panel.DeviceType(), nullptr);
+  EXPECT_EQ(panel.TypeCaption(), "Patchpanel LWL");
+  EXPECT_EQ(panel.TypeShort(), "19\" LWL");
+
+  auto type = std::make_unique<TDeviceType>();
+  type->Name = "Acme 24x LC";
+  TDeviceType* added = TypeLibrary().Add(std::move(type));
+  panel.TypeId = added->Id;
+  panel.Width = rw10;
+  EXPECT_EQ(panel.DeviceType(), added);
+  EXPECT_EQ(panel.TypeCaption(), "Acme 24x LC");
+  EXPECT_EQ(panel.TypeShort(), "10\" Acme 24x LC");
+
+  panel.TypeId = added->Id.toLower();  // ids compare exactly
+  EXPECT_EQ(panel.DeviceType(), nullptr);
+  EXPECT_EQ(panel.TypeShort(), "10\" LWL");
+  TypeLibrary().Remove(added);
+  panel.TypeId = "{GONE}";
+  EXPECT_EQ(panel.TypeCaption(), "Patchpanel LWL");
+}
+
+// ---- Port data ----------------------------------------------------------------------------------
+
+TEST(PortAssign, CopiesAllButNumber) {
+  TPort src;
+  src.Number = 3;
+  src.Caption = "c";
+  src.Target = "t";
+  src.Remote = "r";
+  src.CableType = "Cat7";
+  src.Color = "Rot";
+  src.VLAN = "v";
+  src.Notes = "n";
+  src.PlanFloor = "{F}";
+  src.PlanX = 0.1f;
+  src.PlanY = 0.2f;
+  TPort dst;
+  dst.Number = 9;
+  dst.Assign(src);
+  EXPECT_EQ(dst.Number, 9);
+  src.Number = 9;
+  EXPECT_EQ(dst.ToJSON(), src.ToJSON());
+  dst.ClearPlacement();
+  EXPECT_FALSE(dst.IsPlaced());
+  EXPECT_EQ(dst.PlanX, 0.0f);
+  EXPECT_EQ(dst.PlanY, 0.0f);
+}
+
+struct ColorCase {
+  const char* name;
+  TArgb value;
+};
+
+class ColorValueTest : public ::testing::TestWithParam<ColorCase> {};
+
+TEST_P(ColorValueTest, LooksUpByName) {
+  EXPECT_EQ(ColorValue(QString::fromUtf8(GetParam().name)), GetParam().value) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ColorValueTest,
+                         ::testing::Values(ColorCase{"blau", 0xFF1E63D6}, ColorCase{"BLAU", 0xFF1E63D6},
+                                           ColorCase{"Blau", 0xFF1E63D6}, ColorCase{"Lila", 0},
+                                           ColorCase{"", 0}, ColorCase{"Grau", 0xFF9E9E9E},
+                                           ColorCase{"grün", 0xFF2E9E3E}, ColorCase{"GRüN", 0xFF2E9E3E},
+                                           ColorCase{"GRÜN", 0},  // Ü is not one of the letters a to z
+                                           ColorCase{"weiß", 0xFFF5F5F5}, ColorCase{"Türkis", 0xFF1FB5B5},
+                                           ColorCase{"Blau ", 0}));
+
+// ---- Outlet lists -------------------------------------------------------------------------------
+
+// Site > building > floors EG and OG; the rack in EG holds (in child order) a copper panel at 1,
+// a switch at 42, a cable manager at 30 and a fibre panel at 20.
+class OutletListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    building = AddNew<TBuilding>(site);
+    ground = AddNew<TFloor>(*building);
+    upper = AddNew<TFloor>(*building);
+    TRack* rack = AddNew<TRack>(*AddNew<TRoom>(*ground));
+    copper = AddPanel(*rack, 1, 1, pkCopper, 4);
+    sw = AddPanel(*rack, 42, 1, pkSwitch, 8);
+    cableMgmt = AddPanel(*rack, 30, 1, pkCableMgmt, 24);
+    fiber = AddPanel(*rack, 20, 1, pkFiber, 2);
+    copper->Ports()[2]->PlanFloor = upper->Id;
+    sw->Ports()[4]->PlanFloor = upper->Id;
+    cableMgmt->Ports()[0]->PlanFloor = upper->Id;
+    fiber->Ports()[0]->PlanFloor = ground->Id;
+  }
+
+  static std::vector<std::pair<TPatchPanel*, int>> Flatten(const TPortRefs& refs) {
+    std::vector<std::pair<TPatchPanel*, int>> result;
+    for (const TPortRef& r : refs) {
+      EXPECT_EQ(r.Panel->Ports()[r.Port->Number - 1].get(), r.Port);
+      result.emplace_back(r.Panel, r.Port->Number);
+    }
+    return result;
+  }
+
+  TSite site;
+  TBuilding* building = nullptr;
+  TFloor* ground = nullptr;
+  TFloor* upper = nullptr;
+  TPatchPanel* copper = nullptr;
+  TPatchPanel* sw = nullptr;
+  TPatchPanel* cableMgmt = nullptr;
+  TPatchPanel* fiber = nullptr;
+};
+
+using Refs = std::vector<std::pair<TPatchPanel*, int>>;
+
+TEST_F(OutletListTest, OutletPortsTopDeviceFirstOutletPanelsOnly) {
+  EXPECT_EQ(Flatten(OutletPorts(&site)),
+            (Refs{{fiber, 1}, {fiber, 2}, {copper, 1}, {copper, 2}, {copper, 3}, {copper, 4}}));
+  EXPECT_EQ(Flatten(OutletPorts(copper)), (Refs{{copper, 1}, {copper, 2}, {copper, 3}, {copper, 4}}));
+  EXPECT_TRUE(OutletPorts(sw).empty());
+  EXPECT_TRUE(OutletPorts(nullptr).empty());
+}
+
+TEST_F(OutletListTest, CollectAllKindsWithPorts) {
+  TPortRefs list;
+  CollectPorts(&site, list, QString(), false);
+  EXPECT_EQ(list.size(), 8u + 2u + 4u);  // switch, fibre, copper; the cable manager's ports never count
+  EXPECT_EQ(list.front().Panel, sw);
+  CollectPorts(building, list, QString(), false);  // appends
+  EXPECT_EQ(list.size(), 28u);
+}
+
+TEST_F(OutletListTest, PortsOnFloorIncludesSwitchPorts) {
+  EXPECT_EQ(Flatten(PortsOnFloor(upper)), (Refs{{sw, 5}, {copper, 3}}));
+  EXPECT_EQ(Flatten(PortsOnFloor(ground)), (Refs{{fiber, 1}}));
+  for (const TPortRef& r : OutletPorts(&site)) EXPECT_NE(r.Panel, sw);
+}
+
+TEST_F(OutletListTest, PortsOnFloorSearchesTheWholeSite) {
+  // A second building of the same site with a rack whose outlet sits on floor OG of the first.
+  TRack* rack = AddNew<TRack>(*AddNew<TRoom>(*AddNew<TFloor>(*AddNew<TBuilding>(site))));
+  TPatchPanel* other = AddPanel(*rack, 5, 1, pkCopper, 2);
+  other->Ports()[1]->PlanFloor = upper->Id;
+  EXPECT_EQ(Flatten(PortsOnFloor(upper)), (Refs{{sw, 5}, {copper, 3}, {other, 2}}));
+}
+
+TEST_F(OutletListTest, PortsOnFloorWithoutSiteUsesBuilding) {
+  TNodePtr detached = site.ExtractChild(building);
+  EXPECT_EQ(Flatten(PortsOnFloor(upper)), (Refs{{sw, 5}, {copper, 3}}));
+  TNodePtr lone = building->ExtractChild(upper);
+  EXPECT_TRUE(PortsOnFloor(upper).empty());
+  EXPECT_TRUE(PortsOnFloor(nullptr).empty());
+}
+
+TEST_F(OutletListTest, FloorWithEmptyIdFindsNothing) {
+  upper->Id.clear();
+  EXPECT_TRUE(PortsOnFloor(upper).empty());
+}
+
+struct OutletCase {
+  const char* caption;
+  const char* target;
+  const char* outletCaption;
+  const char* outletText;
+};
+
+class OutletTextTest : public ::testing::TestWithParam<OutletCase> {};
+
+TEST_P(OutletTextTest, CaptionAndListLine) {
+  TPatchPanel panel;
+  panel.Name = "PP-A1-01";
+  TPort& port = *panel.Ports()[4];
+  port.Caption = QString::fromUtf8(GetParam().caption);
+  port.Target = QString::fromUtf8(GetParam().target);
+  const TPortRef ref{&panel, &port};
+  EXPECT_EQ(OutletCaption(ref), QString::fromUtf8(GetParam().outletCaption));
+  EXPECT_EQ(OutletText(ref), QString::fromUtf8(GetParam().outletText));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ports, OutletTextTest,
+    ::testing::Values(
+        OutletCase{"", "", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5"},
+        OutletCase{"E.10-1", "", "E.10-1", "PP-A1-01 \u00B7 Port 5  E.10-1"},
+        OutletCase{"E.10-1", "Büro E.010 Dose 1", "E.10-1", "PP-A1-01 \u00B7 Port 5  E.10-1  (Büro E.010 Dose 1)"},
+        OutletCase{"", "Büro", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5  (Büro)"},
+        OutletCase{"  ", "", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5    "},
+        OutletCase{" E.1 ", "", " E.1 ", "PP-A1-01 \u00B7 Port 5   E.1 "}));
+
+TEST(OutletText, NameWithPlaceholdersStaysLiteral) {
+  TPatchPanel panel;
+  panel.Name = "PP%1%2";
+  const TPortRef ref{&panel, panel.Ports()[0].get()};
+  EXPECT_EQ(OutletCaption(ref), "PP%1%2/1");
+  EXPECT_EQ(OutletText(ref), QString::fromUtf8("PP%1%2 \u00B7 Port 1"));
+}
+
+}  // namespace
