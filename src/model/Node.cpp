@@ -119,7 +119,12 @@ TNodePtr TDocNode::Clone() const {
   WalkInParallel(*this, *copy, [](const TDocNode& s, TDocNode& c) {
     const auto* sf = dynamic_cast<const TFloor*>(&s);
     auto* cf = dynamic_cast<TFloor*>(&c);
-    if (sf && cf && sf->HasPlan()) cf->SetPlan(sf->PlanData(), sf->PlanExt());
+    if (!sf || !cf) return;
+    cf->PlanFile.clear();  // the entry name means something only while a file is read
+    if (sf->HasPlan())
+      cf->SetPlan(sf->PlanData(), sf->PlanExt());
+    else
+      cf->ClearPlan();
   });
   std::map<QString, QString> renewed;
   RenewIds(*copy, renewed);

@@ -1,0 +1,24 @@
+#pragma once
+// The four colour themes: a light one and three dark ones with green, blue or orange accents.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+extern const std::array<QString, 4> ThemeNames;     // stored in the settings
+extern const std::array<QString, 4> ThemeCaptions;  // shown to the user
+
+int CurrentTheme();
+bool IsDarkTheme();
+QString ThemeName(int index);
+QString ThemeCaption(int index);
+// Trimmed and compared without regard to case; a text that names no theme gives 0 ("Hell").
+int ThemeFromName(const QString& text);
+// Switches the application to the theme and makes it current.
+void ApplyTheme(int index);
+
+std::uint32_t AccentColor();
+std::uint32_t ThemeBackColor();
+std::uint32_t ThemeTextColor();
+std::uint32_t ThemeDimTextColor();

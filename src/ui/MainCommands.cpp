@@ -1,0 +1,169 @@
+// Commands on elements and on the whole workspace: add, duplicate, move, delete, save.
+#include "uDialogs.h"
+#include "uMain.h"
+
+#include <QLabel>
+
+TDocNode* TMainForm::AddElement(TNodeType kind) {
+  TDocNode* parent = nullptr;
+  if (kind == ntSite)
+    parent = FWs->Root();
+  else if (FCurrent)
+    parent = FCurrent->Ancestor(static_cast<TNodeType>(kind - 1));
+  if (!parent) {
+    FDialogs.ShowMessage(QStringLiteral("Bitte zuerst ein Element vom Typ \"%1\" auswählen.")
+                             .arg(NodeTypeCaptions[std::max(kind - 1, 0)]));
+    return nullptr;
+  }
+  if (kind == ntPanel) return AddPanel(static_cast<TRack*>(parent), 0);
+
+  TNodePtr node = CreateNode(kind);
+  const QString number = QString::number(parent->Children().size() + 1);
+  switch (kind) {
+    case ntSite: node->Name = "Neuer Standort"; break;
+    case ntBuilding: node->Name = "Neues Gebäude"; break;
+    case ntFloor: node->Name = "Etage " + number; break;
+    case ntRoom: node->Name = "Neuer Raum"; break;
+    case ntRack: node->Name = "Schrank " + number; break;
+    default: break;
+  }
+  TDocNode* added = parent->AddChild(std::move(node));
+  if (auto* site = dynamic_cast<TSite*>(added))
+    site->Modified = true;
+  else
+    MarkModified(added);
+  RefreshTree(added);
+  UpdateTitle();
+  return added;
+}
+
+TPatchPanel* TMainForm::AddPanel(TRack* rack, int he) {
+  auto panel = std::make_unique<TPatchPanel>();
+  panel->Width = rack->Width;
+  panel->SetPortCount(rack->Width == rw10 ? 12 : 24);
+  panel->PosHE = he > 0 ? he : rack->NextFreeHE(1);
+  panel->Name = "PP-" + ZeroPad(static_cast<int>(rack->Children().size()) + 1, 2);
+  auto* added = static_cast<TPatchPanel*>(rack->AddChild(std::move(panel)));
+  MarkModified(added);
+  RefreshTree(added);
+  UpdateTitle();
+  return added;
+}
+
+void TMainForm::DuplicateElement() {
+  TDocNode* e = FCurrent;
+  if (!e || !e->Parent()) return;
+  TNodePtr copy = e->Clone();
+  copy->Name = e->Name + " (Kopie)";
+  if (auto* panel = dynamic_cast<TPatchPanel*>(copy.get()))
+    if (const TRack* rack = static_cast<TPatchPanel*>(e)->Rack()) panel->PosHE = rack->NextFreeHE(panel->HeightHE);
+  TDocNode* added = e->Parent()->AddChild(std::move(copy));
+  if (auto* site = dynamic_cast<TSite*>(added))
+    site->Modified = true;
+  else
+    MarkModified(added);
+  RefreshTree(added);
+  UpdateTitle();
+}
+
+void TMainForm::MoveElementUp() {
+  TDocNode* e = FCurrent;
+  if (!e || !e->Parent()) return;
+  if (auto* panel = dynamic_cast<TPatchPanel*>(e)) {
+    const TRack* rack = panel->Rack();
+    if (!rack || panel->TopHE() >= rack->HeightHE) return;
+    ++panel->PosHE;
+  } else {
+    const int index = e->Parent()->IndexOfChild(e);
+    if (index <= 0) return;
+    e->Parent()->MoveChild(index, index - 1);
+  }
+  MarkModified(e);
+  RefreshTree(e);
+  UpdateTitle();
+}
+
+void TMainForm::MoveElementDown() {
+  TDocNode* e = FCurrent;
+  if (!e || !e->Parent()) return;
+  if (auto* panel = dynamic_cast<TPatchPanel*>(e)) {
+    if (panel->PosHE <= 1) return;
+    --panel->PosHE;
+  } else {
+    const int index = e->Parent()->IndexOfChild(e);
+    if (index + 1 >= static_cast<int>(e->Parent()->Children().size())) return;
+    e->Parent()->MoveChild(index, index + 1);
+  }
+  MarkModified(e);
+  RefreshTree(e);
+  UpdateTitle();
+}
+
+void TMainForm::DeleteElement() {
+  TDocNode* e = FCurrent;
+  if (!e || !e->Parent()) return;
+  QString question = QStringLiteral("%1 \"%2\" wirklich löschen?").arg(NodeTypeCaptions[e->NodeType()], e->Name);
+  if (!e->Children().empty()) question += "\r\nAlle untergeordneten Elemente werden ebenfalls gelöscht.";
+  if (e->NodeType() == ntSite)
+    question += "\r\n\r\nDie Standort-Datei wird zur Sicherheit in \"*.kbsite.bak\" umbenannt.";
+  if (!Confirm(question)) return;
+
+  TDocNode* parent = e->Parent();
+  ShowNode(nullptr);
+  FPlanFloor = nullptr;
+  FPlanSel = nullptr;
+  FListRefs.clear();
+  if (auto* site = dynamic_cast<TSite*>(e)) {
+    try {
+      FWs->DeleteSite(site);
+    } catch (const ERackoraError& err) {
+      FDialogs.ShowMessage("Fehler beim Löschen: " + err.Message());
+    }
+    RefreshTree(nullptr);
+  } else {
+    MarkModified(parent);
+    parent->DeleteChild(e);
+    RefreshTree(parent);
+  }
+  UpdateTitle();
+}
+
+void TMainForm::TypesClick() {
+  // The device type editor arrives with its own window; until then the command does nothing.
+}
+
+void TMainForm::PreviewSelection() {
+  // The print preview arrives with its own window; until then the command does nothing.
+}
+
+void TMainForm::PrintSelection() {
+  // Printing arrives with the print dialog; until then the command does nothing.
+}
+
+bool TMainForm::SaveChanges() {
+  QString errors;
+  for (TSite* site : FWs->Sites()) {
+    if (!site->Modified && !site->FileName.isEmpty()) continue;
+    try {
+      FWs->SaveSite(*site);
+    } catch (const ERackoraError& e) {
+      errors += site->Name + ": " + e.Message() + "\r\n";
+    }
+    UpdateTreeText(site);
+  }
+  if (!errors.isEmpty()) FDialogs.ShowMessage("Fehler beim Speichern:\r\n" + errors);
+  UpdateTitle();
+  if (dynamic_cast<TSite*>(FCurrent) && FInfo->isVisible()) FInfo->setText(QString(InfoText(FCurrent)).replace("\r\n", "\n"));
+  return errors.isEmpty();
+}
+
+bool TMainForm::ConfirmSaveChanges() {
+  const int unsaved = FWs->ModifiedCount();
+  if (unsaved == 0) return true;
+  switch (FDialogs.AskYesNoCancel(
+      QStringLiteral("%1 Standort(e) wurden geändert. Änderungen speichern?").arg(unsaved), TAnswer::Yes)) {
+    case TAnswer::Yes: return SaveChanges();
+    case TAnswer::No: return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,302 @@
+// The element editor: one row per field, written straight into the model while the user types.
+#include "TBinder.h"
+#include "TPaintBox.h"
+#include "uDialogs.h"
+#include "uDraw.h"
+#include "uMain.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+const QStringList WidthItems = {RackWidthTexts[rw19], RackWidthTexts[rw10]};
+
+QString LabelText(const QString& text) { return QString(text).replace("\r\n", "\n"); }
+}  // namespace
+
+bool TMainForm::Confirm(const QString& text) { return FDialogs.Confirm(text); }
+
+void TMainForm::ClearEditor() {
+  for (QWidget* row : FEditor->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    row->hide();
+    row->deleteLater();  // a row may be the sender of the event that is running
+    row->setParent(nullptr);
+  }
+  FEditor->setFixedHeight(0);
+}
+
+QHBoxLayout* TMainForm::AddEditorRow(const QString& caption, int height) {
+  auto* row = new QWidget(FEditor);
+  row->setFixedHeight(height + 4);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(4, 0, 0, 4);
+  layout->setSpacing(0);
+  auto* label = new QLabel(caption, row);
+  label->setFixedWidth(170);
+  layout->addWidget(label);
+  static_cast<QVBoxLayout*>(FEditor->layout())->addWidget(row);
+  FEditor->setFixedHeight(FEditor->minimumHeight() + height + 4);
+  row->show();
+  return layout;
+}
+
+QLineEdit* TMainForm::AddEditRow(const QString& caption, const QString& text,
+                                 std::function<void(const QString&)> onText) {
+  QHBoxLayout* row = AddEditorRow(caption, 30);
+  auto* edit = new QLineEdit(text, row->parentWidget());
+  edit->setFixedWidth(460);
+  row->addWidget(edit);
+  row->addStretch();
+  auto* binder = new TBinder(edit);
+  binder->OnText = std::move(onText);
+  connect(edit, &QLineEdit::textChanged, binder, &TBinder::TextChanged);
+  return edit;
+}
+
+void TMainForm::AddMemoRow(const QString& caption, const QString& text, std::function<void(const QString&)> onText,
+                           int height) {
+  QHBoxLayout* row = AddEditorRow(caption, height);
+  auto* memo = new QPlainTextEdit(text, row->parentWidget());
+  memo->setFixedWidth(460);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  row->addWidget(memo);
+  row->addStretch();
+  auto* binder = new TBinder(memo);
+  binder->OnText = std::move(onText);
+  connect(memo, &QPlainTextEdit::textChanged, binder, [binder, memo] { binder->TextChanged(memo->toPlainText()); });
+}
+
+QComboBox* TMainForm::AddComboRow(const QString& caption, const QStringList& items, int index,
+                                  std::function<void(int)> onInt) {
+  QHBoxLayout* row = AddEditorRow(caption, 30);
+  auto* combo = new QComboBox(row->parentWidget());
+  combo->setFixedWidth(260);
+  combo->addItems(items);
+  combo->setCurrentIndex(index);
+  row->addWidget(combo);
+  auto* binder = new TBinder(combo);
+  binder->OnInt = std::move(onInt);
+  connect(combo, &QComboBox::currentIndexChanged, binder, &TBinder::ComboChanged);
+  return combo;
+}
+
+QSpinBox* TMainForm::AddSpinRow(const QString& caption, int value, int min, int max, std::function<void(int)> onInt) {
+  QHBoxLayout* row = AddEditorRow(caption, 30);
+  auto* spin = new QSpinBox(row->parentWidget());
+  spin->setFixedWidth(130);
+  spin->setRange(min, max);
+  spin->setValue(std::clamp(value, min, max));
+  row->addWidget(spin);
+  row->addStretch();
+  auto* binder = new TBinder(spin);
+  binder->OnInt = std::move(onInt);
+  connect(spin, &QSpinBox::valueChanged, binder, [binder](int v) { binder->SpinChanged(v); });
+  return spin;
+}
+
+void TMainForm::ShowNode(TDocNode* e) {
+  FCurrent = e;
+  FSelPort = -1;
+  ClearEditor();
+  FInfo->hide();
+  FRackBox->hide();
+  FPanelArea->hide();
+  FPlanArea->hide();
+  if (!e) {
+    FEditorTitle->setText("Kein Element ausgewählt");
+    FInfo->setText(LabelText(
+        "Legen Sie mit \"+ Standort\" einen Standort an. Anschließend Gebäude, Etagen, Räume, Netzwerkschränke und "
+        "Patchpanels hinzufügen.\r\n\r\nDatenordner: " +
+        FWs->Folder()));
+    FInfo->show();
+    UpdateAddButtons();
+    return;
+  }
+  FEditorTitle->setText(EditorCaption(e));
+  AddRowsOf(e);
+  switch (e->NodeType()) {
+    case ntFloor:
+      if (e != FPlanFloor) {
+        FPlanFloor = static_cast<TFloor*>(e);
+        FPlanSel = nullptr;
+        FAutoFit = true;
+      }
+      FPlanArea->show();
+      FPlanBox->update();
+      break;
+    case ntRack:
+      FRackBox->show();
+      FRackBox->update();
+      break;
+    case ntPanel:
+      ShowPanelArea(static_cast<TPatchPanel*>(e));
+      break;
+    default:
+      FInfo->setText(LabelText(InfoText(e)));
+      FInfo->show();
+  }
+  UpdateAddButtons();
+}
+
+void TMainForm::AddRowsOf(TDocNode* e) {
+  // Every row writes its field and then reports the change.
+  const auto text = [this, e](QString& field) {
+    return [this, e, &field](const QString& value) {
+      field = value;
+      EditorChanged(e);
+    };
+  };
+  AddEditRow("Name", e->Name, text(e->Name));
+  if (auto* site = dynamic_cast<TSite*>(e)) {
+    AddEditRow("Kürzel", site->ShortName, text(site->ShortName));
+    AddEditRow("Adresse", site->Address, text(site->Address));
+    AddEditRow("Ansprechpartner", site->Contact, text(site->Contact));
+    AddMemoRow("Bemerkung", e->Notes, text(e->Notes), 58);
+  } else if (auto* building = dynamic_cast<TBuilding*>(e)) {
+    AddEditRow("Adresse", building->Address, text(building->Address));
+    AddMemoRow("Bemerkung", e->Notes, text(e->Notes), 58);
+  } else if (auto* floor = dynamic_cast<TFloor*>(e)) {
+    AddEditRow("Kürzel / Ebene", floor->Level, text(floor->Level));
+    AddMemoRow("Bemerkung", e->Notes, text(e->Notes), 40);
+  } else if (auto* room = dynamic_cast<TRoom*>(e)) {
+    AddEditRow("Raumnummer", room->RoomNo, text(room->RoomNo));
+    AddMemoRow("Bemerkung", e->Notes, text(e->Notes), 58);
+  } else if (auto* rack = dynamic_cast<TRack*>(e)) {
+    AddComboRow("Breite", WidthItems, rack->Width, [this, rack](int i) {
+      if (i < 0) return;
+      rack->Width = static_cast<TRackWidth>(i);
+      EditorChanged(rack);
+    });
+    AddSpinRow("Höhe (HE)", rack->HeightHE, 1, 60, [this, rack](int v) {
+      rack->HeightHE = v;
+      EditorChanged(rack);
+    });
+    AddEditRow("Hersteller / Typ", rack->Manufacturer, text(rack->Manufacturer));
+    AddEditRow("Standort im Raum", rack->Location, text(rack->Location));
+    AddMemoRow("Bemerkung", e->Notes, text(e->Notes), 58);
+  } else if (auto* panel = dynamic_cast<TPatchPanel*>(e)) {
+    AddPanelRows(panel);
+  }
+}
+
+void TMainForm::AddPanelRows(TPatchPanel* p) {
+  QStringList typeItems{"(kein Gerätetyp)"};
+  int typeIndex = 0;
+  const auto& types = TypeLibrary().Items();
+  for (size_t i = 0; i < types.size(); ++i) {
+    typeItems << types[i]->DisplayText();
+    if (types[i]->Id == p->TypeId) typeIndex = static_cast<int>(i) + 1;
+  }
+  QComboBox* typeCombo = AddComboRow("Gerätetyp", typeItems, typeIndex, [this, p](int i) { PanelTypeChosen(p, i); });
+  typeCombo->setFixedWidth(360);
+  auto* row = static_cast<QHBoxLayout*>(typeCombo->parentWidget()->layout());
+  row->addSpacing(6);
+  auto* typesButton = new QPushButton("Gerätetypen…", typeCombo->parentWidget());
+  typesButton->setFixedWidth(128);
+  connect(typesButton, &QPushButton::clicked, this, [this] { TypesClick(); });
+  row->addWidget(typesButton);
+  row->addStretch();
+
+  const auto afterChange = [this, p] {
+    EditorChanged(p);
+    ShowPanelArea(p);
+  };
+  QStringList kinds;
+  for (const QString& caption : PanelKindCaptions) kinds << caption;
+  AddComboRow("Geräteart", kinds, p->Kind, [p, afterChange](int i) {
+    if (i < 0) return;
+    p->Kind = static_cast<TPanelKind>(i);
+    afterChange();
+  });
+  AddComboRow("Breite", WidthItems, p->Width, [p, afterChange](int i) {
+    if (i < 0) return;
+    p->Width = static_cast<TRackWidth>(i);
+    afterChange();
+  });
+  const TRack* rack = p->Rack();
+  AddSpinRow("Position (unterste HE)", p->PosHE, 1, rack ? rack->HeightHE : 60, [this, p](int v) {
+    p->PosHE = v;
+    EditorChanged(p);
+  });
+  AddSpinRow("Höhe (HE)", p->HeightHE, 1, 10, [p, afterChange](int v) {
+    p->HeightHE = v;
+    afterChange();
+  });
+  AddSpinRow("Anzahl Ports", p->PortCount(), 0, MaxPorts, [this, p](int v) { PanelPortCountChosen(p, v); });
+  AddMemoRow(
+      "Bemerkung", p->Notes,
+      [this, p](const QString& v) {
+        p->Notes = v;
+        EditorChanged(p);
+      },
+      40);
+}
+
+void TMainForm::PanelTypeChosen(TPatchPanel* p, int index) {
+  if (index < 0) return;
+  const auto& types = TypeLibrary().Items();
+  const TDeviceType* t = index == 0 || index > static_cast<int>(types.size()) ? nullptr : types[index - 1].get();
+  if (t && KindHasPorts(t->Kind) && t->PortCount < p->PortCount() && p->UsedPorts() > 0) {
+    const QString question = QStringLiteral("Der Typ hat %1 Ports, das Gerät hat %2. Ports %3 bis %4 werden entfernt. "
+                                            "Fortfahren?")
+                                 .arg(QString::number(t->PortCount), QString::number(p->PortCount()),
+                                      QString::number(t->PortCount + 1), QString::number(p->PortCount()));
+    if (!Confirm(question)) {
+      ScheduleReShow(p);  // the combo returns to the panel's present type
+      return;
+    }
+  }
+  p->ApplyType(t);
+  EditorChanged(p);
+  ScheduleReShow(p);
+}
+
+void TMainForm::PanelPortCountChosen(TPatchPanel* p, int value) {
+  if (value < p->PortCount() && p->UsedPorts() > 0) {
+    const QString question = QStringLiteral("Ports %1 bis %2 werden entfernt. Fortfahren?")
+                                 .arg(QString::number(value + 1), QString::number(p->PortCount()));
+    if (!Confirm(question)) return;
+  }
+  p->SetPortCount(value);
+  EditorChanged(p);
+  ShowPanelArea(p);
+}
+
+void TMainForm::ScheduleReShow(TDocNode* e) {
+  // Never rebuild the rows from inside the event of one of their own controls.
+  QTimer::singleShot(0, this, [this, e] {
+    if (FCurrent == e) ShowNode(e);
+  });
+}
+
+void TMainForm::ShowPanelArea(TPatchPanel* p) {
+  FPanelArea->show();
+  int height;
+  if (PanelImage(*p)) {
+    double available = FPanelArea->width() - 16;
+    if (available < 200) available = 900;
+    float widthMM, heightMM;
+    FrontSizeMM(p->Width, p->HeightHE, widthMM, heightMM);
+    height = std::clamp(static_cast<int>(std::lround(available * heightMM / 482.6 + 16)), 50, 400);
+  } else if (p->HasPorts()) {
+    height = std::clamp(p->PortRows() * 95 + 30, 110, 400);
+  } else {
+    height = p->HeightHE * 40 + 40;
+  }
+  FFrontBox->setFixedHeight(height);
+  const bool ports = p->HasPorts();
+  FPortTools->setVisible(ports);
+  FGrid->setVisible(ports);
+  if (ports) FillPortGrid(p);
+  FFrontBox->update();
+}

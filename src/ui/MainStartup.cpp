@@ -1,0 +1,93 @@
+// Start-up, settings and the data folder of the main window.
+#include "AppTheme.h"
+#include "uDialogs.h"
+#include "uMain.h"
+#include "uSample.h"
+#include "uSettings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QTreeWidget>
+
+TMainForm::TMainForm(TDialogs& dialogs) : FDialogs(dialogs), FWs(std::make_unique<TWorkspace>()) {
+  const QString folder = ReadSetting("Allgemein", "Datenordner", DefaultDataFolder());
+  const QString skin = ReadSetting("Darstellung", "Skin", ThemeName(1));
+  ApplyTheme(ThemeFromName(skin));
+  BuildUI();
+  ApplyThemeColours();
+  qApp->installEventFilter(this);
+  LoadDataFolder(folder);
+}
+
+TMainForm::~TMainForm() {
+  qApp->removeEventFilter(this);
+  // The tree and editor rows refer to elements: let go of them before the elements are freed.
+  FCurrent = nullptr;
+  FItems.clear();
+  ClearEditor();
+  FTree->clear();
+  FWs.reset();
+  TypeLibrary().Clear();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (ConfirmSaveChanges())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TMainForm::LoadDataFolder(const QString& folder) {
+  ShowNode(nullptr);
+  QStringList errors;
+  try {
+    FWs->LoadFolder(folder, &errors);
+  } catch (const ERackoraError& e) {
+    errors << e.Message();
+  }
+  if (!errors.isEmpty())
+    FDialogs.ShowMessage("Folgende Dateien konnten nicht geladen werden:\r\n" + errors.join("\r\n"));
+
+  if (FWs->Root()->Children().empty()) {
+    const QString v1File = QDir(DocumentsFolder()).filePath("Kabelbuch/Kabelbuch.json");
+    if (QFileInfo::exists(v1File) && SameText(folder, DefaultDataFolder())) {
+      try {
+        auto* site = static_cast<TSite*>(FWs->Root()->AddChild(TWorkspace::ImportV1File(v1File)));
+        FWs->SaveSite(*site);
+        FDialogs.ShowMessage("Die bisherige Dokumentation wurde als Standort \"" + site->Name + "\" übernommen." +
+                             "\r\n" + "Datei: " + site->FileName);
+      } catch (const ERackoraError& e) {
+        FDialogs.ShowMessage("Übernahme der alten Daten fehlgeschlagen: " + e.Message());
+      }
+    } else {
+      FWs->Root()->AddChild(BuildSampleSite());
+    }
+  }
+  WriteSetting("Allgemein", "Datenordner", FWs->Folder());
+  RefreshTree(nullptr);
+  UpdateTitle();
+}
+
+void TMainForm::ChooseDataFolder() {
+  if (!ConfirmSaveChanges()) return;
+  const QString folder = FDialogs.PickFolder("Datenordner für Standort-Dateien wählen", FWs->Folder());
+  if (folder.isEmpty()) return;
+  FPlanFloor = nullptr;
+  FPlanSel = nullptr;
+  FListRefs.clear();
+  LoadDataFolder(folder);
+}
+
+void TMainForm::OpenDataFolder() {
+  QDir().mkpath(FWs->Folder());
+  FDialogs.OpenWithDesktop(FWs->Folder());
+}
+
+void TMainForm::OpenSettingsFile() {
+  SaveThemeSetting();
+  FDialogs.OpenWithDesktop(SettingsFileName());
+}
+
+void TMainForm::SaveThemeSetting() { WriteSetting("Darstellung", "Skin", ThemeName(CurrentTheme())); }

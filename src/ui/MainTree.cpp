@@ -1,0 +1,166 @@
+// The element tree, the selection, the window caption, the status line and the info text.
+#include "TPaintBox.h"
+#include "uMain.h"
+
+#include <QLabel>
+#include <QTreeWidget>
+
+namespace {
+struct TCounts {
+  int PerKind[7] = {};
+  int FloorsWithPlan = 0;
+  int Ports = 0, Used = 0, Placed = 0;
+};
+
+TCounts CountBelow(const TDocNode& e) {
+  TCounts c;
+  for (const TNodePtr& child : e.Children())
+    ForEachNode<const TDocNode>(*child, [&](const TDocNode& n) {
+      ++c.PerKind[n.NodeType()];
+      if (auto* floor = dynamic_cast<const TFloor*>(&n); floor && floor->HasPlan()) ++c.FloorsWithPlan;
+      if (auto* panel = dynamic_cast<const TPatchPanel*>(&n); panel && panel->HasPorts()) {
+        c.Ports += panel->PortCount();
+        c.Used += panel->UsedPorts();
+        for (const auto& port : panel->Ports()) c.Placed += port->IsPlaced();
+      }
+    });
+  return c;
+}
+}  // namespace
+
+QTreeWidgetItem* TMainForm::ItemOf(const TDocNode* e) const {
+  const auto it = FItems.find(e);
+  return it == FItems.end() ? nullptr : it->second;
+}
+
+void TMainForm::RefreshTree(TDocNode* select) {
+  {
+    const QSignalBlocker blocker(FTree);
+    FTree->setUpdatesEnabled(false);
+    FTree->clear();
+    FItems.clear();
+    for (const TNodePtr& site : FWs->Root()->Children()) AddTreeItems(site.get(), nullptr);
+    FTree->setUpdatesEnabled(true);
+  }
+  if (!select && !FWs->Root()->Children().empty()) select = FWs->Root()->Children().front().get();
+  if (select)
+    SelectNode(select);
+  else
+    ShowNode(nullptr);
+}
+
+void TMainForm::AddTreeItems(TDocNode* e, QTreeWidgetItem* parentItem) {
+  auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(FTree);
+  item->setText(0, TreeText(e));
+  item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(e)));
+  if (e->NodeType() == ntSite || e->NodeType() == ntBuilding || e->NodeType() == ntRack) {
+    QFont bold = item->font(0);
+    bold.setBold(true);
+    item->setFont(0, bold);
+  }
+  FItems[e] = item;
+  if (auto* rack = dynamic_cast<TRack*>(e)) {
+    for (TPatchPanel* panel : rack->SortedPanels()) AddTreeItems(panel, item);
+  } else {
+    for (const TNodePtr& child : e->Children()) AddTreeItems(child.get(), item);
+  }
+  item->setExpanded(true);
+}
+
+void TMainForm::TreeSelectionChanged() {
+  QTreeWidgetItem* item = FTree->currentItem();
+  ShowNode(item ? static_cast<TDocNode*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr);
+}
+
+QString TMainForm::TreeText(const TDocNode* e) const {
+  QString text = e->DisplayText();
+  if (auto* floor = dynamic_cast<const TFloor*>(e)) {
+    if (!floor->Level.isEmpty()) text += " [" + floor->Level + "]";
+    if (floor->HasPlan()) text += "  – Grundriss";
+  }
+  return text;
+}
+
+void TMainForm::SelectNode(TDocNode* e) {
+  QTreeWidgetItem* item = ItemOf(e);
+  if (!item) {
+    ShowNode(nullptr);
+    return;
+  }
+  for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) up->setExpanded(true);
+  if (FTree->currentItem() != item) {
+    FTree->setCurrentItem(item);  // the selection handler shows the element
+  } else {
+    ShowNode(e);
+  }
+  FTree->scrollToItem(item);
+}
+
+void TMainForm::UpdateTreeText(TDocNode* e) {
+  if (QTreeWidgetItem* item = ItemOf(e)) item->setText(0, TreeText(e));
+}
+
+void TMainForm::NodeChanged(TDocNode* e) {
+  MarkModified(e);
+  if (TDocNode* site = e ? e->Ancestor(ntSite) : nullptr) UpdateTreeText(site);
+  UpdateTitle();
+}
+
+void TMainForm::EditorChanged(TDocNode* e) {
+  NodeChanged(e);
+  UpdateTreeText(e);
+  if (e == FCurrent) FEditorTitle->setText(EditorCaption(e));
+  if (FRackBox->isVisible()) FRackBox->update();
+  if (FPanelArea->isVisible()) FFrontBox->update();
+  if (FPlanArea->isVisible()) FPlanArea->update();
+}
+
+QString TMainForm::EditorCaption(const TDocNode* e) const {
+  if (auto* panel = dynamic_cast<const TPatchPanel*>(e)) return panel->TypeCaption() + ": " + panel->Name;
+  return NodeTypeCaptions[e->NodeType()] + ": " + e->Name;
+}
+
+void TMainForm::UpdateTitle() {
+  const int unsaved = FWs->ModifiedCount();
+  setWindowTitle(QStringLiteral("Rackora – Netzwerk-Dokumentation") + (unsaved > 0 ? " *" : ""));
+  QString status = QStringLiteral("Datenordner: %1   |   %2 Standort(e)")
+                       .arg(FWs->Folder(), QString::number(FWs->Root()->Children().size()));
+  if (unsaved > 0) status += QStringLiteral("   |   %1 mit ungespeicherten Änderungen").arg(unsaved);
+  FStatus->setText(status);
+}
+
+QString TMainForm::InfoText(const TDocNode* e) const {
+  const TCounts c = CountBelow(*e);
+  QStringList lines;
+  const auto* site = dynamic_cast<const TSite*>(e);
+  if (site) {
+    QString file = "Datei: " + (site->FileName.isEmpty() ? QStringLiteral("(noch nicht gespeichert)") : site->FileName);
+    if (site->Modified) file += "   – ungespeicherte Änderungen";
+    lines << file << "";
+  }
+  lines << "Inhalt:";
+  if (site) lines << QStringLiteral("  Gebäude: %1").arg(c.PerKind[ntBuilding]);
+  if (site || e->NodeType() == ntBuilding) {
+    lines << QStringLiteral("  Etagen: %1 (davon mit Grundriss: %2)")
+                 .arg(QString::number(c.PerKind[ntFloor]), QString::number(c.FloorsWithPlan));
+    lines << QStringLiteral("  Räume: %1").arg(c.PerKind[ntRoom]);
+  }
+  lines << QStringLiteral("  Netzwerkschränke: %1").arg(c.PerKind[ntRack]);
+  lines << QStringLiteral("  Patchpanels / Geräte: %1").arg(c.PerKind[ntPanel]);
+  lines << QStringLiteral("  Ports: %1, davon belegt: %2, im Grundriss platziert: %3")
+               .arg(QString::number(c.Ports), QString::number(c.Used), QString::number(c.Placed));
+  lines << ""
+        << "\"Drucken\" gibt alles unterhalb dieses Elements aus: Grundrisse der Etagen, je Schrank eine "
+           "Übersicht und eine A4-Querseite pro Patchpanel.";
+  if (site)
+    lines << ""
+          << "Weitergabe: \"Standort exportieren…\" erzeugt eine einzelne Datei (*.kbsite) mit allen Daten und "
+             "Grundrissen. Der Empfänger übernimmt sie mit \"Standort importieren…\".";
+  return lines.join("\r\n");
+}
+
+TPatchPanel* TMainForm::CurrentPanel() const { return dynamic_cast<TPatchPanel*>(FCurrent); }
+
+TSite* TMainForm::CurrentSite() const {
+  return FCurrent ? static_cast<TSite*>(FCurrent->Ancestor(ntSite)) : nullptr;
+}

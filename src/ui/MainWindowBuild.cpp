@@ -1,0 +1,443 @@
+// Building the main window: menus, tool bars, areas, logo, keys and theme colours.
+#include "AppTheme.h"
+#include "TPaintBox.h"
+#include "uDialogs.h"
+#include "uMain.h"
+#include "uSettings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+const QString MakerName = QStringLiteral("Rackora-Team");
+const QString MakerWeb = QStringLiteral("www.rackora.example");
+
+QString ArgbCss(std::uint32_t argb) { return QColor::fromRgba(argb).name(QColor::HexRgb); }
+
+QWidget* FixedHeightBar(QWidget* parent, int height) {
+  auto* bar = new QWidget(parent);
+  bar->setFixedHeight(height);
+  auto* layout = new QHBoxLayout(bar);
+  layout->setContentsMargins(0, 5, 0, 5);
+  layout->setSpacing(0);
+  return bar;
+}
+}  // namespace
+
+void TMainForm::BuildUI() {
+  setWindowTitle("Rackora");
+  resize(1440, 880);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(720, 440));
+  BuildMenu();
+
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  setCentralWidget(central);
+  BuildToolBars();
+  column->addWidget(FToolBar);
+  column->addWidget(FToolBar2);
+
+  auto* splitter = new QSplitter(Qt::Horizontal, central);
+  splitter->setHandleWidth(6);
+  splitter->setChildrenCollapsible(false);
+  auto* treeHolder = new QWidget(splitter);
+  auto* treeLayout = new QVBoxLayout(treeHolder);
+  treeLayout->setContentsMargins(6, 6, 0, 6);
+  FTree = new QTreeWidget(treeHolder);
+  FTree->setHeaderHidden(true);
+  FTree->setMinimumWidth(200);
+  treeLayout->addWidget(FTree);
+  connect(FTree, &QTreeWidget::currentItemChanged, this, [this] { TreeSelectionChanged(); });
+
+  FRight = new QWidget(splitter);
+  BuildRightSide(FRight);
+  splitter->addWidget(treeHolder);
+  splitter->addWidget(FRight);
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({346, 1440 - 346 - 6});
+  column->addWidget(splitter, 1);
+
+  auto* statusBar = new QWidget(central);
+  statusBar->setFixedHeight(26);
+  auto* statusLayout = new QHBoxLayout(statusBar);
+  statusLayout->setContentsMargins(8, 0, 0, 0);
+  FStatus = new QLabel(statusBar);
+  statusLayout->addWidget(FStatus);
+  column->addWidget(statusBar);
+
+  BuildLogo();
+}
+
+void TMainForm::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  QMenu* file = bar->addMenu("&Datei");
+  file->addAction("&Speichern    (Strg+S)", this, [this] { SaveChanges(); });
+  file->addSeparator();
+  file->addAction("&Datenordner wählen…", this, [this] { ChooseDataFolder(); });
+  file->addAction("Datenordner ö&ffnen", this, [this] { OpenDataFolder(); });
+  file->addSeparator();
+  file->addAction("Standort &importieren…");
+  file->addAction("Standort &exportieren…");
+  file->addSeparator();
+  file->addAction("Druck&vorschau", this, [this] { PreviewSelection(); });
+  file->addAction("&Drucken (A4 quer)…    (Strg+P)", this, [this] { PrintSelection(); });
+  file->addSeparator();
+  file->addAction("&Beenden", this, [this] { close(); });
+
+  QMenu* settings = bar->addMenu("&Einstellungen");
+  settings->addAction("&Gerätetypen…", this, [this] { TypesClick(); });
+  settings->addSeparator();
+  QMenu* look = settings->addMenu("&Darstellung");
+  auto* group = new QActionGroup(this);
+  const std::pair<int, QString> themeItems[] = {{1, "Dunkel – &grüne Akzente"},
+                                                {2, "Dunkel – &blaue Akzente"},
+                                                {3, "Dunkel – &orange Akzente"},
+                                                {0, "&Hell"}};
+  for (const auto& [index, caption] : themeItems) {
+    QAction* item = look->addAction(caption, this, [this, index = index] { SetTheme(index); });
+    item->setCheckable(true);
+    item->setData(index);
+    group->addAction(item);
+    FMiSkin[index] = item;
+  }
+  FMiSkin[CurrentTheme()]->setChecked(true);
+  settings->addSeparator();
+  settings->addAction("Einstellungsdatei (&INI) öffnen…", this, [this] { OpenSettingsFile(); });
+
+  QMenu* help = bar->addMenu("&Hilfe");
+  help->addAction("&Info…    (F1)", this, [this] { ShowAbout(); });
+}
+
+QPushButton* TMainForm::AddBarButton(const QString& caption, int width, int gap, std::function<void()> command) {
+  auto* layout = static_cast<QHBoxLayout*>(FCurBar->layout());
+  auto* button = new QPushButton(caption, FCurBar);
+  button->setFixedSize(width, 32);
+  layout->addSpacing(4 + gap);
+  layout->addWidget(button);
+  if (command) connect(button, &QPushButton::clicked, this, [command] { command(); });
+  return button;
+}
+
+QPushButton* TMainForm::AddRowButton(QHBoxLayout* row, const QString& caption, int baseWidth,
+                                     std::function<void()> command) {
+  // Rounded halves to even, as the widths of the button rows are fixed that way.
+  const int width = static_cast<int>(std::nearbyint(baseWidth * 1.15));
+  auto* button = new QPushButton(caption, row->parentWidget());
+  button->setFixedSize(width, 28);
+  row->addWidget(button);
+  row->addSpacing(4);
+  if (command) connect(button, &QPushButton::clicked, this, [command] { command(); });
+  return button;
+}
+
+void TMainForm::BuildToolBars() {
+  FToolBar = FixedHeightBar(centralWidget(), 42);
+  FCurBar = FToolBar;
+  AddBarButton("Speichern", 96, 0, [this] { SaveChanges(); });
+  AddBarButton("Datenordner…", 124, 16, [this] { ChooseDataFolder(); });
+  AddBarButton("Ordner öffnen", 124, 0, [this] { OpenDataFolder(); });
+  AddBarButton("Standort importieren…", 180, 16, nullptr)
+      ->setToolTip("Eine Standort-Datei (*.kbsite) in den Datenordner übernehmen");
+  AddBarButton("Standort exportieren…", 180, 0, nullptr)
+      ->setToolTip("Den ausgewählten Standort als einzelne Datei inkl. Grundrisse weitergeben");
+  AddBarButton("Gerätetypen…", 128, 16, [this] { TypesClick(); })
+      ->setToolTip("Typen für Patchpanels, Switches usw. definieren – mit Frontbild");
+  AddBarButton("Druckvorschau", 128, 16, [this] { PreviewSelection(); });
+  AddBarButton("Drucken (A4 quer)…", 164, 0, [this] { PrintSelection(); })
+      ->setToolTip("Druckt die Auswahl: Panel, Schrank, Etage (mit Grundriss) oder alles darunter");
+  static_cast<QHBoxLayout*>(FToolBar->layout())->addStretch();
+
+  FToolBar2 = FixedHeightBar(centralWidget(), 42);
+  FCurBar = FToolBar2;
+  AddBarButton("+ Standort", 104, 0, [this] { AddElement(ntSite); });
+  const std::pair<TNodeType, std::pair<const char*, int>> adds[] = {{ntBuilding, {"+ Gebäude", 104}},
+                                                                     {ntFloor, {"+ Etage", 84}},
+                                                                     {ntRoom, {"+ Raum", 84}},
+                                                                     {ntRack, {"+ Schrank", 100}},
+                                                                     {ntPanel, {"+ Patchpanel", 120}}};
+  for (const auto& [kind, button] : adds)
+    FBtnAdd[kind - ntBuilding] = AddBarButton(button.first, button.second, 0, [this, kind = kind] { AddElement(kind); });
+  AddBarButton("Duplizieren", 108, 16, [this] { DuplicateElement(); });
+  AddBarButton("▲", 36, 0, [this] { MoveElementUp(); });
+  AddBarButton("▼", 36, 0, [this] { MoveElementDown(); });
+  AddBarButton("Löschen", 86, 0, [this] { DeleteElement(); });
+  static_cast<QHBoxLayout*>(FToolBar2->layout())->addStretch();
+  FCurBar = nullptr;
+}
+
+void TMainForm::BuildRightSide(QWidget* right) {
+  auto* layout = new QVBoxLayout(right);
+  layout->setContentsMargins(4, 6, 8, 6);
+  layout->setSpacing(0);
+
+  FTitleBar = new QFrame(right);
+  FTitleBar->setObjectName("TitleBar");
+  FTitleBar->setFixedHeight(34);
+  auto* titleLayout = new QHBoxLayout(FTitleBar);
+  titleLayout->setContentsMargins(10, 0, 0, 0);
+  FEditorTitle = new QLabel(FTitleBar);
+  QFont titleFont = FEditorTitle->font();
+  titleFont.setPixelSize(15);
+  titleFont.setBold(true);
+  FEditorTitle->setFont(titleFont);
+  FEditorTitle->setStyleSheet("color: #FFFFFF; background: transparent;");
+  titleLayout->addWidget(FEditorTitle);
+  layout->addWidget(FTitleBar);
+
+  layout->addSpacing(8);
+  FEditor = new QWidget(right);
+  auto* editorLayout = new QVBoxLayout(FEditor);
+  editorLayout->setContentsMargins(0, 0, 0, 0);
+  editorLayout->setSpacing(0);
+  FEditor->setFixedHeight(0);
+  layout->addWidget(FEditor);
+
+  layout->addSpacing(6);
+  FContent = new QWidget(right);
+  auto* content = new QVBoxLayout(FContent);
+  content->setContentsMargins(0, 0, 0, 0);
+  content->setSpacing(0);
+  layout->addWidget(FContent, 1);
+
+  FInfo = new QLabel(FContent);
+  FInfo->setFixedHeight(220);
+  FInfo->setWordWrap(true);
+  FInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  FInfo->setContentsMargins(8, 0, 0, 0);
+  FInfo->setTextFormat(Qt::PlainText);
+  content->addWidget(FInfo, 0, Qt::AlignTop);
+
+  FRackBox = new TPaintBox(FContent);
+  FRackBox->setCursor(Qt::PointingHandCursor);
+  FRackBox->OnPaint = [this](QPainter& canvas) { RackBoxPaint(canvas); };
+  content->addWidget(FRackBox, 1);
+
+  BuildPanelArea(FContent);
+  BuildPlanArea(FContent);
+}
+
+void TMainForm::BuildPanelArea(QWidget* content) {
+  FPanelArea = new QWidget(content);
+  auto* layout = new QVBoxLayout(FPanelArea);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  FFrontBox = new TPaintBox(FPanelArea);
+  FFrontBox->setFixedHeight(150);
+  FFrontBox->OnPaint = [this](QPainter& canvas) { FrontBoxPaint(canvas); };
+  layout->addWidget(FFrontBox);
+
+  FPortTools = new QWidget(FPanelArea);
+  FPortTools->setFixedHeight(36);
+  auto* tools = new QHBoxLayout(FPortTools);
+  tools->setContentsMargins(0, 4, 0, 4);
+  tools->setSpacing(0);
+  AddRowButton(tools, "Automatisch beschriften…", 170, nullptr);
+  AddRowButton(tools, "Kabel/Farbe der Zeile auf alle Ports", 250, nullptr);
+  AddRowButton(tools, "Port leeren", 110, nullptr);
+  tools->addSpacing(16);
+  AddRowButton(tools, "Im Grundriss zeigen", 150, nullptr);
+  tools->addStretch();
+  layout->addWidget(FPortTools);
+
+  BuildPortGrid();
+  layout->addWidget(FGrid, 1);
+  static_cast<QVBoxLayout*>(content->layout())->addWidget(FPanelArea, 1);
+}
+
+void TMainForm::BuildPortGrid() {
+  FGrid = new QTableWidget(0, 9, FPanelArea);
+  const std::pair<const char*, int> columns[] = {{"Nr.", 46},         {"Bezeichnung", 140},
+                                                 {"Ziel / Dose", 210}, {"Gegenstelle (Switch/Port)", 190},
+                                                 {"Kabel", 90},        {"Farbe", 90},
+                                                 {"VLAN", 60},         {"Bemerkung", 220},
+                                                 {"Grundriss", 130}};
+  for (int c = 0; c < 9; ++c) {
+    FGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(columns[c].first)));
+    FGrid->setColumnWidth(c, columns[c].second);
+  }
+  FGrid->setAlternatingRowColors(true);
+  FGrid->setShowGrid(true);
+  FGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+  FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  FGrid->setTabKeyNavigation(true);
+  FGrid->verticalHeader()->hide();
+  FGrid->horizontalHeader()->setSectionsMovable(false);
+  FGrid->horizontalHeader()->setSectionsClickable(false);
+}
+
+void TMainForm::BuildPlanArea(QWidget* content) {
+  FPlanArea = new QWidget(content);
+  auto* area = new QVBoxLayout(FPlanArea);
+  area->setContentsMargins(0, 0, 0, 0);
+  area->setSpacing(0);
+
+  auto* toolRow = new QWidget(FPlanArea);
+  toolRow->setFixedHeight(36);
+  auto* tools = new QHBoxLayout(toolRow);
+  tools->setContentsMargins(0, 4, 0, 4);
+  tools->setSpacing(0);
+  AddRowButton(tools, "Grundriss laden…", 130, nullptr);
+  AddRowButton(tools, "Grundriss entfernen", 140, nullptr);
+  AddRowButton(tools, "Einpassen", 80, nullptr);
+  tools->addSpacing(16);
+  AddRowButton(tools, "Platzierung entfernen", 150, nullptr);
+  tools->addSpacing(12);
+  FPlanHint = new QLabel(toolRow);
+  FPlanHint->setWordWrap(true);
+  tools->addWidget(FPlanHint, 1);
+  area->addWidget(toolRow);
+
+  auto* splitter = new QSplitter(Qt::Horizontal, FPlanArea);
+  splitter->setHandleWidth(6);
+  splitter->setChildrenCollapsible(false);
+  FPlanBack = new QWidget(splitter);
+  FPlanBack->setObjectName("PlanBack");
+  FPlanBack->setAttribute(Qt::WA_StyledBackground, true);
+  auto* back = new QVBoxLayout(FPlanBack);
+  back->setContentsMargins(0, 0, 0, 0);
+  FPlanBox = new TPaintBox(FPlanBack);
+  back->addWidget(FPlanBox);
+
+  auto* columnHolder = new QWidget(splitter);
+  columnHolder->setMinimumWidth(150);
+  auto* column = new QVBoxLayout(columnHolder);
+  column->setContentsMargins(4, 0, 0, 0);
+  column->setSpacing(0);
+  auto* caption = new QLabel("Dosen der Patchpanels in diesem Gebäude:", columnHolder);
+  caption->setFixedHeight(22);
+  column->addWidget(caption);
+  FChkUnplaced = new QCheckBox("Nur nicht platzierte Dosen anzeigen", columnHolder);
+  FChkUnplaced->setFixedHeight(24);
+  column->addWidget(FChkUnplaced);
+  column->addSpacing(2);
+  FSearch = new QLineEdit(columnHolder);
+  FSearch->setPlaceholderText("Suchen (Panel, Bezeichnung, Ziel) …");
+  column->addWidget(FSearch);
+  column->addSpacing(4);
+  FPortList = new QListWidget(columnHolder);
+  column->addWidget(FPortList, 1);
+
+  splitter->addWidget(FPlanBack);
+  splitter->addWidget(columnHolder);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 0);
+  splitter->setSizes({800, 334});
+  area->addWidget(splitter, 1);
+  static_cast<QVBoxLayout*>(content->layout())->addWidget(FPlanArea, 1);
+}
+
+void TMainForm::BuildLogo() {
+  const QPixmap picture(":/MAKERLOGO");
+  if (picture.isNull()) return;
+  FLogo = new QLabel(this);
+  const int width = static_cast<int>(picture.width() * 84.0 / std::max(picture.height(), 1));
+  FLogo->setFixedSize(width, 84);
+  FLogo->setPixmap(picture);
+  FLogo->setScaledContents(true);
+  FLogo->setCursor(Qt::PointingHandCursor);
+  FLogo->setToolTip(MakerName + "\n" + MakerWeb);
+  FLogo->installEventFilter(this);
+  PlaceLogo();
+}
+
+void TMainForm::PlaceLogo() {
+  if (!FLogo) return;
+  FLogo->move(width() - FLogo->width() - 10, 1);
+  FLogo->raise();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  PlaceLogo();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FLogo && event->type() == QEvent::MouseButtonPress) {
+    FDialogs.OpenWithDesktop("https://" + MakerWeb);
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (widget && widget->window() == this && FormKeyDown(key->key(), key->text(), key->modifiers())) return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TMainForm::FormKeyDown(int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+  const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+  const auto typed = [&](char c) { return text.compare(QString(QChar(c)), Qt::CaseInsensitive) == 0; };
+  if (key == Qt::Key_F1 && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    ShowAbout();
+    return true;
+  }
+  if (ctrl && (key == Qt::Key_S || typed('s'))) {
+    SaveChanges();
+    return true;
+  }
+  if (ctrl && (key == Qt::Key_P || typed('p'))) {
+    PrintSelection();
+    return true;
+  }
+  return false;
+}
+
+void TMainForm::UpdateAddButtons() {
+  for (int kind = ntBuilding; kind <= ntPanel; ++kind) {
+    const auto above = static_cast<TNodeType>(kind - 1);
+    FBtnAdd[kind - ntBuilding]->setEnabled(FCurrent && FCurrent->Ancestor(above));
+  }
+}
+
+void TMainForm::SetTheme(int index) {
+  index = std::clamp(index, 0, 3);
+  if (index != CurrentTheme()) ApplyTheme(index);
+  ApplyThemeColours();
+  SaveThemeSetting();
+}
+
+void TMainForm::ApplyThemeColours() {
+  static constexpr std::uint32_t titleColours[] = {0xFF1F3B5C, 0xFF1F6F33, 0xFF1F4E79, 0xFFA8530A};
+  FTitleBar->setStyleSheet(QStringLiteral("#TitleBar { background: %1; border: none; border-radius: 3px; }")
+                               .arg(ArgbCss(titleColours[CurrentTheme()])));
+  FPlanBack->setStyleSheet(
+      QStringLiteral("#PlanBack { background: %1; }").arg(ArgbCss(IsDarkTheme() ? 0xFF2A2D31 : 0xFFB8BEC6)));
+  for (int i = 0; i < 4; ++i) FMiSkin[i]->setChecked(i == CurrentTheme());
+  PlaceLogo();
+  update();
+}
+
+void TMainForm::ShowAbout() {
+  // The about dialog arrives with its own window; until then the command does nothing.
+}
+
+QString TMainForm::SummaryText() const {
+  int panels = 0;
+  ForEachNode<const TDocNode>(*FWs->Root(), [&](const TDocNode& n) { panels += n.NodeType() == ntPanel; });
+  return "Datenordner   : " + FWs->Folder() + "\r\n" +
+         QStringLiteral("Inhalt        : %1 Standort(e), %2 Patchpanels/Geräte, %3 Gerätetyp(en)")
+             .arg(QString::number(FWs->Root()->Children().size()), QString::number(panels),
+                  QString::number(TypeLibrary().Items().size()));
+}

@@ -1,0 +1,37 @@
+#include "TPaintBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  if (!OnPaint) return;
+  QPainter painter(this);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  OnPaint(painter);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* e) {
+  if (OnMouseDown) OnMouseDown(e);
+}
+
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (OnDoubleClick)
+    OnDoubleClick(e);
+  else
+    mousePressEvent(e);
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
+  if (OnMouseMove) OnMouseMove(e);
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* e) {
+  if (OnMouseUp) OnMouseUp(e);
+}
+
+void TPaintBox::wheelEvent(QWheelEvent* e) {
+  if (OnWheel) OnWheel(e);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A plain widget whose painting and mouse input call hooks, so the handlers stay methods of the
+// window that owns the box.
+
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+class TPaintBox : public QWidget {
+ public:
+  explicit TPaintBox(QWidget* parent = nullptr);
+
+  std::function<void(QPainter&)> OnPaint;
+  std::function<void(QMouseEvent*)> OnMouseDown;
+  std::function<void(QMouseEvent*)> OnDoubleClick;
+  std::function<void(QMouseEvent*)> OnMouseMove;
+  std::function<void(QMouseEvent*)> OnMouseUp;
+  std::function<void(QWheelEvent*)> OnWheel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// Everything modal or external that the windows use goes through TDialogs, so the whole UI can be
+// driven headless: the program installs the Qt implementation, tests a scripted one.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+enum class TAnswer { Yes, No, Cancel };
+
+class TDialogs {
+ public:
+  virtual ~TDialogs() = default;
+
+  // Yes/No question with No as the default button; true only for Yes.
+  virtual bool Confirm(const QString& text) = 0;
+  // Yes/No/Cancel question with the given default button; closing the box answers Cancel.
+  virtual TAnswer AskYesNoCancel(const QString& text, TAnswer defaultButton) = 0;
+  virtual void ShowMessage(const QString& text) = 0;
+  // Several prompts with their initial values; false when cancelled (values then unchanged).
+  virtual bool InputQuery(const QString& caption, const QStringList& prompts, QStringList& values) = 0;
+  // File pickers: an empty result means cancelled. Filters in Qt form ("Bilder (*.png *.jpg)").
+  virtual QString OpenFileName(const QString& title, const QString& filter, const QString& folder) = 0;
+  virtual QString SaveFileName(const QString& title, const QString& filter, const QString& suggestedPath) = 0;
+  virtual QString PickFolder(const QString& title, const QString& startFolder) = 0;
+  // Opens a file, folder or web/mail address with the desktop's default application.
+  virtual void OpenWithDesktop(const QString& pathOrUrl) = 0;
+  virtual void SetClipboardText(const QString& text) = 0;
+};
+
+// The real dialogs, parented to `owner`.
+class TQtDialogs : public TDialogs {
+ public:
+  explicit TQtDialogs(QWidget* owner = nullptr) : FOwner(owner) {}
+  void SetOwner(QWidget* owner) { FOwner = owner; }
+
+  bool Confirm(const QString& text) override;
+  TAnswer AskYesNoCancel(const QString& text, TAnswer defaultButton) override;
+  void ShowMessage(const QString& text) override;
+  bool InputQuery(const QString& caption, const QStringList& prompts, QStringList& values) override;
+  QString OpenFileName(const QString& title, const QString& filter, const QString& folder) override;
+  QString SaveFileName(const QString& title, const QString& filter, const QString& suggestedPath) override;
+  QString PickFolder(const QString& title, const QString& startFolder) override;
+  void OpenWithDesktop(const QString& pathOrUrl) override;
+  void SetClipboardText(const QString& text) override;
+
+ private:
+  QWidget* FOwner;
+};

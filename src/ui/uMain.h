@@ -1,0 +1,192 @@
+#pragma once
+// The main window: tree of all sites on the left, editor, views and floor-plan editor on the right.
+// The implementation is split by concern into the Main*.cpp files of this folder.
+
+#include "uModel.h"
+#include "uWorkspace.h"
+
+#include <QMainWindow>
+#include <QPointF>
+
+#include <array>
+#include <functional>
+#include <map>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class QWidget;
+class TDialogs;
+class TPaintBox;
+
+class TMainForm : public QMainWindow {
+ public:
+  // Runs the whole start-up (FormCreate): settings, theme, window, data folder.
+  explicit TMainForm(TDialogs& dialogs);
+  ~TMainForm() override;
+
+  // ---- Start-up, settings and data folder
+  void LoadDataFolder(const QString& folder);
+  void ChooseDataFolder();
+  void OpenDataFolder();
+  void OpenSettingsFile();
+  void SaveThemeSetting();
+
+  // ---- Window
+  void SetTheme(int index);
+  void ApplyThemeColours();
+  void UpdateAddButtons();
+  void ShowAbout();
+  QString SummaryText() const;
+  // Keyboard shortcuts F1, Ctrl+S, Ctrl+P; true when the key was consumed.
+  bool FormKeyDown(int key, const QString& text, Qt::KeyboardModifiers modifiers);
+
+  // ---- Tree, selection, title and status
+  void RefreshTree(TDocNode* select);
+  QString TreeText(const TDocNode* e) const;
+  void SelectNode(TDocNode* e);
+  void UpdateTreeText(TDocNode* e);
+  void NodeChanged(TDocNode* e);
+  void EditorChanged(TDocNode* e);
+  QString EditorCaption(const TDocNode* e) const;
+  void UpdateTitle();
+  QString InfoText(const TDocNode* e) const;
+  TPatchPanel* CurrentPanel() const;
+  TSite* CurrentSite() const;
+
+  // ---- Element editors
+  void ShowNode(TDocNode* e);
+  void ShowPanelArea(TPatchPanel* p);
+  bool Confirm(const QString& text);
+
+  // ---- Element commands
+  TDocNode* AddElement(TNodeType kind);
+  TPatchPanel* AddPanel(TRack* rack, int he);
+  void DuplicateElement();
+  void MoveElementUp();
+  void MoveElementDown();
+  void DeleteElement();
+  void TypesClick();
+  void PreviewSelection();
+  void PrintSelection();
+  bool SaveChanges();
+  bool ConfirmSaveChanges();
+
+  // ---- Read access for views and tests
+  TWorkspace& Workspace() { return *FWs; }
+  TDocNode* Current() const { return FCurrent; }
+  QTreeWidgetItem* ItemOf(const TDocNode* e) const;
+  QTreeWidget* Tree() const { return FTree; }
+  QWidget* EditorArea() const { return FEditor; }
+  QLabel* EditorTitle() const { return FEditorTitle; }
+  QLabel* StatusLabel() const { return FStatus; }
+  QLabel* InfoLabel() const { return FInfo; }
+  TPaintBox* RackBox() const { return FRackBox; }
+  TPaintBox* FrontBox() const { return FFrontBox; }
+  QWidget* PanelArea() const { return FPanelArea; }
+  QWidget* PlanArea() const { return FPlanArea; }
+  QWidget* PortTools() const { return FPortTools; }
+  QTableWidget* Grid() const { return FGrid; }
+  QPushButton* AddButton(TNodeType kind) const { return FBtnAdd[kind - ntBuilding]; }
+  QAction* ThemeItem(int index) const { return FMiSkin[index]; }
+  QLabel* Logo() const { return FLogo; }
+  QFrame* TitleBar() const { return FTitleBar; }
+  QWidget* PlanBack() const { return FPlanBack; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Building the window
+  void BuildUI();
+  void BuildMenu();
+  void BuildToolBars();
+  void BuildRightSide(QWidget* right);
+  void BuildPanelArea(QWidget* content);
+  void BuildPortGrid();
+  void BuildPlanArea(QWidget* content);
+  void BuildLogo();
+  void PlaceLogo();
+  QPushButton* AddBarButton(const QString& caption, int width, int gap, std::function<void()> command);
+  QPushButton* AddRowButton(QHBoxLayout* row, const QString& caption, int baseWidth, std::function<void()> command);
+
+  // Tree
+  void AddTreeItems(TDocNode* e, QTreeWidgetItem* parentItem);
+  void TreeSelectionChanged();
+
+  // Editor rows
+  void ClearEditor();
+  QHBoxLayout* AddEditorRow(const QString& caption, int height);
+  QLineEdit* AddEditRow(const QString& caption, const QString& text, std::function<void(const QString&)> onText);
+  void AddMemoRow(const QString& caption, const QString& text, std::function<void(const QString&)> onText, int height);
+  QComboBox* AddComboRow(const QString& caption, const QStringList& items, int index, std::function<void(int)> onInt);
+  QSpinBox* AddSpinRow(const QString& caption, int value, int min, int max, std::function<void(int)> onInt);
+  void AddRowsOf(TDocNode* e);
+  void AddPanelRows(TPatchPanel* p);
+  void PanelTypeChosen(TPatchPanel* p, int index);
+  void PanelPortCountChosen(TPatchPanel* p, int value);
+  void ScheduleReShow(TDocNode* e);
+  void FillPortGrid(TPatchPanel* p);
+
+  // Views
+  void RackBoxPaint(QPainter& canvas);
+  void FrontBoxPaint(QPainter& canvas);
+
+  TDialogs& FDialogs;
+  std::unique_ptr<TWorkspace> FWs;
+  std::map<const TDocNode*, QTreeWidgetItem*> FItems;
+  TDocNode* FCurrent = nullptr;
+  int FSelPort = -1;
+  bool FFillingGrid = false;
+  TFloor* FPlanFloor = nullptr;
+  TPort* FPlanSel = nullptr;
+  TPortRefs FListRefs;
+  bool FFillingList = false;
+  float FZoom = 1.0f;
+  float FPanX = 0, FPanY = 0;
+  bool FAutoFit = true;
+  TPort* FDragPort = nullptr;
+  bool FDragMoved = false, FPanning = false;
+  QPointF FLastPt, FMousePt;
+
+  // Controls
+  QWidget* FToolBar = nullptr;
+  QWidget* FToolBar2 = nullptr;
+  QWidget* FCurBar = nullptr;
+  std::array<QPushButton*, 5> FBtnAdd{};
+  QLabel* FStatus = nullptr;
+  QTreeWidget* FTree = nullptr;
+  QWidget* FRight = nullptr;
+  QFrame* FTitleBar = nullptr;
+  QLabel* FEditorTitle = nullptr;
+  QWidget* FEditor = nullptr;
+  QWidget* FContent = nullptr;
+  QLabel* FInfo = nullptr;
+  TPaintBox* FRackBox = nullptr;
+  QWidget* FPanelArea = nullptr;
+  TPaintBox* FFrontBox = nullptr;
+  QWidget* FPortTools = nullptr;
+  QTableWidget* FGrid = nullptr;
+  QWidget* FPlanArea = nullptr;
+  QLabel* FPlanHint = nullptr;
+  QCheckBox* FChkUnplaced = nullptr;
+  QLineEdit* FSearch = nullptr;
+  QListWidget* FPortList = nullptr;
+  QWidget* FPlanBack = nullptr;
+  TPaintBox* FPlanBox = nullptr;
+  std::array<QAction*, 4> FMiSkin{};
+  QLabel* FLogo = nullptr;
+};

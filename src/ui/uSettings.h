@@ -1,0 +1,12 @@
+#pragma once
+// The settings file: an INI file whose unknown sections, keys and comments survive every write.
+
+#include <QString>
+
+QString SettingsFileName();
+QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue);
+// Reads the whole file, sets the one key and writes the whole file back; failures are ignored.
+void WriteSetting(const QString& section, const QString& key, const QString& value);
+// The documents folder, "Rackora", "Standorte" (or the previous version's folder when only it exists).
+QString DefaultDataFolder();
+QString DocumentsFolder();
