@@ -55,7 +55,7 @@ QString StandText() {
   return QStringLiteral("Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString FooterText(const TDocNode& node) {
+QString PageFooterLeft(const TDocNode& node) {
   return QStringLiteral("Rackora – ") + NodePath(&node, QStringLiteral(" / "));
 }
 

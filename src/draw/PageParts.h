@@ -12,5 +12,3 @@ void MMLine(QPainter& canvas, const TPageMap& map, float x1, float y1, float x2,
 TPageMap BeginPage(QPainter& canvas, const TRectF& r);
 // "Stand: " and today's date, the right text of every title bar.
 QString StandText();
-// "Rackora – " and the element's path, the left text of every footer.
-QString FooterText(const TDocNode& node);

@@ -163,19 +163,26 @@ void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& pan
   FrameBox(canvas, MMRect(map, x, top, x + totalW, bottom), 0xFF707880, 0.25f * map.Scale, 0);
 }
 
-void DrawPanelPage(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, int subPage, const QString& pageText) {
-  const TPageMap map = BeginPage(canvas, r);
+QString PanelPageTitle(const TPatchPanel& panel, int subPage) {
   QString title = panel.TypeCaption() + QStringLiteral(": ") + panel.Name;
   if (subPage > 0) title += QStringLiteral(" (Fortsetzung)");
-  DrawPageHeader(canvas, map, title, StandText());
-  DrawInfoBox(canvas, map, 24,
-              {QStringLiteral("Gebäude"), QStringLiteral("Etage"), QStringLiteral("Raum"), QStringLiteral("Schrank"),
-               QStringLiteral("Position"), QStringLiteral("Breite / Typ"), QStringLiteral("Ports belegt")},
-              {NameOrDash(panel.Ancestor(ntBuilding)), NameOrDash(panel.Ancestor(ntFloor)),
-               NameOrDash(panel.Ancestor(ntRoom)), NameOrDash(panel.Rack()),
-               QStringLiteral("%1 (%2 HE)").arg(panel.HERangeText(), QString::number(panel.HeightHE)),
-               panel.TypeShort(),
-               QStringLiteral("%1 von %2").arg(QString::number(panel.UsedPorts()), QString::number(panel.PortCount()))});
+  return title;
+}
+
+TInfoBox PanelPageInfo(const TPatchPanel& panel) {
+  return {{QStringLiteral("Gebäude"), QStringLiteral("Etage"), QStringLiteral("Raum"), QStringLiteral("Schrank"),
+           QStringLiteral("Position"), QStringLiteral("Breite / Typ"), QStringLiteral("Ports belegt")},
+          {NameOrDash(panel.Ancestor(ntBuilding)), NameOrDash(panel.Ancestor(ntFloor)),
+           NameOrDash(panel.Ancestor(ntRoom)), NameOrDash(panel.Rack()),
+           QStringLiteral("%1 (%2 HE)").arg(panel.HERangeText(), QString::number(panel.HeightHE)), panel.TypeShort(),
+           QStringLiteral("%1 von %2").arg(QString::number(panel.UsedPorts()), QString::number(panel.PortCount()))}};
+}
+
+void DrawPanelPage(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, int subPage, const QString& pageText) {
+  const TPageMap map = BeginPage(canvas, r);
+  DrawPageHeader(canvas, map, PanelPageTitle(panel, subPage), StandText());
+  const TInfoBox info = PanelPageInfo(panel);
+  DrawInfoBox(canvas, map, 24, info.Labels, info.Values);
 
   if (subPage == 0) {
     const float fh = FrontHeightMM(panel);
@@ -199,5 +206,5 @@ void DrawPanelPage(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, 
       }
     }
   }
-  DrawPageFooter(canvas, map, FooterText(panel), pageText);
+  DrawPageFooter(canvas, map, PageFooterLeft(panel), pageText);
 }

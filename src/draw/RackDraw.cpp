@@ -13,11 +13,6 @@ constexpr float FrontUnits19 = 10.857142f;
 constexpr float FrontUnits10 = 5.714286f;
 constexpr float DetailMinHeight = 26;  // screen units from which a device shows its front
 
-QString RackCaption(const TPatchPanel& p) {
-  if (!p.HasPorts()) return p.Name;
-  return QStringLiteral("%1  (%2/%3)").arg(p.Name, QString::number(p.UsedPorts()), QString::number(p.PortCount()));
-}
-
 void DrawUnitScale(QPainter& canvas, const TRackLayout& l, int heightHE) {
   const TRectF& f = l.Frame;
   const float fs = std::min(l.U * 0.55f, l.Rail * 0.5f);
@@ -40,7 +35,7 @@ void DrawDevice(QPainter& canvas, const TRackLayout& l, const TRack& rack, const
   if (b.Height() <= 0) return;
   const TRectF inner = b.Inflated(-0.5f);
   const bool detailed = (l.U * p.HeightHE >= DetailMinHeight && !printMode) || PanelImage(p) != nullptr;
-  const QString caption = RackCaption(p);
+  const QString caption = RackDeviceCaption(p);
   if (detailed) {
     DrawPanelFront(canvas, inner, p, false, -1);
     float t = l.U * 0.45f;
@@ -60,6 +55,11 @@ void DrawDevice(QPainter& canvas, const TRackLayout& l, const TRack& rack, const
 }
 
 }  // namespace
+
+QString RackDeviceCaption(const TPatchPanel& p) {
+  if (!p.HasPorts()) return p.Name;
+  return QStringLiteral("%1  (%2/%3)").arg(p.Name, QString::number(p.UsedPorts()), QString::number(p.PortCount()));
+}
 
 TRackLayout RackLayout(const TRectF& r, const TRack& rack, bool printMode) {
   const double ratio = rack.Width == rw10 ? FrontUnits10 : FrontUnits19;

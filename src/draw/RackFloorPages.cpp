@@ -21,16 +21,6 @@ QString CountOf(int used, int total) {
   return QStringLiteral("%1 von %2").arg(QString::number(used), QString::number(total));
 }
 
-QStringList DeviceCells(const TPatchPanel& p) {
-  const bool ports = p.HasPorts();
-  return {p.HERangeText(),
-          p.Name,
-          p.TypeShort(),
-          ports ? QString::number(p.PortCount()) : QStringLiteral("-"),
-          ports ? QString::number(p.UsedPorts()) : QStringLiteral("-"),
-          p.Notes};
-}
-
 // The device list beside the elevation; returns its bottom edge in mm.
 float DrawDeviceList(QPainter& canvas, const TPageMap& map, const TRack& rack, const std::vector<TPatchPanel*>& panels) {
   const int n = static_cast<int>(panels.size());
@@ -48,7 +38,7 @@ float DrawDeviceList(QPainter& canvas, const TPageMap& map, const TRack& rack, c
     const float y = static_cast<float>(ListTop + double(rowH) * (k + 1));
     const float bottom = y + rowH;
     if (k % 2 == 1) FillBox(canvas, MMRect(map, ListX, y, ListRight, bottom), 0xFFF3F6FA, 0);
-    const QStringList cells = DeviceCells(p);
+    const QStringList cells = RackListCells(p);
     x = ListX;
     for (size_t i = 0; i < DeviceListColumns.size(); ++i) {
       const float w = DeviceListColumns[i].W;
@@ -74,41 +64,56 @@ float RackListRowHeight(int deviceCount) {
   return static_cast<float>(std::min(double(normal), double(ListBottom - ListTop) / (deviceCount + 1)));
 }
 
-void DrawRackPage(QPainter& canvas, const TRectF& r, const TRack& rack, const QString& pageText) {
-  const TPageMap map = BeginPage(canvas, r);
-  const std::vector<TPatchPanel*> panels = rack.SortedPanels();
+QStringList RackListCells(const TPatchPanel& p) {
+  const bool ports = p.HasPorts();
+  return {p.HERangeText(),
+          p.Name,
+          p.TypeShort(),
+          ports ? QString::number(p.PortCount()) : QStringLiteral("-"),
+          ports ? QString::number(p.UsedPorts()) : QStringLiteral("-"),
+          p.Notes};
+}
+
+TInfoBox RackPageInfo(const TRack& rack) {
   int total = 0, used = 0;
-  for (const TPatchPanel* p : panels)
+  for (const TPatchPanel* p : rack.SortedPanels())
     if (p->HasPorts()) {
       total += p->PortCount();
       used += p->UsedPorts();
     }
+  return {{QStringLiteral("Gebäude"), QStringLiteral("Etage"), QStringLiteral("Raum"), QStringLiteral("Breite / Höhe"),
+           QStringLiteral("Belegte HE"), QStringLiteral("Hersteller / Typ"), QStringLiteral("Ports belegt")},
+          {NameOrDash(rack.Ancestor(ntBuilding)), NameOrDash(rack.Ancestor(ntFloor)), NameOrDash(rack.Ancestor(ntRoom)),
+           QStringLiteral("%1 / %2 HE").arg(RackWidthTexts[rack.Width], QString::number(rack.HeightHE)),
+           CountOf(rack.UsedHE(), rack.HeightHE), rack.Manufacturer, CountOf(used, total)}};
+}
+
+TInfoBox FloorPageInfo(TFloor& floor) {
+  const int count = static_cast<int>(PortsOnFloor(&floor).size());
+  return {{QStringLiteral("Standort"), QStringLiteral("Gebäude"), QStringLiteral("Etage"),
+           QStringLiteral("Kürzel / Ebene"), QStringLiteral("Dosen im Plan"), QStringLiteral("Bemerkung")},
+          {NameOrDash(floor.Ancestor(ntSite)), NameOrDash(floor.Ancestor(ntBuilding)), floor.Name, floor.Level,
+           QString::number(count), floor.Notes}};
+}
+
+void DrawRackPage(QPainter& canvas, const TRectF& r, const TRack& rack, const QString& pageText) {
+  const TPageMap map = BeginPage(canvas, r);
   DrawPageHeader(canvas, map, QStringLiteral("Netzwerkschrank: ") + rack.Name, StandText());
-  DrawInfoBox(canvas, map, 24,
-              {QStringLiteral("Gebäude"), QStringLiteral("Etage"), QStringLiteral("Raum"),
-               QStringLiteral("Breite / Höhe"), QStringLiteral("Belegte HE"), QStringLiteral("Hersteller / Typ"),
-               QStringLiteral("Ports belegt")},
-              {NameOrDash(rack.Ancestor(ntBuilding)), NameOrDash(rack.Ancestor(ntFloor)),
-               NameOrDash(rack.Ancestor(ntRoom)),
-               QStringLiteral("%1 / %2 HE").arg(RackWidthTexts[rack.Width], QString::number(rack.HeightHE)),
-               CountOf(rack.UsedHE(), rack.HeightHE), rack.Manufacturer, CountOf(used, total)});
+  const TInfoBox info = RackPageInfo(rack);
+  DrawInfoBox(canvas, map, 24, info.Labels, info.Values);
   DrawRack(canvas, MMRect(map, 10, 39, 115, 198), rack, true);
-  const float b = DrawDeviceList(canvas, map, rack, panels);
+  const float b = DrawDeviceList(canvas, map, rack, rack.SortedPanels());
   if (!rack.Notes.isEmpty())
     MMText(canvas, map, {ListX, b + 2, ListRight, b + 12}, QStringLiteral("Bemerkung: ") + rack.Notes, 7, 0xFF606060,
            taLeading, taLeading, false, true);
-  DrawPageFooter(canvas, map, FooterText(rack), pageText);
+  DrawPageFooter(canvas, map, PageFooterLeft(rack), pageText);
 }
 
 void DrawFloorPage(QPainter& canvas, const TRectF& r, TFloor& floor, const QString& pageText) {
   const TPageMap map = BeginPage(canvas, r);
-  const int count = static_cast<int>(PortsOnFloor(&floor).size());
   DrawPageHeader(canvas, map, QStringLiteral("Grundriss: ") + floor.Name, StandText());
-  DrawInfoBox(canvas, map, 24,
-              {QStringLiteral("Standort"), QStringLiteral("Gebäude"), QStringLiteral("Etage"),
-               QStringLiteral("Kürzel / Ebene"), QStringLiteral("Dosen im Plan"), QStringLiteral("Bemerkung")},
-              {NameOrDash(floor.Ancestor(ntSite)), NameOrDash(floor.Ancestor(ntBuilding)), floor.Name, floor.Level,
-               QString::number(count), floor.Notes});
+  const TInfoBox info = FloorPageInfo(floor);
+  DrawInfoBox(canvas, map, 24, info.Labels, info.Values);
   const TRectF area = MMRect(map, 10, 38, 287, 198);
   if (const QImage* image = PlanImage(floor)) {
     const TRectF fitted = FitRect(area, float(image->width()), float(image->height()));
@@ -119,5 +124,5 @@ void DrawFloorPage(QPainter& canvas, const TRectF& r, TFloor& floor, const QStri
     TextInRect(canvas, area, QStringLiteral("Für diese Etage ist kein Grundriss hinterlegt."), PtToPx(map, 12),
                0xFF606060, taCenter, taCenter, false, false);
   }
-  DrawPageFooter(canvas, map, FooterText(floor), pageText);
+  DrawPageFooter(canvas, map, PageFooterLeft(floor), pageText);
 }

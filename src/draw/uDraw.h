@@ -112,6 +112,8 @@ struct TRackLayout {
 TRackLayout RackLayout(const TRectF& r, const TRack& rack, bool printMode);
 // The block a device occupies in the opening, before clipping to the opening.
 TRectF RackDeviceBlock(const TRackLayout& layout, const TRack& rack, const TPatchPanel& panel);
+// A device's caption in the elevation: name, and for devices with ports "  (used/count)".
+QString RackDeviceCaption(const TPatchPanel& panel);
 void DrawRack(QPainter& canvas, const TRectF& r, const TRack& rack, bool printMode);
 // The unit (1 … HeightHE) under pt in the screen layout, 0 outside the opening.
 int RackHEAt(const TRectF& r, const TRack& rack, const QPointF& pt);
@@ -142,6 +144,19 @@ void DrawPageHeader(QPainter& canvas, const TPageMap& map, const QString& title,
 void DrawInfoBox(QPainter& canvas, const TPageMap& map, float top, const QStringList& labels, const QStringList& values);
 void DrawPageFooter(QPainter& canvas, const TPageMap& map, const QString& leftText, const QString& pageText);
 QString NameOrDash(const TDocNode* node);
+
+// What the pages say, apart from the drawing: the information box, titles, list cells.
+struct TInfoBox {
+  QStringList Labels, Values;
+};
+TInfoBox RackPageInfo(const TRack& rack);
+TInfoBox FloorPageInfo(TFloor& floor);
+TInfoBox PanelPageInfo(const TPatchPanel& panel);
+QString PanelPageTitle(const TPatchPanel& panel, int subPage);
+// "Rackora – " and the element's path from its site down.
+QString PageFooterLeft(const TDocNode& node);
+// The cells of a device's row in the rack page's list.
+QStringList RackListCells(const TPatchPanel& panel);
 
 // Row height in mm of the device list of a rack page with n devices.
 float RackListRowHeight(int deviceCount);

@@ -1,0 +1,163 @@
+// Outlets on a floor plan: marker colours, halo, labels and the nearest-outlet hit test.
+#include "DrawTestUtil.h"
+
+namespace {
+
+struct TOutletColourCase {
+  QString Color;
+  TArgb Expected;
+};
+
+class OutletColorTest : public ::testing::TestWithParam<TOutletColourCase> {};
+
+TEST_P(OutletColorTest, WhiteAndMissingColoursAreBlue) {
+  TPort port;
+  port.Color = GetParam().Color;
+  EXPECT_EQ(OutletColor(port), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, OutletColorTest,
+                         ::testing::Values(TOutletColourCase{"", 0xFF1E63D6}, TOutletColourCase{"Weiß", 0xFF1E63D6},
+                                           TOutletColourCase{"WEIß", 0xFF1E63D6}, TOutletColourCase{"Lila", 0xFF1E63D6},
+                                           TOutletColourCase{"Rot", 0xFFD62828}, TOutletColourCase{"grau", 0xFF9E9E9E},
+                                           TOutletColourCase{"Schwarz", 0xFF202020}));
+
+// One outlet panel whose ports are placed on the tree's floor at the given canvas points of R.
+struct TPlanTree : TTestTree {
+  TPatchPanel* Panel = AddPanel(pkCopper, 42, 1, 8, "PP");
+  void Place(int index, double x, double y, const TRectF& r, const QString& color = QString()) {
+    TPort& port = PortOf(*Panel, index);
+    port.PlanFloor = Floor->Id;
+    port.PlanX = static_cast<float>((x - r.Left) / r.Width());
+    port.PlanY = static_cast<float>((y - r.Top) / r.Height());
+    port.Color = color;
+  }
+};
+
+const TRectF PlanR{0, 0, 1000, 1000};
+
+struct THitCase {
+  const char* Name;
+  std::vector<QPointF> Outlets;  // port i at Outlets[i]
+  QPointF Point;
+  int Expected;  // port index, -1 for none
+};
+
+class OutletAtTest : public ::testing::TestWithParam<THitCase> {};
+
+TEST_P(OutletAtTest, NearestWithinRadiusPlusFour) {
+  const THitCase& c = GetParam();
+  TPlanTree tree;
+  for (size_t i = 0; i < c.Outlets.size(); ++i) tree.Place(int(i), c.Outlets[i].x(), c.Outlets[i].y(), PlanR);
+  const TPortRef hit = OutletAt(PlanR, *tree.Floor, c.Point, 9);
+  if (c.Expected < 0) {
+    EXPECT_EQ(hit.Port, nullptr);
+    EXPECT_EQ(hit.Panel, nullptr);
+  } else {
+    EXPECT_EQ(hit.Port, &PortOf(*tree.Panel, c.Expected));
+    EXPECT_EQ(hit.Panel, tree.Panel);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutletAtTest,
+    ::testing::Values(THitCase{"Within", {{512.9, 500}}, {500, 500}, 0},
+                      THitCase{"Beyond", {{513.1, 500}}, {500, 500}, -1},
+                      THitCase{"NearerFirst", {{505, 500}, {500, 506}}, {500, 500}, 0},
+                      THitCase{"NearerSecond", {{500, 506}, {505, 500}}, {500, 500}, 1},
+                      THitCase{"TieGoesToTheLaterOne", {{505, 500}, {495, 500}}, {500, 500}, 1},
+                      THitCase{"NothingPlaced", {}, {500, 500}, -1}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(OutletAt, OutletsOfOtherFloorsAreIgnored) {
+  TPlanTree tree;
+  tree.Place(0, 500, 500, PlanR);
+  PortOf(*tree.Panel, 0).PlanFloor = NewId();
+  EXPECT_EQ(OutletAt(PlanR, *tree.Floor, {500, 500}, 9).Port, nullptr);
+}
+
+TEST(OutletCentre, RelativeToTheImageRectangle) {
+  TPort port;
+  port.PlanX = 0;
+  port.PlanY = 1;
+  EXPECT_EQ(OutletCentre({10, 20, 110, 220}, port), QPointF(10, 220));
+  port.PlanX = 0.25f;
+  port.PlanY = 0.5f;
+  EXPECT_EQ(OutletCentre({10, 20, 110, 220}, port), QPointF(35, 120));
+}
+
+QImage DrawPlanImage(TPlanTree& tree, const TPort* selected, float fontSize, bool labels) {
+  QImage image = WhiteImage(int(PlanR.Right), int(PlanR.Bottom));
+  QPainter p(&image);
+  PrepareCanvas(p);
+  DrawPlan(p, PlanR, *tree.Floor, selected, 10, fontSize, labels);
+  return image;
+}
+
+struct TMarkerCase {
+  QString Color;
+  TArgb Expected;
+};
+
+class MarkerTest : public ::testing::TestWithParam<TMarkerCase> {};
+
+TEST_P(MarkerTest, MarkerCentreInOutletColour) {
+  TPlanTree tree;
+  tree.Place(0, 300, 300, PlanR, GetParam().Color);
+  const QImage image = DrawPlanImage(tree, nullptr, 12, true);
+  EXPECT_TRUE(NearColor(PixelAt(image, 300, 300), GetParam().Expected));
+  // White ring inside the rim, dark rim at the radius.
+  EXPECT_TRUE(NearColor(PixelAt(image, 300, 300 - 10 * 0.88), 0xFFFFFFFF, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, MarkerTest,
+                         ::testing::Values(TMarkerCase{"", 0xFF1E63D6}, TMarkerCase{"Weiß", 0xFF1E63D6},
+                                           TMarkerCase{"Rot", 0xFFD62828}));
+
+TEST(DrawPlan, SelectedOutletHasAnOrangeHalo) {
+  TPlanTree tree;
+  tree.Place(0, 300, 300, PlanR);
+  tree.Place(1, 600, 300, PlanR);
+  const QImage image = DrawPlanImage(tree, &PortOf(*tree.Panel, 0), 12, true);
+  EXPECT_TRUE(NearColor(PixelAt(image, 300, 300 - 14.5), Blend(0x70FF9800, 0xFFFFFFFF)));
+  EXPECT_TRUE(NearColor(PixelAt(image, 600, 300 - 14.5), 0xFFFFFFFF));
+  EXPECT_TRUE(NearColor(PixelAt(image, 300, 300 - 19.5), 0xFFFFFFFF));  // halo ends at 1.9 × radius
+}
+
+int MarksRightOf(const QImage& image, int x, int y) {
+  int n = 0;
+  for (int yy = y - 8; yy <= y + 8; ++yy)
+    for (int xx = x + 13; xx < x + 80; ++xx) n += image.pixel(xx, yy) != 0xFFFFFFFF;
+  return n;
+}
+
+struct TLabelCase {
+  float FontSize;
+  bool Labels;
+  bool Drawn;
+};
+
+class MarkerLabelTest : public ::testing::TestWithParam<TLabelCase> {};
+
+TEST_P(MarkerLabelTest, LabelBoxRightOfTheMarker) {
+  TPlanTree tree;
+  tree.Place(0, 300, 300, PlanR);
+  PortOf(*tree.Panel, 0).Caption = "E.10-1";
+  const QImage image = DrawPlanImage(tree, nullptr, GetParam().FontSize, GetParam().Labels);
+  EXPECT_EQ(MarksRightOf(image, 300, 300) > 0, GetParam().Drawn);
+  EXPECT_TRUE(NearColor(PixelAt(image, 300, 300), 0xFF1E63D6));  // the marker always
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarkerLabelTest,
+                         ::testing::Values(TLabelCase{12, true, true}, TLabelCase{1, true, true},
+                                           TLabelCase{0.9f, true, false}, TLabelCase{12, false, false}));
+
+TEST(DrawPlan, PlanImageFillsTheRectangle) {
+  TPlanTree tree;
+  tree.Floor->SetPlan(SolidPng(40, 40, 0xFFC0E0C0), ".png");
+  const QImage image = DrawPlanImage(tree, nullptr, 12, true);
+  EXPECT_TRUE(NearColor(PixelAt(image, 10, 10), 0xFFC0E0C0));
+  EXPECT_TRUE(NearColor(PixelAt(image, 990, 990), 0xFFC0E0C0));
+}
+
+}  // namespace

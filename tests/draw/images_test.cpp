@@ -1,0 +1,216 @@
+// Decoded-image caches and the intake of front image files.
+#include "DrawTestUtil.h"
+#include "TestFiles.h"
+
+#include <QImageReader>
+#include <QTemporaryDir>
+
+namespace {
+
+// A GIF of w × h pixels in two colours. Qt reads GIF but cannot write it, so the test writes its
+// own: 8-bit codes with a clear code every 100 literals keep the LZW stream byte-aligned.
+QByteArray TwoColourGif(int w, int h) {
+  QByteArray gif("GIF89a");
+  const auto le16 = [&](int v) { gif.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+  le16(w);
+  le16(h);
+  gif.append(char(0xE6)).append(char(0)).append(char(0));  // 128-entry global colour table
+  for (int i = 0; i < 128; ++i) gif.append(char(i == 1 ? 200 : 20)).append(char(90)).append(char(i == 1 ? 40 : 160));
+  gif.append(char(0x2C));
+  le16(0);
+  le16(0);
+  le16(w);
+  le16(h);
+  gif.append(char(0)).append(char(7));  // no local table; LZW minimum code size 7
+  QByteArray codes;
+  codes.reserve(qsizetype(w) * h * 102 / 100 + 4);
+  const qsizetype pixels = qsizetype(w) * h;
+  for (qsizetype i = 0; i < pixels; ++i) {
+    if (i % 100 == 0) codes.append(char(128));
+    codes.append(char((i / w) % 2));  // stripes
+  }
+  codes.append(char(129));
+  for (qsizetype pos = 0; pos < codes.size(); pos += 255) {
+    const qsizetype n = std::min<qsizetype>(255, codes.size() - pos);
+    gif.append(char(n)).append(codes.mid(pos, n));
+  }
+  gif.append(char(0)).append(char(0x3B));
+  return gif;
+}
+
+QByteArray Encoded(int w, int h, const char* format) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(0xFF336699);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, format));
+  return bytes;
+}
+
+QSize DecodedSize(const QByteArray& bytes) { return DecodeImage(bytes).size(); }
+
+const QString NotReadable = "Das Bild konnte nicht gelesen werden: ";
+const QString PdfTip = "\r\nTipp: PDF-Dateien bitte vorher als PNG oder JPG exportieren.";
+const QString EmptyImage = "Das Bild ist leer oder wird nicht unterstützt.";
+
+enum TKeep { kOwnBytes, kPng, kMessage };
+
+struct TLoadCase {
+  const char* Name;
+  QString FileName;
+  std::function<QByteArray()> Bytes;
+  TKeep Keep;
+  QString Ext;      // for success
+  QSize Size;       // of the stored image
+  QString Message;  // expected message start; for kMessage
+};
+
+class LoadImageFileTest : public ::testing::TestWithParam<TLoadCase> {};
+
+TEST_P(LoadImageFileTest, StoresBytesOrExplains) {
+  const TLoadCase& c = GetParam();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(c.FileName);
+  const QByteArray original = c.Bytes();
+  WriteBytes(path, original);
+  QByteArray data;
+  QString ext;
+  const QString message = LoadImageFile(path, 3000, data, ext);
+  if (c.Keep == kMessage) {
+    EXPECT_TRUE(message.startsWith(c.Message)) << message.toStdString();
+    if (c.Message == NotReadable) {
+      EXPECT_TRUE(message.endsWith(PdfTip)) << message.toStdString();
+    } else {
+      EXPECT_EQ(message, c.Message);
+    }
+    return;
+  }
+  EXPECT_EQ(message, QString());
+  EXPECT_EQ(ext, c.Ext);
+  if (c.Keep == kOwnBytes) {
+    EXPECT_EQ(data, original);
+  } else {
+    EXPECT_TRUE(data.startsWith("\x89PNG\r\n\x1a\n"));
+  }
+  EXPECT_EQ(DecodedSize(data), c.Size);
+}
+
+// A PNG that claims 30000 × 30000 RGBA pixels: 3.6 GB once decoded.
+QByteArray PngBomb() {
+  const QString script = R"(
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 30000, 30000, 8, 6, 0, 0, 0))
+png += chunk(b'IDAT', zlib.compress(b'\0' * 120001 * 50)) + chunk(b'IEND', b'')
+sys.stdout.write(png.hex())
+)";
+  return QByteArray::fromHex(RunPython(script).toLatin1());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadImageFileTest,
+    ::testing::Values(
+        TLoadCase{"LargeGifIsScaledToPng", "front.gif", [] { return TwoColourGif(4000, 2000); }, kPng, ".png",
+                  QSize(3000, 1500), ""},
+        TLoadCase{"SmallGifBecomesPng", "front.gif", [] { return TwoColourGif(800, 600); }, kPng, ".png",
+                  QSize(800, 600), ""},
+        TLoadCase{"JpegKeepsItsBytes", "front.JPG", [] { return Encoded(1000, 800, "JPG"); }, kOwnBytes, ".jpg",
+                  QSize(1000, 800), ""},
+        TLoadCase{"PngKeepsItsBytes", "front.png", [] { return Encoded(300, 40, "PNG"); }, kOwnBytes, ".png",
+                  QSize(300, 40), ""},
+        TLoadCase{"BmpKeepsItsBytes", "front.bmp", [] { return Encoded(300, 40, "BMP"); }, kOwnBytes, ".bmp",
+                  QSize(300, 40), ""},
+        TLoadCase{"TiffBecomesPng", "front.tiff", [] { return Encoded(300, 40, "TIFF"); }, kPng, ".png",
+                  QSize(300, 40), ""},
+        TLoadCase{"LargePngIsScaled", "front.png", [] { return Encoded(3500, 100, "PNG"); }, kPng, ".png",
+                  QSize(3000, 86), ""},
+        // 1001 × 3000 / 6000 = 500.5 rounds to the even 500; 1003 gives 501.5 and 502.
+        TLoadCase{"HalvesToEvenDown", "front.png", [] { return Encoded(6000, 1001, "PNG"); }, kPng, ".png",
+                  QSize(3000, 500), ""},
+        TLoadCase{"HalvesToEvenUp", "front.png", [] { return Encoded(6000, 1003, "PNG"); }, kPng, ".png",
+                  QSize(3000, 502), ""},
+        TLoadCase{"ExactlyMaxIsKept", "front.png", [] { return Encoded(3000, 10, "PNG"); }, kOwnBytes, ".png",
+                  QSize(3000, 10), ""},
+        TLoadCase{"JpegContentUnderOtherName", "front.webp", [] { return Encoded(200, 100, "JPG"); }, kPng, ".png",
+                  QSize(200, 100), ""},
+        TLoadCase{"EmptyFile", "front.png", [] { return QByteArray(); }, kMessage, "", {}, EmptyImage},
+        TLoadCase{"Pdf", "plan.pdf", [] { return QByteArray("%PDF-1.4\n1 0 obj << >> endobj\ntrailer\n%%EOF\n"); },
+                  kMessage, "", {}, NotReadable},
+        TLoadCase{"TruncatedPng", "front.png", [] { return Encoded(300, 40, "PNG").left(60); }, kMessage, "", {},
+                  NotReadable},
+        TLoadCase{"DecompressionBomb", "bomb.png", PngBomb, kMessage, "", {}, NotReadable}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LoadImageFile, AMissingFileRaisesAnErrorNamingIt) {
+  QByteArray data;
+  QString ext;
+  try {
+    LoadImageFile("/nonexistent/folder/Front.png", 3000, data, ext);
+    FAIL() << "no error";
+  } catch (const ERackoraError& e) {
+    EXPECT_TRUE(e.Message().contains("Front.png")) << e.Message().toStdString();
+  }
+}
+
+struct TCacheCase {
+  const char* Name;
+  std::function<QByteArray()> Bytes;
+  bool Decodes;
+};
+
+class ImageCacheTest : public ::testing::TestWithParam<TCacheCase> {};
+
+TEST_P(ImageCacheTest, TypeImageDecodesOncePerChangeOfTheBytes) {
+  TDeviceType type;
+  type.SetImage(GetParam().Bytes(), ".png");
+  const QImage* first = TypeImage(&type);
+  ASSERT_TRUE(type.ImageCache());
+  const QImage* cached = type.ImageCache().get();
+  EXPECT_EQ(first != nullptr, GetParam().Decodes);
+  EXPECT_EQ(TypeImage(&type), first);
+  EXPECT_EQ(type.ImageCache().get(), cached);  // not decoded again
+
+  type.SetImage(SolidPng(30, 20, 0xFF00FF00), ".png");
+  const QImage* renewed = TypeImage(&type);
+  ASSERT_NE(renewed, nullptr);
+  EXPECT_EQ(renewed->size(), QSize(30, 20));
+  type.ClearImage();
+  EXPECT_EQ(TypeImage(&type), nullptr);
+}
+
+TEST_P(ImageCacheTest, PlanImageDecodesOncePerChangeOfTheBytes) {
+  TFloor floor;
+  floor.SetPlan(GetParam().Bytes(), ".png");
+  const QImage* first = PlanImage(floor);
+  ASSERT_TRUE(floor.PlanCache());
+  const QImage* cached = floor.PlanCache().get();
+  EXPECT_EQ(first != nullptr, GetParam().Decodes);
+  EXPECT_EQ(PlanImage(floor), first);
+  EXPECT_EQ(floor.PlanCache().get(), cached);
+
+  floor.SetPlan(SolidPng(16, 10, 0xFF00FF00), ".png");
+  ASSERT_NE(PlanImage(floor), nullptr);
+  EXPECT_EQ(PlanImage(floor)->size(), QSize(16, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, ImageCacheTest,
+                         ::testing::Values(TCacheCase{"Png", [] { return SolidPng(8, 4, 0xFFFF0000); }, true},
+                                           TCacheCase{"NotAnImage", [] { return QByteArray("no image here"); }, false},
+                                           TCacheCase{"Truncated", [] { return SolidPng(8, 4, 0xFFFF0000).left(30); },
+                                                      false},
+                                           TCacheCase{"Bomb", PngBomb, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ImageCache, NoTypeOrNoImageIsNone) {
+  EXPECT_EQ(TypeImage(nullptr), nullptr);
+  TDeviceType type;
+  EXPECT_EQ(TypeImage(&type), nullptr);
+  EXPECT_FALSE(type.ImageCache());
+  TPatchPanel panel;
+  panel.TypeId = "{00000000-0000-0000-0000-000000000000}";  // not in the library
+  EXPECT_EQ(PanelImage(panel), nullptr);
+}
+
+}  // namespace
