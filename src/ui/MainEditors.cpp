@@ -19,7 +19,7 @@
 #include <cmath>
 
 namespace {
-const QStringList WidthItems = {RackWidthTexts[rw19], RackWidthTexts[rw10]};
+QStringList WidthItems() { return {RackWidthTexts[rw19], RackWidthTexts[rw10]}; }
 
 QString LabelText(const QString& text) { return QString(text).replace("\r\n", "\n"); }
 }  // namespace
@@ -84,6 +84,7 @@ QComboBox* TMainForm::AddComboRow(const QString& caption, const QStringList& ite
   combo->addItems(items);
   combo->setCurrentIndex(index);
   row->addWidget(combo);
+  row->addStretch();
   auto* binder = new TBinder(combo);
   binder->OnInt = std::move(onInt);
   connect(combo, &QComboBox::currentIndexChanged, binder, &TBinder::ComboChanged);
@@ -172,7 +173,7 @@ void TMainForm::AddRowsOf(TDocNode* e) {
     AddEditRow("Raumnummer", room->RoomNo, text(room->RoomNo));
     AddMemoRow("Bemerkung", e->Notes, text(e->Notes), 58);
   } else if (auto* rack = dynamic_cast<TRack*>(e)) {
-    AddComboRow("Breite", WidthItems, rack->Width, [this, rack](int i) {
+    AddComboRow("Breite", WidthItems(), rack->Width, [this, rack](int i) {
       if (i < 0) return;
       rack->Width = static_cast<TRackWidth>(i);
       EditorChanged(rack);
@@ -200,12 +201,11 @@ void TMainForm::AddPanelRows(TPatchPanel* p) {
   QComboBox* typeCombo = AddComboRow("Gerätetyp", typeItems, typeIndex, [this, p](int i) { PanelTypeChosen(p, i); });
   typeCombo->setFixedWidth(360);
   auto* row = static_cast<QHBoxLayout*>(typeCombo->parentWidget()->layout());
-  row->addSpacing(6);
   auto* typesButton = new QPushButton("Gerätetypen…", typeCombo->parentWidget());
   typesButton->setFixedWidth(128);
   connect(typesButton, &QPushButton::clicked, this, [this] { TypesClick(); });
-  row->addWidget(typesButton);
-  row->addStretch();
+  row->insertSpacing(row->count() - 1, 6);  // before the row's closing stretch
+  row->insertWidget(row->count() - 1, typesButton);
 
   const auto afterChange = [this, p] {
     EditorChanged(p);
@@ -218,7 +218,7 @@ void TMainForm::AddPanelRows(TPatchPanel* p) {
     p->Kind = static_cast<TPanelKind>(i);
     afterChange();
   });
-  AddComboRow("Breite", WidthItems, p->Width, [p, afterChange](int i) {
+  AddComboRow("Breite", WidthItems(), p->Width, [p, afterChange](int i) {
     if (i < 0) return;
     p->Width = static_cast<TRackWidth>(i);
     afterChange();

@@ -349,6 +349,7 @@ void TMainForm::BuildPlanArea(QWidget* content) {
 }
 
 void TMainForm::BuildLogo() {
+  Q_INIT_RESOURCE(rackora);  // the resources live in a static library
   const QPixmap picture(":/MAKERLOGO");
   if (picture.isNull()) return;
   FLogo = new QLabel(this);
