@@ -57,7 +57,9 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   // Reading one byte past the declared size must give end of data; libzip checks the CRC there.
   char extra;
   const zip_int64_t tail = got == static_cast<zip_int64_t>(st.size) ? zip_fread(file, &extra, 1) : -1;
-  const QString reason = QString::fromLocal8Bit(zip_file_strerror(file));
+  // Data that ends early without a libzip error means the header claimed more than there is.
+  const bool libzipFailed = zip_error_code_zip(zip_file_get_error(file)) != ZIP_ER_OK;
+  const QString reason = libzipFailed ? QString::fromLocal8Bit(zip_file_strerror(file)) : QStringLiteral("Größe stimmt nicht");
   zip_fclose(file);
   if (got != static_cast<zip_int64_t>(st.size) || tail != 0)
     throw damaged(tail > 0 ? QStringLiteral("Größe stimmt nicht") : reason);

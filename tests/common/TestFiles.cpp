@@ -1,7 +1,10 @@
 #include "TestFiles.h"
 
+#include "uModel.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -30,4 +33,27 @@ QString RunPython(const QString& script, const QStringList& args) {
 QStringList FolderEntries(const QString& folder) {
   QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
   return names;
+}
+
+QString RunPythonFixture(const QString& script, const QStringList& args) {
+  // The system interpreter when there is one: version-manager shims on PATH take a second to start.
+  const QString python = QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+  QProcess p;
+  p.start(python, QStringList{QStringLiteral(RACKORA_FIXTURES "/") + script} + args);
+  EXPECT_TRUE(p.waitForFinished(120000)) << script.toStdString();
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_EQ(p.exitCode(), 0) << script.toStdString() << ": " << err.toStdString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString RackoraErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ERackoraError& e) {
+    return e.Message().isEmpty() ? QStringLiteral("<empty message>") : e.Message();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "unexpected exception: " << e.what();
+    return QStringLiteral("<other exception>");
+  }
+  return QString();
 }

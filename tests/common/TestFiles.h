@@ -5,9 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 // Runs python3 with the script and arguments; returns its standard output, fails the test on error.
 QString RunPython(const QString& script, const QStringList& args = {});
 // The file names of a folder, sorted.
 QStringList FolderEntries(const QString& folder);
+// Runs a python3 script of tests/fixtures with the arguments; returns its standard output.
+QString RunPythonFixture(const QString& script, const QStringList& args = {});
+// The message of the ERackoraError the action raises; empty when it raises none. Any other
+// exception fails the test.
+QString RackoraErrorOf(const std::function<void()>& action);
