@@ -1,4 +1,4 @@
-// The rack view and the panel view: painting, clicks in the rack, and the port table's content.
+// The rack view and the panel view: painting and clicks in the rack.
 #include "TPaintBox.h"
 #include "uDraw.h"
 #include "uMain.h"
@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTableWidget>
 
 namespace {
 TRectF LocalRect(const QWidget* box, float inset) {
@@ -29,16 +28,15 @@ void TMainForm::FrontBoxPaint(QPainter& canvas) {
   DrawPanelFront(canvas, r, *p, true, FSelPort);
 }
 
-void TMainForm::FillPortGrid(TPatchPanel* p) {
-  FFillingGrid = true;
-  FGrid->setUpdatesEnabled(false);
-  FGrid->setRowCount(p->PortCount());
-  for (int i = 0; i < p->PortCount(); ++i) {
-    const TPort& port = *p->Ports()[i];
-    const QString cells[9] = {QString::number(port.Number), port.Caption, port.Target, port.Remote, port.CableType,
-                              port.Color, port.VLAN, port.Notes, QString()};
-    for (int c = 0; c < 9; ++c) FGrid->setItem(i, c, new QTableWidgetItem(cells[c]));
-  }
-  FGrid->setUpdatesEnabled(true);
-  FFillingGrid = false;
+void TMainForm::RackBoxMouseDown(const QPointF& pt, bool doubleClick) {
+  auto* rack = dynamic_cast<TRack*>(FCurrent);
+  if (!rack) return;
+  const int he = RackHEAt(LocalRect(FRackBox, 10), *rack, pt);
+  if (he == 0) return;
+  if (TPatchPanel* device = rack->PanelAtHE(he))
+    SelectNode(device);
+  else if (doubleClick)
+    AddPanel(rack, he);
+  else
+    FStatus->setText(QStringLiteral("HE %1 ist frei – Doppelklick legt hier ein Patchpanel an.").arg(he));
 }

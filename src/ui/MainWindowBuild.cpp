@@ -1,6 +1,7 @@
 // Building the main window: menus, tool bars, areas, logo, keys and theme colours.
 #include "AppTheme.h"
 #include "TPaintBox.h"
+#include "TPickListDelegate.h"
 #include "uDialogs.h"
 #include "uMain.h"
 #include "uSettings.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -232,6 +234,8 @@ void TMainForm::BuildRightSide(QWidget* right) {
   FRackBox = new TPaintBox(FContent);
   FRackBox->setCursor(Qt::PointingHandCursor);
   FRackBox->OnPaint = [this](QPainter& canvas) { RackBoxPaint(canvas); };
+  FRackBox->OnMouseDown = [this](QMouseEvent* e) { RackBoxMouseDown(e->position(), false); };
+  FRackBox->OnDoubleClick = [this](QMouseEvent* e) { RackBoxMouseDown(e->position(), true); };
   content->addWidget(FRackBox, 1);
 
   BuildPanelArea(FContent);
@@ -253,9 +257,9 @@ void TMainForm::BuildPanelArea(QWidget* content) {
   auto* tools = new QHBoxLayout(FPortTools);
   tools->setContentsMargins(0, 4, 0, 4);
   tools->setSpacing(0);
-  AddRowButton(tools, "Automatisch beschriften…", 170, nullptr);
-  AddRowButton(tools, "Kabel/Farbe der Zeile auf alle Ports", 250, nullptr);
-  AddRowButton(tools, "Port leeren", 110, nullptr);
+  AddRowButton(tools, "Automatisch beschriften…", 170, [this] { AutoLabelPorts(); });
+  AddRowButton(tools, "Kabel/Farbe der Zeile auf alle Ports", 250, [this] { ApplyCableToAllPorts(); });
+  AddRowButton(tools, "Port leeren", 110, [this] { ClearPort(); });
   tools->addSpacing(16);
   AddRowButton(tools, "Im Grundriss zeigen", 150, nullptr);
   tools->addStretch();
@@ -285,6 +289,16 @@ void TMainForm::BuildPortGrid() {
   FGrid->verticalHeader()->hide();
   FGrid->horizontalHeader()->setSectionsMovable(false);
   FGrid->horizontalHeader()->setSectionsClickable(false);
+  FGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  QStringList cables, colours;
+  for (const QString& c : CableTypes) cables << c;
+  for (const QString& c : PortColorNames) colours << c;
+  FGrid->setItemDelegateForColumn(4, new TPickListDelegate(cables, FGrid));
+  FGrid->setItemDelegateForColumn(5, new TPickListDelegate(colours, FGrid));
+  connect(FGrid, &QTableWidget::itemChanged, this,
+          [this](QTableWidgetItem* item) { PortGridEditingDone(item->column(), item->row()); });
+  connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int row, int col) { PortGridSelectCell(col, row); });
 }
 
 void TMainForm::BuildPlanArea(QWidget* content) {

@@ -70,6 +70,17 @@ class TMainForm : public QMainWindow {
   void ShowPanelArea(TPatchPanel* p);
   bool Confirm(const QString& text);
 
+  // ---- Port table and port tools
+  void PortGridEditingDone(int col, int row);
+  void PortGridSelectCell(int col, int row);
+  QString PlacementText(const TPort& port, const TDocNode* node) const;
+  void AutoLabelPorts();
+  void ApplyCableToAllPorts();
+  void ClearPort();
+
+  // ---- Rack and panel views
+  void RackBoxMouseDown(const QPointF& pt, bool doubleClick);
+
   // ---- Element commands
   TDocNode* AddElement(TNodeType kind);
   TPatchPanel* AddPanel(TRack* rack, int he);
@@ -86,6 +97,7 @@ class TMainForm : public QMainWindow {
   // ---- Read access for views and tests
   TWorkspace& Workspace() { return *FWs; }
   TDocNode* Current() const { return FCurrent; }
+  int SelectedPort() const { return FSelPort; }
   QTreeWidgetItem* ItemOf(const TDocNode* e) const;
   QTreeWidget* Tree() const { return FTree; }
   QWidget* EditorArea() const { return FEditor; }

@@ -1,0 +1,121 @@
+// The port table of the panel view and the port tools above it.
+#include "TPaintBox.h"
+#include "uDialogs.h"
+#include "uMain.h"
+
+#include <QTableWidget>
+
+namespace {
+// The port text fields in the order of the table's editable columns 1 to 7.
+QString* PortField(TPort& port, int col) {
+  switch (col) {
+    case 1: return &port.Caption;
+    case 2: return &port.Target;
+    case 3: return &port.Remote;
+    case 4: return &port.CableType;
+    case 5: return &port.Color;
+    case 6: return &port.VLAN;
+    case 7: return &port.Notes;
+    default: return nullptr;
+  }
+}
+
+QTableWidgetItem* Cell(const QString& text, bool editable) {
+  auto* item = new QTableWidgetItem(text);
+  if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  return item;
+}
+}  // namespace
+
+QString TMainForm::PlacementText(const TPort& port, const TDocNode* node) const {
+  if (!port.IsPlaced()) return QString();
+  auto* site = node ? const_cast<TDocNode*>(node->Ancestor(ntSite)) : nullptr;
+  const TDocNode* floor = FindNode(site, port.PlanFloor);
+  return floor ? floor->Name : QStringLiteral("?");
+}
+
+void TMainForm::FillPortGrid(TPatchPanel* p) {
+  FFillingGrid = true;
+  FGrid->setUpdatesEnabled(false);
+  FGrid->setRowCount(p->PortCount());
+  for (int i = 0; i < p->PortCount(); ++i) {
+    TPort& port = *p->Ports()[i];
+    FGrid->setItem(i, 0, Cell(QString::number(port.Number), false));
+    for (int col = 1; col <= 7; ++col) FGrid->setItem(i, col, Cell(*PortField(port, col), true));
+    FGrid->setItem(i, 8, Cell(PlacementText(port, p), false));
+  }
+  FGrid->setUpdatesEnabled(true);
+  FFillingGrid = false;
+}
+
+void TMainForm::PortGridEditingDone(int col, int row) {
+  TPatchPanel* p = CurrentPanel();
+  if (!p || FFillingGrid || row < 0 || row >= p->PortCount()) return;
+  QString* field = PortField(*p->Ports()[row], col);
+  if (!field) return;
+  const QTableWidgetItem* item = FGrid->item(row, col);
+  *field = item ? item->text() : QString();  // stored as typed, blanks included
+  FSelPort = row;
+  EditorChanged(p);
+}
+
+void TMainForm::PortGridSelectCell(int, int row) {
+  if (row == FSelPort) return;
+  FSelPort = row;
+  FFrontBox->update();
+}
+
+void TMainForm::AutoLabelPorts() {
+  TPatchPanel* p = CurrentPanel();
+  if (!p || p->PortCount() == 0) return;
+  QStringList values{p->Name + "-", "1", "2", "nein"};
+  if (!FDialogs.InputQuery("Ports automatisch beschriften",
+                           {"Präfix", "Startnummer", "Stellen (führende Nullen)", "Vorhandene überschreiben? (ja/nein)"},
+                           values))
+    return;
+  bool ok = false;
+  int start = values.value(1).trimmed().toInt(&ok);
+  if (!ok) start = 1;
+  int digits = values.value(2).trimmed().toInt(&ok);
+  digits = std::clamp(ok ? digits : 2, 1, 6);
+  const bool overwrite = SameText(values.value(3).trimmed(), "ja");
+  for (int i = 0; i < p->PortCount(); ++i) {
+    TPort& port = *p->Ports()[i];
+    if (!port.Caption.isEmpty() && !overwrite) continue;
+    port.Caption = values.value(0) + QString::number(static_cast<qint64>(start) + i).rightJustified(digits, u'0');
+  }
+  FillPortGrid(p);
+  EditorChanged(p);
+}
+
+void TMainForm::ApplyCableToAllPorts() {
+  TPatchPanel* p = CurrentPanel();
+  const int row = FGrid->currentRow();
+  if (!p || row < 0 || row >= p->PortCount()) {
+    FDialogs.ShowMessage("Bitte zuerst eine Zeile mit Kabeltyp/Farbe auswählen.");
+    return;
+  }
+  const TPort source = *p->Ports()[row];
+  if (!Confirm(QStringLiteral("Kabel \"%1\" und Farbe \"%2\" auf alle %3 Ports übernehmen?")
+                   .arg(source.CableType, source.Color, QString::number(p->PortCount()))))
+    return;
+  for (const auto& port : p->Ports()) {
+    port->CableType = source.CableType;
+    port->Color = source.Color;
+  }
+  FillPortGrid(p);
+  EditorChanged(p);
+}
+
+void TMainForm::ClearPort() {
+  TPatchPanel* p = CurrentPanel();
+  const int row = FGrid->currentRow();
+  if (!p || row < 0 || row >= p->PortCount()) return;
+  TPort& port = *p->Ports()[row];
+  if (!Confirm(QStringLiteral("Alle Angaben zu Port %1 löschen (inkl. Position im Grundriss)?").arg(port.Number)))
+    return;
+  for (int col = 1; col <= 7; ++col) PortField(port, col)->clear();
+  port.ClearPlacement();
+  FillPortGrid(p);
+  EditorChanged(p);
+}
