@@ -74,6 +74,10 @@ QStringList RackListCells(const TPatchPanel& p) {
           p.Notes};
 }
 
+QString RackPageTitle(const TRack& rack) { return QStringLiteral("Netzwerkschrank: ") + rack.Name; }
+
+QString FloorPageTitle(const TFloor& floor) { return QStringLiteral("Grundriss: ") + floor.Name; }
+
 TInfoBox RackPageInfo(const TRack& rack) {
   int total = 0, used = 0;
   for (const TPatchPanel* p : rack.SortedPanels())
@@ -98,7 +102,7 @@ TInfoBox FloorPageInfo(TFloor& floor) {
 
 void DrawRackPage(QPainter& canvas, const TRectF& r, const TRack& rack, const QString& pageText) {
   const TPageMap map = BeginPage(canvas, r);
-  DrawPageHeader(canvas, map, QStringLiteral("Netzwerkschrank: ") + rack.Name, StandText());
+  DrawPageHeader(canvas, map, RackPageTitle(rack), StandText());
   const TInfoBox info = RackPageInfo(rack);
   DrawInfoBox(canvas, map, 24, info.Labels, info.Values);
   DrawRack(canvas, MMRect(map, 10, 39, 115, 198), rack, true);
@@ -111,7 +115,7 @@ void DrawRackPage(QPainter& canvas, const TRectF& r, const TRack& rack, const QS
 
 void DrawFloorPage(QPainter& canvas, const TRectF& r, TFloor& floor, const QString& pageText) {
   const TPageMap map = BeginPage(canvas, r);
-  DrawPageHeader(canvas, map, QStringLiteral("Grundriss: ") + floor.Name, StandText());
+  DrawPageHeader(canvas, map, FloorPageTitle(floor), StandText());
   const TInfoBox info = FloorPageInfo(floor);
   DrawInfoBox(canvas, map, 24, info.Labels, info.Values);
   const TRectF area = MMRect(map, 10, 38, 287, 198);

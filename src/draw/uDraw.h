@@ -152,6 +152,8 @@ struct TInfoBox {
 TInfoBox RackPageInfo(const TRack& rack);
 TInfoBox FloorPageInfo(TFloor& floor);
 TInfoBox PanelPageInfo(const TPatchPanel& panel);
+QString RackPageTitle(const TRack& rack);
+QString FloorPageTitle(const TFloor& floor);
 QString PanelPageTitle(const TPatchPanel& panel, int subPage);
 // "Rackora – " and the element's path from its site down.
 QString PageFooterLeft(const TDocNode& node);

@@ -38,6 +38,22 @@ TPageList BuildPages(TDocNode* node, bool withRackOverview) {
   return pages;
 }
 
+QString PageTitle(const TPageDef& page) {
+  if (!page.Node) return QString();
+  switch (page.Kind) {
+    case pgRack:
+      if (auto* rack = dynamic_cast<TRack*>(page.Node)) return RackPageTitle(*rack);
+      break;
+    case pgFloor:
+      if (auto* floor = dynamic_cast<TFloor*>(page.Node)) return FloorPageTitle(*floor);
+      break;
+    case pgPanel:
+      if (auto* panel = dynamic_cast<TPatchPanel*>(page.Node)) return PanelPageTitle(*panel, page.SubPage);
+      break;
+  }
+  return page.Node->Name;
+}
+
 QString PageText(int pageNo, int pageCount) {
   return QStringLiteral("Seite %1 / %2").arg(QString::number(pageNo), QString::number(pageCount));
 }

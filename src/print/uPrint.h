@@ -25,6 +25,8 @@ constexpr int ExportWidthPx = 3508;
 
 // The pages below node in tree order; empty for no node.
 TPageList BuildPages(TDocNode* node, bool withRackOverview);
+// The page's title bar text without the date, e.g. "Netzwerkschrank: Rack A1".
+QString PageTitle(const TPageDef& page);
 // "Seite %d / %d".
 QString PageText(int pageNo, int pageCount);
 void DrawPage(QPainter& canvas, const TRectF& r, const TPageDef& page, int pageNo, int pageCount);

@@ -1,0 +1,160 @@
+// rackora-export run as a program: the sample site's pages as PNG files, and hostile input.
+#ifdef RACKORA_EXPORT_EXE
+
+#include "TestFiles.h"
+#include "uPrint.h"
+#include "uSample.h"
+#include "uWorkspace.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TRun {
+  int ExitCode = -1;
+  QString Out, Err;
+};
+
+TRun RunExport(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(RACKORA_EXPORT_EXE), args);
+  EXPECT_TRUE(p.waitForFinished(180000));
+  TRun run;
+  run.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;  // -1: crashed
+  run.Out = QString::fromUtf8(p.readAllStandardOutput());
+  run.Err = QString::fromUtf8(p.readAllStandardError());
+  return run;
+}
+
+QString WriteSample(const QTemporaryDir& dir, const std::function<void(TSite&)>& change = {}) {
+  std::unique_ptr<TSite> site = BuildSampleSite();
+  if (change) change(*site);
+  const QString path = dir.filePath("Hauptsitz.kbsite");
+  TWorkspace::WriteSiteFile(*site, path);
+  return path;
+}
+
+struct TSampleCase {
+  const char* Name;
+  QStringList Extra;
+  QSize Size;
+};
+
+class ExportSampleTest : public ::testing::TestWithParam<TSampleCase> {};
+
+TEST_P(ExportSampleTest, EveryPageAsPng) {
+  QTemporaryDir dir;
+  const QString site = WriteSample(dir);
+  const QString out = dir.filePath("seiten");
+  const TRun run = RunExport(QStringList{site, out} + GetParam().Extra);
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+
+  // Floor plan page; rack A1 with its panel and switch; the wall rack with its panel.
+  const std::unique_ptr<TSite> loaded = TWorkspace::LoadSiteFile(site);
+  const TPageList pages = BuildPages(loaded.get(), true);
+  ASSERT_EQ(pages.size(), 6u);
+  QStringList expected;
+  for (int i = 1; i <= 6; ++i) expected << QStringLiteral("Hauptsitz_%1.png").arg(ZeroPad(i, 2));
+  EXPECT_EQ(FolderEntries(out), expected);
+  for (const QString& name : expected) EXPECT_EQ(QImageReader(QDir(out).filePath(name)).size(), GetParam().Size);
+
+  const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[0], "Seite 1 / 6: Hauptsitz_01.png  Grundriss: Erdgeschoss");
+  EXPECT_EQ(lines[1], "Seite 2 / 6: Hauptsitz_02.png  Netzwerkschrank: Rack A1");
+  EXPECT_EQ(lines[3], "Seite 4 / 6: Hauptsitz_04.png  Switch: SW-Core-01");
+  EXPECT_TRUE(lines[6].startsWith("6 Seiten")) << lines[6].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ExportSampleTest,
+                         ::testing::Values(TSampleCase{"Default", {}, QSize(3508, 2480)},
+                                           TSampleCase{"Preview", {"--width", "1754"}, QSize(1754, 1240)},
+                                           TSampleCase{"WidthWithEquals", {"--width=297"}, QSize(297, 210)}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Export, AnUndecodablePlanStillGivesItsPage) {
+  QTemporaryDir dir;
+  const QString site = WriteSample(dir, [](TSite& s) {
+    auto* floor = static_cast<TFloor*>(s.Children()[0]->Children()[0].get());
+    floor->SetPlan(QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000075300000753008060000"), ".png");
+  });
+  const TRun run = RunExport({site, dir.filePath("out"), "--width", "297"});
+  EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  EXPECT_EQ(FolderEntries(dir.filePath("out")).size(), 6);
+}
+
+struct TBadCase {
+  const char* Name;
+  // Prepares the folder and returns the arguments.
+  std::function<QStringList(const QTemporaryDir&)> Args;
+  int ExitCode;
+  QString ErrContains;
+};
+
+class ExportFailureTest : public ::testing::TestWithParam<TBadCase> {};
+
+TEST_P(ExportFailureTest, GermanReasonAndExitCode) {
+  QTemporaryDir dir;
+  const TRun run = RunExport(GetParam().Args(dir));
+  EXPECT_EQ(run.ExitCode, GetParam().ExitCode) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.contains(GetParam().ErrContains)) << run.Err.toStdString();
+  EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+}
+
+QString ZipWith(const QTemporaryDir& dir, const QString& name, const QString& entry, const QByteArray& content) {
+  const QString path = dir.filePath(name);
+  RunPython("import sys, zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as z: z.writestr(sys.argv[2], bytes.fromhex(sys.argv[3]))",
+            {path, entry, QString::fromLatin1(content.toHex())});
+  return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportFailureTest,
+    ::testing::Values(
+        TBadCase{"MissingFile", [](const QTemporaryDir& d) { return QStringList{d.filePath("fehlt.kbsite"), d.filePath("o")}; },
+                 1, "fehlt.kbsite"},
+        TBadCase{"NotAZip",
+                 [](const QTemporaryDir& d) {
+                   WriteBytes(d.filePath("kaputt.kbsite"), QByteArray(5000, '\x5A'));
+                   return QStringList{d.filePath("kaputt.kbsite"), d.filePath("o")};
+                 },
+                 1, "kaputt.kbsite"},
+        TBadCase{"ZipWithoutSiteJson",
+                 [](const QTemporaryDir& d) {
+                   return QStringList{ZipWith(d, "leer.kbsite", "readme.txt", "hallo"), d.filePath("o")};
+                 },
+                 1, "leer.kbsite"},
+        TBadCase{"SiteJsonNotJson",
+                 [](const QTemporaryDir& d) {
+                   return QStringList{ZipWith(d, "text.kbsite", "site.json", "{\"site\": [1, 2"), d.filePath("o")};
+                 },
+                 1, "text.kbsite"},
+        TBadCase{"TargetIsAFile",
+                 [](const QTemporaryDir& d) {
+                   WriteBytes(d.filePath("datei"), "x");
+                   return QStringList{WriteSample(d), d.filePath("datei")};
+                 },
+                 1, "Zielordner"},
+        TBadCase{"NoArguments", [](const QTemporaryDir&) { return QStringList{}; }, 2, "Aufruf: rackora-export"},
+        TBadCase{"OneArgument", [](const QTemporaryDir& d) { return QStringList{d.filePath("a.kbsite")}; }, 2,
+                 "Aufruf: rackora-export"},
+        TBadCase{"WidthNotANumber",
+                 [](const QTemporaryDir& d) { return QStringList{"a.kbsite", d.path(), "--width", "breit"}; }, 2,
+                 "Ungültige Breite \"breit\""},
+        TBadCase{"WidthTooLarge",
+                 [](const QTemporaryDir& d) { return QStringList{"a.kbsite", d.path(), "--width", "99999"}; }, 2,
+                 "Ungültige Breite"},
+        TBadCase{"WidthMissing", [](const QTemporaryDir& d) { return QStringList{"a.kbsite", d.path(), "--width"}; },
+                 2, "--width"},
+        TBadCase{"UnknownOption", [](const QTemporaryDir& d) { return QStringList{"a.kbsite", d.path(), "--farbe"}; },
+                 2, "Unbekannte Option"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+#endif
