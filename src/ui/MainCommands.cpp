@@ -28,13 +28,18 @@ TDocNode* TMainForm::AddElement(TNodeType kind) {
     default: break;
   }
   TDocNode* added = parent->AddChild(std::move(node));
+  ShowAdded(added);
+  return added;
+}
+
+void TMainForm::ShowAdded(TDocNode* added) {
+  // A new site has no file yet; any other element makes its site unsaved.
   if (auto* site = dynamic_cast<TSite*>(added))
     site->Modified = true;
   else
     MarkModified(added);
   RefreshTree(added);
   UpdateTitle();
-  return added;
 }
 
 TPatchPanel* TMainForm::AddPanel(TRack* rack, int he) {
@@ -44,9 +49,7 @@ TPatchPanel* TMainForm::AddPanel(TRack* rack, int he) {
   panel->PosHE = he > 0 ? he : rack->NextFreeHE(1);
   panel->Name = "PP-" + ZeroPad(static_cast<int>(rack->Children().size()) + 1, 2);
   auto* added = static_cast<TPatchPanel*>(rack->AddChild(std::move(panel)));
-  MarkModified(added);
-  RefreshTree(added);
-  UpdateTitle();
+  ShowAdded(added);
   return added;
 }
 
@@ -57,42 +60,26 @@ void TMainForm::DuplicateElement() {
   copy->Name = e->Name + " (Kopie)";
   if (auto* panel = dynamic_cast<TPatchPanel*>(copy.get()))
     if (const TRack* rack = static_cast<TPatchPanel*>(e)->Rack()) panel->PosHE = rack->NextFreeHE(panel->HeightHE);
-  TDocNode* added = e->Parent()->AddChild(std::move(copy));
-  if (auto* site = dynamic_cast<TSite*>(added))
-    site->Modified = true;
-  else
-    MarkModified(added);
-  RefreshTree(added);
-  UpdateTitle();
+  ShowAdded(e->Parent()->AddChild(std::move(copy)));
 }
 
-void TMainForm::MoveElementUp() {
+void TMainForm::MoveElementUp() { MoveElement(+1); }
+void TMainForm::MoveElementDown() { MoveElement(-1); }
+
+// +1 moves a device one unit up (other elements one place earlier), -1 the other way.
+void TMainForm::MoveElement(int step) {
   TDocNode* e = FCurrent;
   if (!e || !e->Parent()) return;
   if (auto* panel = dynamic_cast<TPatchPanel*>(e)) {
     const TRack* rack = panel->Rack();
-    if (!rack || panel->TopHE() >= rack->HeightHE) return;
-    ++panel->PosHE;
+    const bool canMove = step > 0 ? rack && panel->TopHE() < rack->HeightHE : panel->PosHE > 1;
+    if (!canMove) return;
+    panel->PosHE += step;
   } else {
     const int index = e->Parent()->IndexOfChild(e);
-    if (index <= 0) return;
-    e->Parent()->MoveChild(index, index - 1);
-  }
-  MarkModified(e);
-  RefreshTree(e);
-  UpdateTitle();
-}
-
-void TMainForm::MoveElementDown() {
-  TDocNode* e = FCurrent;
-  if (!e || !e->Parent()) return;
-  if (auto* panel = dynamic_cast<TPatchPanel*>(e)) {
-    if (panel->PosHE <= 1) return;
-    --panel->PosHE;
-  } else {
-    const int index = e->Parent()->IndexOfChild(e);
-    if (index + 1 >= static_cast<int>(e->Parent()->Children().size())) return;
-    e->Parent()->MoveChild(index, index + 1);
+    const int target = index - step;
+    if (target < 0 || target >= static_cast<int>(e->Parent()->Children().size())) return;
+    e->Parent()->MoveChild(index, target);
   }
   MarkModified(e);
   RefreshTree(e);

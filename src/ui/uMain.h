@@ -153,6 +153,10 @@ class TMainForm : public QMainWindow {
   void ScheduleReShow(TDocNode* e);
   void FillPortGrid(TPatchPanel* p);
 
+  // Commands
+  void MoveElement(int step);
+  void ShowAdded(TDocNode* added);
+
   // Views
   void RackBoxPaint(QPainter& canvas);
   void FrontBoxPaint(QPainter& canvas);
