@@ -7,6 +7,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 namespace {
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 QString ZipErrorText(zip_error_t* error) { return QString::fromLocal8Bit(zip_error_strerror(error)); }
@@ -47,13 +49,18 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
 
   zip_file_t* file = zip_fopen_index(FZip, index, 0);
   if (!file) throw damaged(ZipErrorText(zip_get_error(FZip)));
-  QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+  // The buffer grows with the data that really arrives, not with what the header claims.
+  constexpr zip_int64_t chunk = 4 * 1024 * 1024;
+  QByteArray data;
   zip_int64_t got = 0;
   while (got < static_cast<zip_int64_t>(st.size)) {
-    const zip_int64_t n = zip_fread(file, data.data() + got, st.size - got);
+    const zip_int64_t want = std::min<zip_int64_t>(chunk, static_cast<zip_int64_t>(st.size) - got);
+    data.resize(got + want);
+    const zip_int64_t n = zip_fread(file, data.data() + got, want);
     if (n <= 0) break;
     got += n;
   }
+  data.resize(got);
   // Reading one byte past the declared size must give end of data; libzip checks the CRC there.
   char extra;
   const zip_int64_t tail = got == static_cast<zip_int64_t>(st.size) ? zip_fread(file, &extra, 1) : -1;
