@@ -1,0 +1,104 @@
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+const char* DialogKindName(TDialogKind kind) {
+  switch (kind) {
+    case TDialogKind::Confirm: return "Confirm";
+    case TDialogKind::AskYesNoCancel: return "AskYesNoCancel";
+    case TDialogKind::ShowMessage: return "ShowMessage";
+    case TDialogKind::InputQuery: return "InputQuery";
+    case TDialogKind::OpenFileName: return "OpenFileName";
+    case TDialogKind::SaveFileName: return "SaveFileName";
+    case TDialogKind::PickFolder: return "PickFolder";
+    case TDialogKind::OpenWithDesktop: return "OpenWithDesktop";
+    case TDialogKind::SetClipboardText: return "SetClipboardText";
+  }
+  return "?";
+}
+
+TScriptedDialogs::~TScriptedDialogs() { VerifyAllUsed(); }
+
+void TScriptedDialogs::ExpectConfirm(bool yes, const QString& textPart) {
+  FQueue.push_back({TDialogKind::Confirm, textPart, yes ? TAnswer::Yes : TAnswer::No, {}});
+}
+void TScriptedDialogs::ExpectAsk(TAnswer answer, const QString& textPart) {
+  FQueue.push_back({TDialogKind::AskYesNoCancel, textPart, answer, {}});
+}
+void TScriptedDialogs::ExpectMessage(const QString& textPart) {
+  FQueue.push_back({TDialogKind::ShowMessage, textPart, TAnswer::Yes, {}});
+}
+void TScriptedDialogs::ExpectFolder(const QString& chosen) {
+  FQueue.push_back({TDialogKind::PickFolder, {}, TAnswer::Yes, chosen});
+}
+void TScriptedDialogs::ExpectOpenWithDesktop(const QString& textPart) {
+  FQueue.push_back({TDialogKind::OpenWithDesktop, textPart, TAnswer::Yes, {}});
+}
+
+void TScriptedDialogs::VerifyAllUsed() {
+  for (const TExpected& e : FQueue)
+    ADD_FAILURE() << "expected dialog never came: " << DialogKindName(e.Kind) << " \"" << e.TextPart.toStdString()
+                  << "\"";
+  FQueue.clear();
+}
+
+QStringList TScriptedDialogs::Shown() const {
+  QStringList texts;
+  for (const TDialogCall& c : FCalls) texts << c.Text;
+  return texts;
+}
+
+const TScriptedDialogs::TExpected* TScriptedDialogs::Take(const TDialogCall& call) {
+  FCalls.push_back(call);
+  if (FQueue.empty()) {
+    ADD_FAILURE() << "unexpected dialog " << DialogKindName(call.Kind) << ": \"" << call.Text.toStdString() << "\"";
+    return nullptr;
+  }
+  FTaken = FQueue.front();
+  FQueue.pop_front();
+  if (FTaken.Kind != call.Kind) {
+    ADD_FAILURE() << "expected dialog " << DialogKindName(FTaken.Kind) << ", got " << DialogKindName(call.Kind)
+                  << ": \"" << call.Text.toStdString() << "\"";
+    return nullptr;
+  }
+  EXPECT_TRUE(call.Text.contains(FTaken.TextPart))
+      << DialogKindName(call.Kind) << " showed \"" << call.Text.toStdString() << "\", expected it to contain \""
+      << FTaken.TextPart.toStdString() << "\"";
+  return &FTaken;
+}
+
+bool TScriptedDialogs::Confirm(const QString& text) {
+  const TExpected* e = Take({TDialogKind::Confirm, text});
+  return e && e->Answer == TAnswer::Yes;
+}
+
+TAnswer TScriptedDialogs::AskYesNoCancel(const QString& text, TAnswer defaultButton) {
+  const TExpected* e = Take({TDialogKind::AskYesNoCancel, text, defaultButton});
+  return e ? e->Answer : TAnswer::Cancel;
+}
+
+void TScriptedDialogs::ShowMessage(const QString& text) { Take({TDialogKind::ShowMessage, text}); }
+
+bool TScriptedDialogs::InputQuery(const QString& caption, const QStringList& prompts, QStringList&) {
+  Take({TDialogKind::InputQuery, caption + ": " + prompts.join(", ")});
+  return false;
+}
+
+QString TScriptedDialogs::OpenFileName(const QString& title, const QString&, const QString&) {
+  const TExpected* e = Take({TDialogKind::OpenFileName, title});
+  return e ? e->Result : QString();
+}
+
+QString TScriptedDialogs::SaveFileName(const QString& title, const QString&, const QString&) {
+  const TExpected* e = Take({TDialogKind::SaveFileName, title});
+  return e ? e->Result : QString();
+}
+
+QString TScriptedDialogs::PickFolder(const QString& title, const QString&) {
+  const TExpected* e = Take({TDialogKind::PickFolder, title});
+  return e ? e->Result : QString();
+}
+
+void TScriptedDialogs::OpenWithDesktop(const QString& pathOrUrl) { Take({TDialogKind::OpenWithDesktop, pathOrUrl}); }
+
+void TScriptedDialogs::SetClipboardText(const QString& text) { Take({TDialogKind::SetClipboardText, text}); }
