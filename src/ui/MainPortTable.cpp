@@ -60,7 +60,8 @@ void TMainForm::PortGridEditingDone(int col, int row) {
 }
 
 void TMainForm::PortGridSelectCell(int, int row) {
-  if (row == FSelPort) return;
+  // A shorter table moves the grid's current cell while it is filled; that is no selection.
+  if (FFillingGrid || row == FSelPort) return;
   FSelPort = row;
   FFrontBox->update();
 }

@@ -35,6 +35,13 @@ void TScriptedDialogs::ExpectOpenWithDesktop(const QString& textPart) {
   FQueue.push_back({TDialogKind::OpenWithDesktop, textPart, TAnswer::Yes, {}});
 }
 
+void TScriptedDialogs::ExpectInput(const QStringList& answers, const QString& textPart) {
+  FQueue.push_back({TDialogKind::InputQuery, textPart, TAnswer::Yes, {}, answers});
+}
+void TScriptedDialogs::ExpectInputCancel(const QString& textPart) {
+  FQueue.push_back({TDialogKind::InputQuery, textPart, TAnswer::Cancel, {}, {}});
+}
+
 void TScriptedDialogs::VerifyAllUsed() {
   for (const TExpected& e : FQueue)
     ADD_FAILURE() << "expected dialog never came: " << DialogKindName(e.Kind) << " \"" << e.TextPart.toStdString()
@@ -79,9 +86,11 @@ TAnswer TScriptedDialogs::AskYesNoCancel(const QString& text, TAnswer defaultBut
 
 void TScriptedDialogs::ShowMessage(const QString& text) { Take({TDialogKind::ShowMessage, text}); }
 
-bool TScriptedDialogs::InputQuery(const QString& caption, const QStringList& prompts, QStringList&) {
-  Take({TDialogKind::InputQuery, caption + ": " + prompts.join(", ")});
-  return false;
+bool TScriptedDialogs::InputQuery(const QString& caption, const QStringList& prompts, QStringList& values) {
+  const TExpected* e = Take({TDialogKind::InputQuery, caption + ": " + prompts.join(", "), TAnswer::No, values});
+  if (!e || e->Answer != TAnswer::Yes) return false;
+  values = e->Values;
+  return true;
 }
 
 QString TScriptedDialogs::OpenFileName(const QString& title, const QString&, const QString&) {

@@ -20,6 +20,7 @@ struct TDialogCall {
   TDialogKind Kind;
   QString Text;                          // question, message, title, path or clipboard text
   TAnswer DefaultButton = TAnswer::No;   // AskYesNoCancel only
+  QStringList Values{};                  // InputQuery only: the values the fields started with
 };
 
 class TScriptedDialogs : public TDialogs {
@@ -32,6 +33,9 @@ class TScriptedDialogs : public TDialogs {
   void ExpectMessage(const QString& textPart = {});
   void ExpectFolder(const QString& chosen);
   void ExpectOpenWithDesktop(const QString& textPart = {});
+  // An input query answered with OK and these field values, or cancelled.
+  void ExpectInput(const QStringList& answers, const QString& textPart = {});
+  void ExpectInputCancel(const QString& textPart = {});
 
   // Fails the test when expected calls remain; then forgets them.
   void VerifyAllUsed();
@@ -56,6 +60,7 @@ class TScriptedDialogs : public TDialogs {
     QString TextPart;
     TAnswer Answer = TAnswer::Cancel;
     QString Result;  // chosen file or folder
+    QStringList Values{};  // input query answers
   };
   // Records the call and takes the matching expectation off the queue; nullptr when none fits.
   const TExpected* Take(const TDialogCall& call);
