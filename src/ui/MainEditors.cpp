@@ -108,6 +108,8 @@ QSpinBox* TMainForm::AddSpinRow(const QString& caption, int value, int min, int 
 void TMainForm::ShowNode(TDocNode* e) {
   FCurrent = e;
   FSelPort = -1;
+  // No port tool may act on a row that was selected while another element was shown.
+  FGrid->setCurrentCell(-1, -1);
   ClearEditor();
   FInfo->hide();
   FRackBox->hide();

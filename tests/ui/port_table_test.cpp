@@ -396,6 +396,7 @@ struct NoRowCase {
   const char* Name;
   QString Tool;
   QString Message;  // empty: nothing is shown
+  bool RowOfEarlierShowing = false;  // a row was selected, then another element shown and the panel again
 };
 
 class NoRowTest : public PortTableTest, public ::testing::WithParamInterface<NoRowCase> {};
@@ -404,6 +405,11 @@ TEST_P(NoRowTest, ToolWithoutSelectedRow) {
   const NoRowCase& c = GetParam();
   Open();
   TPatchPanel* p = ShowPanel("PP-A1-01");
+  if (c.RowOfEarlierShowing) {
+    ClickCell(3, 2);
+    Window->SelectNode(Node("Rack A1"));
+    Window->SelectNode(p);
+  }
   ASSERT_EQ(Grid()->currentRow(), -1);
   const std::string before = p->ToJSON().dump();
   if (!c.Message.isEmpty()) Dialogs.ExpectMessage(c.Message);
@@ -416,7 +422,10 @@ TEST_P(NoRowTest, ToolWithoutSelectedRow) {
 INSTANTIATE_TEST_SUITE_P(Tools, NoRowTest,
                          ::testing::Values(NoRowCase{"ApplyCable", "Kabel/Farbe der Zeile auf alle Ports",
                                                      "Bitte zuerst eine Zeile mit Kabeltyp/Farbe auswählen."},
-                                           NoRowCase{"ClearPort", "Port leeren", {}}),
+                                           NoRowCase{"ClearPort", "Port leeren", {}},
+                                           NoRowCase{"ApplyCableAfterReShow", "Kabel/Farbe der Zeile auf alle Ports",
+                                                     "Bitte zuerst eine Zeile mit Kabeltyp/Farbe auswählen.", true},
+                                           NoRowCase{"ClearPortAfterReShow", "Port leeren", {}, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- The floor of a placed outlet ------------------------------------------------------------------
