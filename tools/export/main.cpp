@@ -1,17 +1,18 @@
 // rackora-export SITEFILE OUTDIR [--width PX]: writes every printed page of one site file as
 // OUTDIR/<site>_NN.png, one line per page and a summary; the German reason and a non-zero exit
 // code when something cannot be read or written.
+#include "SafeWrite.h"
 #include "uDraw.h"
 #include "uPrint.h"
 #include "uWorkspace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QTextStream>
 
-#include <filesystem>
 
 namespace {
 
@@ -57,20 +58,14 @@ TOptions ParseArguments(const QStringList& args) {
 
 // Written under name.tmp first; the finished file replaces the target in one rename.
 void WritePng(const QImage& image, const QString& path) {
-  const QString tmp = path + QStringLiteral(".tmp");
+  const QString tmp = BeginSafeWrite(path);
   QImageWriter writer(tmp, "png");
   if (!writer.write(image)) {
     QFile::remove(tmp);
     throw ERackoraError(QStringLiteral("\"%1\" konnte nicht geschrieben werden: %2")
                             .arg(QFileInfo(path).fileName(), writer.errorString()));
   }
-  std::error_code error;
-  std::filesystem::rename(tmp.toStdString(), path.toStdString(), error);
-  if (error) {
-    QFile::remove(tmp);
-    throw ERackoraError(QStringLiteral("\"%1\" konnte nicht geschrieben werden: %2")
-                            .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(error.message())));
-  }
+  CommitSafeWrite(tmp, path);
 }
 
 int Export(const TOptions& options, QTextStream& out) {
