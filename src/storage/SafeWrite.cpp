@@ -23,14 +23,16 @@ void SyncPath(const QString& path, int flags) {
 }
 }  // namespace
 
-QString BeginSafeWrite(const QString& target) {
+TSafeWrite::TSafeWrite(const QString& target) : FTarget(target), FTmp(target + ".tmp") {
   const QString folder = QFileInfo(target).path();
   if (!folder.isEmpty() && !QDir().mkpath(folder))
     throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder));
-  const QString tmp = target + ".tmp";
-  if (QFileInfo::exists(tmp) && !QFile::remove(tmp))
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gelöscht werden.").arg(QFileInfo(tmp).fileName()));
-  return tmp;
+  if (QFileInfo::exists(FTmp) && !QFile::remove(FTmp))
+    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gelöscht werden.").arg(QFileInfo(FTmp).fileName()));
+}
+
+TSafeWrite::~TSafeWrite() {
+  if (!FCommitted) QFile::remove(FTmp);  // a half-written file must not stay behind
 }
 
 void ReplaceFile(const QString& from, const QString& to) {
@@ -42,10 +44,11 @@ void ReplaceFile(const QString& from, const QString& to) {
                                  QString::fromLocal8Bit(ec.message().c_str())));
 }
 
-void CommitSafeWrite(const QString& tmp, const QString& target) {
-  SyncPath(tmp, O_RDONLY);
-  ReplaceFile(tmp, target);
-  SyncPath(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
+void TSafeWrite::Commit() {
+  SyncPath(FTmp, O_RDONLY);
+  ReplaceFile(FTmp, FTarget);
+  FCommitted = true;
+  SyncPath(QFileInfo(FTarget).absolutePath(), O_RDONLY | O_DIRECTORY);
 }
 
 bool SameFile(const QString& a, const QString& b) {

@@ -4,10 +4,29 @@
 
 #include <QString>
 
-// Creates the target's folder when missing, removes a stale "<target>.tmp" and returns that name.
-QString BeginSafeWrite(const QString& target);
-// Flushes the finished temporary file to disk and renames it over the target.
-void CommitSafeWrite(const QString& tmp, const QString& target);
+// Owns "<target>.tmp" from construction to Commit: the caller writes the file TmpPath() names,
+// then calls Commit(). Leaving the scope without Commit (an error, an exception) removes the
+// temporary file, so the target stays exactly as it was.
+class TSafeWrite {
+ public:
+  // Creates the target's folder when missing and removes a stale "<target>.tmp"; raises
+  // ERackoraError when either fails.
+  explicit TSafeWrite(const QString& target);
+  ~TSafeWrite();
+  TSafeWrite(const TSafeWrite&) = delete;
+  TSafeWrite& operator=(const TSafeWrite&) = delete;
+
+  const QString& TmpPath() const { return FTmp; }
+  const QString& Target() const { return FTarget; }
+  // Flushes the finished temporary file to disk and renames it over the target.
+  void Commit();
+
+ private:
+  QString FTarget;
+  QString FTmp;
+  bool FCommitted = false;
+};
+
 // Atomic rename that replaces an existing target; raises ERackoraError on failure.
 void ReplaceFile(const QString& from, const QString& to);
 // True when both paths name the same existing file (on a case-insensitive file system

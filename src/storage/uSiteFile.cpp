@@ -49,7 +49,7 @@ void ReadTypes(TZipReader& zip, const TJson& array, std::vector<std::unique_ptr<
 }
 
 void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn) {
-  const QString tmp = BeginSafeWrite(fn);
+  TSafeWrite file(fn);
   TJson doc = TJson::object();
   doc["format"] = "Kabelbuch-Site";
   doc["version"] = 2;
@@ -57,7 +57,7 @@ void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn) {
   doc["site"] = s.ToJSON();
   doc["types"] = TJson::array();
   {
-    TZipWriter zip(tmp);
+    TZipWriter zip(file.TmpPath());
     WriteTypes(zip, TypesUsedBy(s), doc["types"]);
     zip.Add("site.json", JsonBytes(doc), TZipWriter::Deflated);
     ForEachNode<const TDocNode>(s, [&](const TDocNode& n) {
@@ -66,7 +66,7 @@ void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn) {
     });
     zip.Close();
   }
-  CommitSafeWrite(tmp, fn);
+  file.Commit();
 }
 
 std::unique_ptr<TSite> TWorkspace::LoadSiteFile(const QString& fn) {

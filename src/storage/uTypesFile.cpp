@@ -30,7 +30,7 @@ void LoadFromFile(TTypeLibrary& library, const QString& fn) {
 }
 
 void SaveToFile(TTypeLibrary& library, const QString& fn) {
-  const QString tmp = BeginSafeWrite(fn);
+  TSafeWrite file(fn);
   TJson doc = TJson::object();
   doc["format"] = "Kabelbuch-Types";
   doc["version"] = 1;
@@ -38,11 +38,11 @@ void SaveToFile(TTypeLibrary& library, const QString& fn) {
   std::vector<const TDeviceType*> types;
   for (const auto& t : library.Items()) types.push_back(t.get());
   {
-    TZipWriter zip(tmp);
+    TZipWriter zip(file.TmpPath());
     WriteTypes(zip, types, doc["types"]);
     zip.Add("types.json", JsonBytes(doc), TZipWriter::Deflated);
     zip.Close();
   }
-  CommitSafeWrite(tmp, fn);
+  file.Commit();
   library.Modified = false;
 }

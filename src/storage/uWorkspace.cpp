@@ -9,11 +9,14 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
 
 const QString TypesFileName = QStringLiteral("Gerätetypen.kbtypes");
 
 namespace {
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+QString StampKey(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
 QString WithoutTrailingSeparator(QString path) {
   while (path.size() > 1 && (path.endsWith(u'/') || path.endsWith(QDir::separator()))) path.chop(1);
@@ -31,6 +34,7 @@ QString FreeDamagedName(const QString& typesFile) {
 TWorkspace::TWorkspace() : FRoot(std::make_unique<TProject>()) { FRoot->Name = QStringLiteral("Standorte"); }
 
 void TWorkspace::Clear() {
+  FStamps.clear();
   while (!FRoot->Children().empty()) FRoot->DeleteChild(FRoot->Children().back().get());
 }
 
@@ -67,7 +71,10 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors) {
   for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
     if (!file.fileName().endsWith(QStringLiteral(".kbsite"), Qt::CaseInsensitive)) continue;
     try {
+      // Taken before reading: a write that races the load then shows as a change.
+      const std::optional<TFileStamp> stamp = StampOf(file.filePath());
       std::unique_ptr<TSite> site = LoadSiteFile(file.filePath());
+      RecordStamp(file.filePath(), stamp);
       if (FindSite(site->Id)) {
         site->Id = NewId();
         site->Modified = true;
@@ -140,6 +147,7 @@ QString TWorkspace::UniqueFileName(const TSite& s, const QString& candidate) con
 void TWorkspace::SaveSite(TSite& s) {
   const QString fn = SiteFileFor(s);
   WriteSiteFile(s, fn);
+  RecordStamp(fn, StampOf(fn));
   const QString old = s.FileName;
   s.FileName = fn;
   s.LoadedName = s.Name;
@@ -149,6 +157,31 @@ void TWorkspace::SaveSite(TSite& s) {
   if (!old.isEmpty() && old != fn && QFileInfo::exists(old) && IsInFolder(old) && !SameFile(old, fn) &&
       !QFile::remove(old))
     throw ERackoraError(QStringLiteral("Die alte Datei \"%1\" kann nicht gelöscht werden.").arg(FileNameOf(old)));
+  if (!old.isEmpty() && StampKey(old) != StampKey(fn)) FStamps.erase(StampKey(old));
+}
+
+bool TWorkspace::ChangedOnDisk(const TSite& s) const {
+  if (s.FileName.isEmpty()) return false;
+  const auto recorded = FStamps.find(StampKey(s.FileName));
+  if (recorded == FStamps.end()) return false;
+  const std::optional<TFileStamp> now = StampOf(s.FileName);
+  return now && *now != recorded->second;
+}
+
+std::optional<TWorkspace::TFileStamp> TWorkspace::StampOf(const QString& path) {
+  const std::filesystem::path p(QFile::encodeName(path).toStdString());
+  std::error_code sizeError, timeError;
+  const std::uintmax_t size = std::filesystem::file_size(p, sizeError);
+  const auto modified = std::filesystem::last_write_time(p, timeError);
+  if (sizeError || timeError) return std::nullopt;
+  return TFileStamp{size, std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count()};
+}
+
+void TWorkspace::RecordStamp(const QString& path, const std::optional<TFileStamp>& stamp) {
+  if (stamp)
+    FStamps[StampKey(path)] = *stamp;
+  else
+    FStamps.erase(StampKey(path));
 }
 
 int TWorkspace::SaveAll() {
@@ -175,5 +208,6 @@ TSite* TWorkspace::FindSite(const QString& id) const {
 
 void TWorkspace::DeleteSite(TSite* s) {
   if (!s->FileName.isEmpty() && QFileInfo::exists(s->FileName)) ReplaceFile(s->FileName, s->FileName + ".bak");
+  if (!s->FileName.isEmpty()) FStamps.erase(StampKey(s->FileName));
   FRoot->DeleteChild(s);
 }

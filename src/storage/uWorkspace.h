@@ -5,6 +5,10 @@
 
 #include <QStringList>
 
+#include <cstdint>
+#include <map>
+#include <optional>
+
 extern const QString TypesFileName;  // "Gerätetypen.kbtypes"
 
 class TWorkspace {
@@ -29,6 +33,11 @@ class TWorkspace {
   static std::unique_ptr<TSite> ImportV1File(const QString& fn);
 
   void SaveSite(TSite& s);
+  // True when the site's file (which a save replaces, or removes after a rename) is no longer the
+  // one this workspace loaded or last saved: its size or modification time differ, so another
+  // program wrote it. A file that has vanished, a site never saved and a file this workspace
+  // never read count as unchanged.
+  bool ChangedOnDisk(const TSite& s) const;
   int SaveAll();
   int ModifiedCount() const;
   TSite* FindSite(const QString& id) const;
@@ -40,7 +49,19 @@ class TWorkspace {
   QString UniqueFileName(const TSite& s, const QString& candidate) const;
   bool IsInFolder(const QString& path) const;
 
+  // What a site file looked like on disk when it was loaded or last saved.
+  struct TFileStamp {
+    std::uintmax_t Size = 0;
+    std::int64_t ModifiedNs = 0;  // modification time in the file system's clock, nanoseconds
+    bool operator==(const TFileStamp&) const = default;
+  };
+  static std::optional<TFileStamp> StampOf(const QString& path);
+  void RecordStamp(const QString& path, const std::optional<TFileStamp>& stamp);
+
   std::unique_ptr<TProject> FRoot;
   QString FFolder;
   bool FTypesFileDamaged = false;  // the library file exists but could not be read
+  // Keyed by absolute path rather than by site: a site that replaces another on import takes
+  // over its file name, and with it the file's stamp.
+  std::map<QString, TFileStamp> FStamps;
 };

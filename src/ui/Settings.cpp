@@ -50,11 +50,11 @@ void WriteSetting(const QString& section, const QString& key, const QString& val
   std::string text;
   if (ini.Save(text) < 0) return;
   try {
-    const QString tmp = BeginSafeWrite(fn);
-    QFile file(tmp);
+    TSafeWrite safe(fn);
+    QFile file(safe.TmpPath());
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0) return;
     file.close();
-    CommitSafeWrite(tmp, fn);
+    safe.Commit();
   } catch (const std::exception&) {
     // A setting that cannot be stored stays in memory only; nothing is reported.
   }

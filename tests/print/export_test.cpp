@@ -1,12 +1,14 @@
 // rackora-export run as a program: the sample site's pages as PNG files, and hostile input.
 #ifdef RACKORA_EXPORT_EXE
 
+#include "../../tools/export/PageFiles.h"
 #include "TestFiles.h"
 #include "uPrint.h"
 #include "uSample.h"
 #include "uWorkspace.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -43,7 +45,22 @@ struct TSampleCase {
   const char* Name;
   QStringList Extra;
   QSize Size;
+  QString Resolution;  // the PNG's pHYs chunk: pixels per metre across, down, unit (1 = metre)
 };
+
+// The pHYs chunk of a PNG file, read independently of Qt.
+QString PngResolution(const QString& path) {
+  return RunPython(
+             "import struct, sys\n"
+             "data = open(sys.argv[1], 'rb').read()\n"
+             "pos = 8\n"
+             "while pos < len(data):\n"
+             "    length, kind = struct.unpack('>I4s', data[pos:pos + 8])\n"
+             "    if kind == b'pHYs': print(*struct.unpack('>IIB', data[pos + 8:pos + 17]))\n"
+             "    pos += 12 + length\n",
+             {path})
+      .trimmed();
+}
 
 class ExportSampleTest : public ::testing::TestWithParam<TSampleCase> {};
 
@@ -62,6 +79,7 @@ TEST_P(ExportSampleTest, EveryPageAsPng) {
   for (int i = 1; i <= 6; ++i) expected << QStringLiteral("Hauptsitz_%1.png").arg(ZeroPad(i, 2));
   EXPECT_EQ(FolderEntries(out), expected);
   for (const QString& name : expected) EXPECT_EQ(QImageReader(QDir(out).filePath(name)).size(), GetParam().Size);
+  EXPECT_EQ(PngResolution(QDir(out).filePath(expected[0])), GetParam().Resolution);
 
   const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 7);
@@ -72,9 +90,11 @@ TEST_P(ExportSampleTest, EveryPageAsPng) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ExportSampleTest,
-                         ::testing::Values(TSampleCase{"Default", {}, QSize(3508, 2480)},
-                                           TSampleCase{"Preview", {"--width", "1754"}, QSize(1754, 1240)},
-                                           TSampleCase{"WidthWithEquals", {"--width=297"}, QSize(297, 210)}),
+                         ::testing::Values(TSampleCase{"Default", {}, QSize(3508, 2480), "11811 11811 1"},  // 300 dpi
+                                           TSampleCase{"Preview", {"--width", "1754"}, QSize(1754, 1240),
+                                                       "5906 5906 1"},
+                                           TSampleCase{"WidthWithEquals", {"--width=297"}, QSize(297, 210),
+                                                       "1000 1000 1"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Export, AnUndecodablePlanStillGivesItsPage) {
@@ -117,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExportFailureTest,
     ::testing::Values(
         TBadCase{"MissingFile", [](const QTemporaryDir& d) { return QStringList{d.filePath("fehlt.kbsite"), d.filePath("o")}; },
-                 1, "fehlt.kbsite"},
+                 1, "fehlt.kbsite\" wurde nicht gefunden."},
         TBadCase{"NotAZip",
                  [](const QTemporaryDir& d) {
                    WriteBytes(d.filePath("kaputt.kbsite"), QByteArray(5000, '\x5A'));
@@ -154,6 +174,43 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"UnknownOption", [](const QTemporaryDir& d) { return QStringList{"a.kbsite", d.path(), "--farbe"}; },
                  2, "Unbekannte Option"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+struct TInfoCase {
+  const char* Name;
+  QString Option;
+  QStringList OutContains;
+};
+
+class ExportInfoTest : public ::testing::TestWithParam<TInfoCase> {};
+
+TEST_P(ExportInfoTest, PrintsItsTextAndExportsNothing) {
+  QTemporaryDir dir;
+  const TRun run = RunExport({GetParam().Option, dir.filePath("a.kbsite"), dir.filePath("o")});
+  EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  for (const QString& text : GetParam().OutContains) EXPECT_TRUE(run.Out.contains(text)) << run.Out.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("o")));
+}
+
+const QStringList HelpTexts = {"Aufruf: rackora-export STANDORTDATEI ZIELORDNER", "Optionen:", "--width PX",
+                               "-h, --help", "Zeigt diese Hilfe an.", "-V, --version"};
+const QStringList VersionTexts = {"rackora-export 2."};
+
+INSTANTIATE_TEST_SUITE_P(Options, ExportInfoTest,
+                         ::testing::Values(TInfoCase{"Help", "--help", HelpTexts}, TInfoCase{"H", "-h", HelpTexts},
+                                           TInfoCase{"Version", "--version", VersionTexts},
+                                           TInfoCase{"V", "-V", VersionTexts}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Export, PageNumbersAreAsWideAsThePageCountSoNamesSort) {
+  struct TCase {
+    int Index, Count;
+    const char* Name;
+  };
+  const TCase cases[] = {{1, 1, "S_01.png"},     {7, 9, "S_07.png"},      {99, 99, "S_99.png"},
+                         {1, 100, "S_001.png"},  {100, 100, "S_100.png"}, {42, 999, "S_042.png"},
+                         {1, 1000, "S_0001.png"}, {1000, 1000, "S_1000.png"}};
+  for (const TCase& c : cases) EXPECT_EQ(PageFileName("S", c.Index, c.Count), c.Name) << c.Index << " / " << c.Count;
+}
 
 }  // namespace
 

@@ -239,3 +239,84 @@ TEST_F(WorkspaceTest, DeleteSiteLeavesOneBackupAndRemovesTheSite) {
   ws.DeleteSite(unsaved);
   EXPECT_TRUE(ws.Root()->Children().empty());
 }
+
+namespace {
+// Moves the file's modification time by `seconds`, keeping its bytes.
+void ShiftModificationTime(const QString& path, int seconds) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
+  ASSERT_TRUE(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(seconds),
+                            QFileDevice::FileModificationTime));
+}
+
+struct TDiskChangeCase {
+  const char* what;
+  std::function<void(const QString& file)> change;  // what another program does to the loaded file
+  bool changed;
+};
+}  // namespace
+
+TEST_F(WorkspaceTest, ChangedOnDiskSeesWhatOtherProgramsDidToALoadedFile) {
+  const TDiskChangeCase cases[] = {
+      {"untouched", [](const QString&) {}, false},
+      {"rewritten with other content", [](const QString& f) { WriteBytes(f, "von einem anderen Programm"); }, true},
+      {"same bytes, newer time", [](const QString& f) { ShiftModificationTime(f, 10); }, true},
+      {"same bytes, older time (a backup put back)", [](const QString& f) { ShiftModificationTime(f, -3600); }, true},
+      {"vanished", [](const QString& f) { QFile::remove(f); }, false},
+  };
+  for (const TDiskChangeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir folder;
+    TSite site;
+    site.Name = "Hauptsitz";
+    TWorkspace::WriteSiteFile(site, folder.filePath("Hauptsitz.kbsite"));
+    ws.LoadFolder(folder.path(), nullptr);
+    TSite* loaded = ws.Sites().at(0);
+    EXPECT_FALSE(ws.ChangedOnDisk(*loaded));
+    c.change(loaded->FileName);
+    EXPECT_EQ(ws.ChangedOnDisk(*loaded), c.changed);
+  }
+}
+
+TEST_F(WorkspaceTest, ASaveOfThisWorkspaceIsNoChangeOnDisk) {
+  WriteSite("Hauptsitz.kbsite", "Hauptsitz");
+  Load();
+  TSite* site = ws.Sites()[0];
+  WriteBytes(site->FileName, "von einem anderen Programm");
+  ASSERT_TRUE(ws.ChangedOnDisk(*site));
+  ws.SaveSite(*site);  // the user chose to overwrite
+  EXPECT_FALSE(ws.ChangedOnDisk(*site));
+  ShiftModificationTime(site->FileName, 5);
+  EXPECT_TRUE(ws.ChangedOnDisk(*site));
+
+  // Renamed and saved: the new file is the one recorded.
+  site->Name = "Zentrale";
+  ws.SaveSite(*site);
+  EXPECT_TRUE(site->FileName.endsWith("/Zentrale.kbsite"));
+  EXPECT_FALSE(ws.ChangedOnDisk(*site));
+  WriteBytes(site->FileName, "wieder fremd");
+  EXPECT_TRUE(ws.ChangedOnDisk(*site));
+}
+
+TEST_F(WorkspaceTest, ChangedOnDiskKnowsOnlyFilesThisWorkspaceReadOrWrote) {
+  WriteSite("Hauptsitz.kbsite", "Hauptsitz");
+  Load();
+  WriteBytes(Path("Hauptsitz.kbsite"), "von einem anderen Programm");
+
+  // A site that takes over the file name of a loaded one (an import that replaces it) is
+  // compared with that file as loaded.
+  TSite replacement;
+  replacement.FileName = ws.Sites()[0]->FileName;
+  EXPECT_TRUE(ws.ChangedOnDisk(replacement));
+
+  TSite never;  // created in memory, no file
+  EXPECT_FALSE(ws.ChangedOnDisk(never));
+  TSite elsewhere;  // a file this workspace never read
+  elsewhere.FileName = Path("Fremd.kbsite");
+  WriteBytes(elsewhere.FileName, "irgendwas");
+  EXPECT_FALSE(ws.ChangedOnDisk(elsewhere));
+
+  ws.DeleteSite(ws.Sites()[0]);  // its file becomes the backup; a new file there is unknown
+  WriteBytes(Path("Hauptsitz.kbsite"), "neu angelegt");
+  EXPECT_FALSE(ws.ChangedOnDisk(replacement));
+}
