@@ -4,6 +4,25 @@
 #include <algorithm>
 #include <map>
 
+namespace {
+// One body for the const and mutable lookups below; Node is TDocNode or const TDocNode.
+template <typename Node>
+Node* AncestorOf(Node* n, TNodeType t) {
+  for (; n; n = n->Parent())
+    if (n->NodeType() == t) return n;
+  return nullptr;
+}
+
+template <typename Node>
+Node* FindBelow(Node* n, const QString& id) {
+  if (!n) return nullptr;
+  if (n->Id == id) return n;
+  for (const TNodePtr& c : n->Children())
+    if (Node* hit = FindBelow<Node>(c.get(), id)) return hit;
+  return nullptr;
+}
+}  // namespace
+
 TDocNode::TDocNode() : Id(NewId()) {}
 TDocNode::~TDocNode() = default;
 
@@ -40,13 +59,8 @@ void TDocNode::MoveChild(int from, int to) {
   FChildren.insert(FChildren.begin() + to, std::move(child));
 }
 
-TDocNode* TDocNode::Ancestor(TNodeType t) {
-  for (TDocNode* n = this; n; n = n->FParent)
-    if (n->NodeType() == t) return n;
-  return nullptr;
-}
-
-const TDocNode* TDocNode::Ancestor(TNodeType t) const { return const_cast<TDocNode*>(this)->Ancestor(t); }
+TDocNode* TDocNode::Ancestor(TNodeType t) { return AncestorOf(this, t); }
+const TDocNode* TDocNode::Ancestor(TNodeType t) const { return AncestorOf(this, t); }
 
 QString TDocNode::DisplayText() const { return Name; }
 
@@ -228,13 +242,8 @@ bool NodeTypeFromTag(const QString& s, TNodeType& kind) {
   return false;
 }
 
-TDocNode* FindNode(TDocNode* n, const QString& id) {
-  if (!n) return nullptr;
-  if (n->Id == id) return n;
-  for (const TNodePtr& c : n->Children())
-    if (TDocNode* hit = FindNode(c.get(), id)) return hit;
-  return nullptr;
-}
+TDocNode* FindNode(TDocNode* n, const QString& id) { return FindBelow(n, id); }
+const TDocNode* FindNode(const TDocNode* n, const QString& id) { return FindBelow(n, id); }
 
 QString NodePath(const TDocNode* n, const QString& sep) {
   QStringList names;

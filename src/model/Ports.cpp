@@ -6,7 +6,60 @@
 
 namespace {
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+
+// Port is TPort or const TPort; the field keeps its constness.
+template <typename Port>
+TConstLike<Port, QString>* TextField(Port& port, int field) {
+  switch (field) {
+    case 1: return &port.Caption;
+    case 2: return &port.Target;
+    case 3: return &port.Remote;
+    case 4: return &port.CableType;
+    case 5: return &port.Color;
+    case 6: return &port.VLAN;
+    case 7: return &port.Notes;
+    default: return nullptr;
+  }
+}
+
+// Node is TDocNode or const TDocNode; the list holds references of the same constness.
+template <typename Node>
+using TRefsFor = std::conditional_t<std::is_const_v<Node>, TConstPortRefs, TPortRefs>;
+
+template <typename Node>
+void CollectBelow(Node* n, TRefsFor<Node>& list, const QString& floorId, bool outletsOnly) {
+  if (auto* panel = dynamic_cast<TConstLike<Node, TPatchPanel>*>(n)) {
+    if ((!outletsOnly || panel->IsOutletPanel()) && panel->HasPorts())
+      for (const auto& port : panel->Ports())
+        if (floorId.isEmpty() || port->PlanFloor == floorId) list.push_back({panel, port.get()});
+  } else if (auto* rack = dynamic_cast<TConstLike<Node, TRack>*>(n)) {
+    for (auto* p : rack->SortedPanels()) CollectBelow<Node>(p, list, floorId, outletsOnly);
+  } else if (n) {
+    for (const TNodePtr& c : n->Children()) CollectBelow<Node>(c.get(), list, floorId, outletsOnly);
+  }
+}
+
+template <typename Node>
+TRefsFor<Node> OutletsBelow(Node* n) {
+  TRefsFor<Node> list;
+  CollectBelow(n, list, QString(), true);
+  return list;
+}
+
+template <typename Floor>
+auto PortsPlacedOn(Floor* f) {
+  using Node = TConstLike<Floor, TDocNode>;
+  TRefsFor<Node> list;
+  if (!f || f->Id.isEmpty()) return list;
+  Node* root = f->Ancestor(ntSite);
+  if (!root) root = f->Ancestor(ntBuilding);
+  if (root) CollectBelow(root, list, f->Id, false);
+  return list;
+}
 }  // namespace
+
+QString* PortTextField(TPort& port, int field) { return TextField(port, field); }
+const QString* PortTextField(const TPort& port, int field) { return TextField(port, field); }
 
 // ---- TPort --------------------------------------------------------------------------------------
 
@@ -102,7 +155,8 @@ void TPatchPanel::ApplyType(const TDeviceType* t) {
   SetPortCount(KindHasPorts(t->Kind) ? t->PortCount : 0);
 }
 
-TRack* TPatchPanel::Rack() const { return static_cast<TRack*>(const_cast<TPatchPanel*>(this)->Ancestor(ntRack)); }
+TRack* TPatchPanel::Rack() { return static_cast<TRack*>(Ancestor(ntRack)); }
+const TRack* TPatchPanel::Rack() const { return static_cast<const TRack*>(Ancestor(ntRack)); }
 
 bool TPatchPanel::SwitchLayout() const {
   return Kind == pkSwitch && PortCount() > (Width == rw10 ? 8 : 12);
@@ -194,38 +248,25 @@ TArgb ColorValue(const QString& name) {
 }
 
 void CollectPorts(TDocNode* n, TPortRefs& list, const QString& floorId, bool outletsOnly) {
-  if (auto* panel = dynamic_cast<TPatchPanel*>(n)) {
-    if ((!outletsOnly || panel->IsOutletPanel()) && panel->HasPorts())
-      for (const auto& port : panel->Ports())
-        if (floorId.isEmpty() || port->PlanFloor == floorId) list.push_back({panel, port.get()});
-  } else if (auto* rack = dynamic_cast<TRack*>(n)) {
-    for (TPatchPanel* p : rack->SortedPanels()) CollectPorts(p, list, floorId, outletsOnly);
-  } else if (n) {
-    for (const TNodePtr& c : n->Children()) CollectPorts(c.get(), list, floorId, outletsOnly);
-  }
+  CollectBelow(n, list, floorId, outletsOnly);
 }
 
-TPortRefs OutletPorts(TDocNode* n) {
-  TPortRefs list;
-  CollectPorts(n, list, QString(), true);
-  return list;
+void CollectPorts(const TDocNode* n, TConstPortRefs& list, const QString& floorId, bool outletsOnly) {
+  CollectBelow(n, list, floorId, outletsOnly);
 }
 
-TPortRefs PortsOnFloor(TFloor* f) {
-  TPortRefs list;
-  if (!f || f->Id.isEmpty()) return list;
-  TDocNode* root = f->Ancestor(ntSite);
-  if (!root) root = f->Ancestor(ntBuilding);
-  if (root) CollectPorts(root, list, f->Id, false);
-  return list;
-}
+TPortRefs OutletPorts(TDocNode* n) { return OutletsBelow(n); }
+TConstPortRefs OutletPorts(const TDocNode* n) { return OutletsBelow(n); }
 
-QString OutletCaption(const TPortRef& r) {
+TPortRefs PortsOnFloor(TFloor* f) { return PortsPlacedOn(f); }
+TConstPortRefs PortsOnFloor(const TFloor* f) { return PortsPlacedOn(f); }
+
+QString OutletCaption(const TConstPortRef& r) {
   if (!TrimBlanks(r.Port->Caption).isEmpty()) return r.Port->Caption;
   return QStringLiteral("%1/%2").arg(r.Panel->Name, QString::number(r.Port->Number));
 }
 
-QString OutletText(const TPortRef& r) {
+QString OutletText(const TConstPortRef& r) {
   QString text = QStringLiteral("%1 · Port %2").arg(r.Panel->Name, QString::number(r.Port->Number));
   if (!r.Port->Caption.isEmpty()) text += "  " + r.Port->Caption;
   if (!r.Port->Target.isEmpty()) text += "  (" + r.Port->Target + ")";

@@ -4,28 +4,36 @@
 #include <algorithm>
 
 namespace {
-template <typename Visit>
+// Panel is TPatchPanel or const TPatchPanel, as the overload that asks needs it.
+template <typename Panel = const TPatchPanel, typename Visit>
 void ForEachPanel(const TDocNode& rack, Visit visit) {
   for (const TNodePtr& c : rack.Children())
-    if (auto* p = dynamic_cast<TPatchPanel*>(c.get())) visit(p);
+    if (auto* p = dynamic_cast<Panel*>(c.get())) visit(p);
 }
-}  // namespace
 
-std::vector<TPatchPanel*> TRack::SortedPanels() const {
-  std::vector<TPatchPanel*> panels;
-  ForEachPanel(*this, [&](TPatchPanel* p) { panels.push_back(p); });
+template <typename Panel>
+std::vector<Panel*> Sorted(const TRack& rack) {
+  std::vector<Panel*> panels;
+  ForEachPanel<Panel>(rack, [&](Panel* p) { panels.push_back(p); });
   std::stable_sort(panels.begin(), panels.end(),
                    [](const TPatchPanel* a, const TPatchPanel* b) { return a->PosHE > b->PosHE; });
   return panels;
 }
 
-TPatchPanel* TRack::PanelAtHE(int he) const {
-  TPatchPanel* found = nullptr;
-  ForEachPanel(*this, [&](TPatchPanel* p) {
+template <typename Panel>
+Panel* PanelAt(const TRack& rack, int he) {
+  Panel* found = nullptr;
+  ForEachPanel<Panel>(rack, [&](Panel* p) {
     if (!found && p->PosHE <= he && he <= p->TopHE()) found = p;
   });
   return found;
 }
+}  // namespace
+
+std::vector<TPatchPanel*> TRack::SortedPanels() { return Sorted<TPatchPanel>(*this); }
+std::vector<const TPatchPanel*> TRack::SortedPanels() const { return Sorted<const TPatchPanel>(*this); }
+TPatchPanel* TRack::PanelAtHE(int he) { return PanelAt<TPatchPanel>(*this, he); }
+const TPatchPanel* TRack::PanelAtHE(int he) const { return PanelAt<const TPatchPanel>(*this, he); }
 
 bool TRack::HasConflict(const TPatchPanel* p) const {
   if (p->PosHE < 1 || p->TopHE() > HeightHE) return true;

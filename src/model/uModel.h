@@ -13,12 +13,17 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 class QImage;
 
 using TJson = nlohmann::ordered_json;
 using TArgb = std::uint32_t;  // 0xAARRGGBB; alpha 0 means "no colour"
+
+// T, const when From is: lets one template body serve a read-only overload and its editing twin.
+template <typename From, typename T>
+using TConstLike = std::conditional_t<std::is_const_v<From>, const T, T>;
 
 // The one exception class of the program: carries a German message meant for the user.
 class ERackoraError : public std::runtime_error {
@@ -222,8 +227,10 @@ class TRack : public TDocNode {
   QString Location;
 
   // Devices ordered from the highest PosHE to the lowest.
-  std::vector<TPatchPanel*> SortedPanels() const;
-  TPatchPanel* PanelAtHE(int he) const;
+  std::vector<TPatchPanel*> SortedPanels();
+  std::vector<const TPatchPanel*> SortedPanels() const;
+  TPatchPanel* PanelAtHE(int he);
+  const TPatchPanel* PanelAtHE(int he) const;
   bool HasConflict(const TPatchPanel* p) const;
   int UsedHE() const;
   int NextFreeHE(int needHE) const;
@@ -259,6 +266,11 @@ class TPort {
   void FromJSON(const TJson& obj);
 };
 
+// The port's text fields numbered as the port table's columns 1 to 7: Caption, Target, Remote,
+// CableType, Color, VLAN, Notes; nullptr for any other number.
+QString* PortTextField(TPort& port, int field);
+const QString* PortTextField(const TPort& port, int field);
+
 class TDeviceType;
 
 class TPatchPanel : public TDocNode {
@@ -280,7 +292,8 @@ class TPatchPanel : public TDocNode {
   QString TypeCaption() const;
   QString TypeShort() const;
   void ApplyType(const TDeviceType* t);
-  TRack* Rack() const;
+  TRack* Rack();
+  const TRack* Rack() const;
   int TopHE() const { return PosHE + HeightHE - 1; }
 
   bool SwitchLayout() const;
@@ -314,24 +327,43 @@ void ForEachNode(Node& n, Visit&& visit) {
 
 TNodePtr CreateNode(TNodeType kind);
 bool NodeTypeFromTag(const QString& s, TNodeType& kind);
+// The first node with the id at or below n, depth-first; nullptr when none.
 TDocNode* FindNode(TDocNode* n, const QString& id);
+const TDocNode* FindNode(const TDocNode* n, const QString& id);
 QString NodePath(const TDocNode* n, const QString& sep);
 void MarkModified(TDocNode* n);
 
 // ---- Ports across the tree ----------------------------------------------------------------------
 
+// A port and its device: pointers into the tree, valid while the tree keeps both.
 struct TPortRef {
   TPatchPanel* Panel = nullptr;
   TPort* Port = nullptr;
 };
+// The read-only form that walks over a const tree give; every TPortRef converts to it.
+struct TConstPortRef {
+  const TPatchPanel* Panel = nullptr;
+  const TPort* Port = nullptr;
+
+  TConstPortRef() = default;
+  TConstPortRef(const TPatchPanel* panel, const TPort* port) : Panel(panel), Port(port) {}
+  TConstPortRef(const TPortRef& r) : Panel(r.Panel), Port(r.Port) {}  // implicit: only adds const
+};
 using TPortRefs = std::vector<TPortRef>;
+using TConstPortRefs = std::vector<TConstPortRef>;
 
 TArgb ColorValue(const QString& name);
+// Appends the ports of the devices at or below n (a rack's devices from the top down); with a
+// floor id only the ports placed on that floor, with outletsOnly only those of outlet panels.
 void CollectPorts(TDocNode* n, TPortRefs& list, const QString& floorId, bool outletsOnly);
+void CollectPorts(const TDocNode* n, TConstPortRefs& list, const QString& floorId, bool outletsOnly);
 TPortRefs OutletPorts(TDocNode* n);
+TConstPortRefs OutletPorts(const TDocNode* n);
+// The ports placed on the floor, searched in its whole site (its building when it has no site).
 TPortRefs PortsOnFloor(TFloor* f);
-QString OutletCaption(const TPortRef& r);
-QString OutletText(const TPortRef& r);
+TConstPortRefs PortsOnFloor(const TFloor* f);
+QString OutletCaption(const TConstPortRef& r);
+QString OutletText(const TConstPortRef& r);
 
 // ---- Device types -------------------------------------------------------------------------------
 

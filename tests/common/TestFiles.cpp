@@ -2,12 +2,35 @@
 
 #include "uModel.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+namespace {
+// Runs python3 with the arguments; `what` names the run in failure messages.
+QString RunPython3(const QStringList& args, int timeoutMs, const QString& what) {
+  // The system interpreter when there is one: version-manager shims on PATH take a second to start.
+  const QString python =
+      QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+  QProcess p;
+  p.start(python, args);
+  const bool finished = p.waitForFinished(timeoutMs);
+  EXPECT_TRUE(finished) << what.toStdString() << ": " << p.errorString().toStdString();
+  if (!finished) {
+    p.kill();
+    p.waitForFinished();
+  }
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << what.toStdString();
+  EXPECT_EQ(p.exitCode(), 0) << what.toStdString() << ": " << err.toStdString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
 
 QByteArray ReadBytes(const QString& path) {
   QFile f(path);
@@ -21,13 +44,18 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
+QByteArray EncodedImage(int w, int h, std::uint32_t color, const char* format) {
+  QImage image(w, h, (color >> 24) == 0xFF ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, format)) << format;
+  return bytes;
+}
+
 QString RunPython(const QString& script, const QStringList& args) {
-  QProcess p;
-  p.start("python3", QStringList{"-c", script} + args);
-  EXPECT_TRUE(p.waitForFinished(60000));
-  const QString err = QString::fromUtf8(p.readAllStandardError());
-  EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return RunPython3(QStringList{QStringLiteral("-c"), script} + args, 60000, QStringLiteral("python3 -c"));
 }
 
 QStringList FolderEntries(const QString& folder) {
@@ -36,14 +64,7 @@ QStringList FolderEntries(const QString& folder) {
 }
 
 QString RunPythonFixture(const QString& script, const QStringList& args) {
-  // The system interpreter when there is one: version-manager shims on PATH take a second to start.
-  const QString python = QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
-  QProcess p;
-  p.start(python, QStringList{QStringLiteral(RACKORA_FIXTURES "/") + script} + args);
-  EXPECT_TRUE(p.waitForFinished(120000)) << script.toStdString();
-  const QString err = QString::fromUtf8(p.readAllStandardError());
-  EXPECT_EQ(p.exitCode(), 0) << script.toStdString() << ": " << err.toStdString();
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return RunPython3(QStringList{QStringLiteral(RACKORA_FIXTURES "/") + script} + args, 120000, script);
 }
 
 QString RackoraErrorOf(const std::function<void()>& action) {

@@ -24,12 +24,10 @@ class CloneTest : public ::testing::Test {
     site.LoadedName = "Hauptsitz";
     site.Modified = true;
     building = AddNew<TBuilding>(site);
-    ground = AddNew<TFloor>(*building);
-    ground->Name = "EG";
+    ground = AddNew<TFloor>(*building, "EG");
     ground->SetPlan(QByteArray("\x89PNG-ground", 11), ".png");
     ground->SetPlanCache(std::make_shared<QImage>(2, 2, QImage::Format_ARGB32));
-    upper = AddNew<TFloor>(*building);
-    upper->Name = "OG";
+    upper = AddNew<TFloor>(*building, "OG");
     upper->SetPlan(QByteArray("jpeg-upper"), ".jpg");
     auto* room = AddNew<TRoom>(*upper);
     rack = AddNew<TRack>(*room);

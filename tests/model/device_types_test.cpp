@@ -61,7 +61,7 @@ TEST(DeviceTypeJson, RoundTrip) {
 }
 
 struct ReadCase {
-  const char* name;
+  const char* Name;
   const char* json;
   TPanelKind kind;
   TRackWidth width;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                                2, 48},
                       ReadCase{"WidthWithoutInch", R"({"width": "10"})", pkCopper, rw19, 1, 0},
                       ReadCase{"NumbersAsText", R"({"he": "3", "ports": "16"})", pkCopper, rw19, 3, 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(DeviceTypeJson, FractionalPortsFailTheLoad) {
   TDeviceType type;

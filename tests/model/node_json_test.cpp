@@ -317,7 +317,7 @@ TEST(NodeJsonRead, FloorPlanEntryGivesLowerCaseExtension) {
 // ---- Child rules --------------------------------------------------------------------------------
 
 struct ChildCase {
-  const char* name;
+  const char* Name;
   TNodeType parent;
   const char* children;  // the "children" value
   std::vector<QString> expectedNames;
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChildCase{"PanelHasNoChildren", ntPanel, R"([{"type": "panel", "name": "X"}])", {}},
         ChildCase{"ProjectHoldsSites", ntProject, R"([{"type": "site", "name": "S"}, {"type": "Project", "name": "P"}])",
                   {"S"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(NodeJsonRead, ChildrenReadRecursively) {
   TSite site;

@@ -17,7 +17,7 @@ struct Cell {
 void PrintTo(const Cell& c, std::ostream* os) { *os << "row " << c.row << ", col " << c.col; }
 
 struct GridCase {
-  const char* name;
+  const char* Name;
   TPanelKind kind;
   TRackWidth width;
   int ports;
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"Switch19_96", pkSwitch, rw19, 96, true, 24, 4, {0, 0}, {1, 0}, {3, 23}},
         GridCase{"Switch10_8", pkSwitch, rw10, 8, false, 8, 1, {0, 0}, {0, 1}, {0, 7}},
         GridCase{"Switch10_10", pkSwitch, rw10, 10, true, 5, 2, {0, 0}, {1, 0}, {1, 4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(PortGrid, SwitchPairsOfRows) {
   TPatchPanel sw;
@@ -136,7 +136,7 @@ TEST(PortCount, LoweringDropsTailRaisingAddsEmptyPorts) {
 // ---- Used ports ---------------------------------------------------------------------------------
 
 struct UsedCase {
-  const char* name;
+  const char* Name;
   void (*fill)(TPort&);
   bool used;
 };
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsedCase{"RemoteOnly", [](TPort& p) { p.Remote = "SW1/12"; }, true},
         UsedCase{"TargetOnly", [](TPort& p) { p.Target = "Büro"; }, true},
         UsedCase{"CaptionOnly", [](TPort& p) { p.Caption = " E.1 "; }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---- Display texts ------------------------------------------------------------------------------
 
@@ -320,6 +320,28 @@ TEST(PortAssign, CopiesAllButNumber) {
   EXPECT_EQ(dst.PlanY, 0.0f);
 }
 
+// The fields by name, so that a mix-up in the numbering shows.
+struct TextFieldCase {
+  int Field;
+  QString TPort::*Member;
+};
+
+TEST(PortTextField, NumbersOneToSevenAreTheTextFields) {
+  const std::vector<TextFieldCase> cases = {{1, &TPort::Caption}, {2, &TPort::Target}, {3, &TPort::Remote},
+                                            {4, &TPort::CableType}, {5, &TPort::Color}, {6, &TPort::VLAN},
+                                            {7, &TPort::Notes}};
+  TPort port;
+  const TPort& readOnly = port;
+  for (const TextFieldCase& c : cases) {
+    EXPECT_EQ(PortTextField(port, c.Field), &(port.*c.Member)) << c.Field;
+    EXPECT_EQ(PortTextField(readOnly, c.Field), &(port.*c.Member)) << c.Field;
+  }
+  for (int field : {-1, 0, 8, 100}) {
+    EXPECT_EQ(PortTextField(port, field), nullptr) << field;
+    EXPECT_EQ(PortTextField(readOnly, field), nullptr) << field;
+  }
+}
+
 struct ColorCase {
   const char* name;
   TArgb value;
@@ -361,9 +383,11 @@ class OutletListTest : public ::testing::Test {
     fiber->Ports()[0]->PlanFloor = ground->Id;
   }
 
-  static std::vector<std::pair<TPatchPanel*, int>> Flatten(const TPortRefs& refs) {
-    std::vector<std::pair<TPatchPanel*, int>> result;
-    for (const TPortRef& r : refs) {
+  // Works on the lists of the editing and of the read-only overloads.
+  template <typename PortRefs>
+  static std::vector<std::pair<const TPatchPanel*, int>> Flatten(const PortRefs& refs) {
+    std::vector<std::pair<const TPatchPanel*, int>> result;
+    for (const auto& r : refs) {
       EXPECT_EQ(r.Panel->Ports()[r.Port->Number - 1].get(), r.Port);
       result.emplace_back(r.Panel, r.Port->Number);
     }
@@ -380,14 +404,33 @@ class OutletListTest : public ::testing::Test {
   TPatchPanel* fiber = nullptr;
 };
 
-using Refs = std::vector<std::pair<TPatchPanel*, int>>;
+using Refs = std::vector<std::pair<const TPatchPanel*, int>>;
 
 TEST_F(OutletListTest, OutletPortsTopDeviceFirstOutletPanelsOnly) {
   EXPECT_EQ(Flatten(OutletPorts(&site)),
             (Refs{{fiber, 1}, {fiber, 2}, {copper, 1}, {copper, 2}, {copper, 3}, {copper, 4}}));
   EXPECT_EQ(Flatten(OutletPorts(copper)), (Refs{{copper, 1}, {copper, 2}, {copper, 3}, {copper, 4}}));
   EXPECT_TRUE(OutletPorts(sw).empty());
-  EXPECT_TRUE(OutletPorts(nullptr).empty());
+  EXPECT_TRUE(OutletPorts(static_cast<TDocNode*>(nullptr)).empty());
+  EXPECT_TRUE(OutletPorts(static_cast<const TDocNode*>(nullptr)).empty());
+}
+
+TEST_F(OutletListTest, ReadOnlyOverloadsGiveTheSameLists) {
+  for (TDocNode* n : std::vector<TDocNode*>{&site, building, ground, upper, copper, sw, cableMgmt, fiber}) {
+    const TDocNode* readOnly = n;
+    EXPECT_EQ(Flatten(OutletPorts(readOnly)), Flatten(OutletPorts(n))) << n->Name.toStdString();
+    for (const QString& floorId : {QString(), upper->Id}) {
+      TPortRefs all;
+      TConstPortRefs allReadOnly;
+      CollectPorts(n, all, floorId, false);
+      CollectPorts(readOnly, allReadOnly, floorId, false);
+      EXPECT_EQ(Flatten(allReadOnly), Flatten(all)) << n->Name.toStdString();
+    }
+  }
+  for (TFloor* f : {ground, upper}) {
+    const TFloor* readOnly = f;
+    EXPECT_EQ(Flatten(PortsOnFloor(readOnly)), Flatten(PortsOnFloor(f)));
+  }
 }
 
 TEST_F(OutletListTest, CollectAllKindsWithPorts) {
@@ -418,7 +461,8 @@ TEST_F(OutletListTest, PortsOnFloorWithoutSiteUsesBuilding) {
   EXPECT_EQ(Flatten(PortsOnFloor(upper)), (Refs{{sw, 5}, {copper, 3}}));
   TNodePtr lone = building->ExtractChild(upper);
   EXPECT_TRUE(PortsOnFloor(upper).empty());
-  EXPECT_TRUE(PortsOnFloor(nullptr).empty());
+  EXPECT_TRUE(PortsOnFloor(static_cast<TFloor*>(nullptr)).empty());
+  EXPECT_TRUE(PortsOnFloor(static_cast<const TFloor*>(nullptr)).empty());
 }
 
 TEST_F(OutletListTest, FloorWithEmptyIdFindsNothing) {

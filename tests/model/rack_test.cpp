@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 struct Device {
@@ -26,7 +29,7 @@ TPatchPanel* PanelAt(const TRack& rack, size_t index) {
 // ---- NextFreeHE ---------------------------------------------------------------------------------
 
 struct FreeCase {
-  const char* name;
+  const char* Name;
   int rackHeight;
   std::vector<Device> devices;
   int need;
@@ -61,12 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FreeCase{"NoBlockLargeEnough", 6, {{3, 1}}, 3, 4},
                       FreeCase{"NoBlockAtAll", 5, {{3, 1}}, 3, 1},
                       FreeCase{"DeviceAboveRackTopIgnoredByLimit", 10, {{11, 2}}, 1, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---- HasConflict --------------------------------------------------------------------------------
 
 struct ConflictCase {
-  const char* name;
+  const char* Name;
   TRackWidth rackWidth;
   int rackHeight;
   std::vector<Device> devices;
@@ -95,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConflictCase{"Adjacent", rw19, 42, {{10, 2}, {12, 2}}, {false, false}},
         ConflictCase{"Contained", rw19, 42, {{10, 4}, {11, 1}, {20, 1}}, {true, true, false}},
         ConflictCase{"SamePosition", rw19, 42, {{5, 1}, {5, 1}}, {true, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(HasConflict, DeviceOutsideTheRackIsComparedWithAllChildren) {
   const auto rack = MakeRack(42, {{10, 2}});
@@ -114,6 +117,9 @@ TEST(SortedPanels, TopDeviceFirst) {
   std::vector<int> positions;
   for (const TPatchPanel* p : rack->SortedPanels()) positions.push_back(p->PosHE);
   EXPECT_EQ(positions, (std::vector<int>{42, 20, 7, 1}));
+  const std::vector<TPatchPanel*> sorted = rack->SortedPanels();
+  const std::vector<const TPatchPanel*> sortedReadOnly = std::as_const(*rack).SortedPanels();
+  EXPECT_TRUE(std::equal(sorted.begin(), sorted.end(), sortedReadOnly.begin(), sortedReadOnly.end()));
   EXPECT_EQ(rack->Children().size(), 4u);
   EXPECT_EQ(PanelAt(*rack, 0)->PosHE, 1);  // child order untouched
   EXPECT_TRUE(MakeRack(42, {})->SortedPanels().empty());
@@ -135,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Racks, UsedHETest,
                                            UsedCase{{{12, 10}, {1, 10}}, 20}));         // beyond the top
 
 struct AtCase {
-  const char* name;
+  const char* Name;
   std::vector<Device> devices;
   int unit;
   int expectedIndex;  // -1: none
@@ -148,6 +154,7 @@ TEST_P(PanelAtHETest, FirstDeviceCoveringUnit) {
   const TPatchPanel* hit = rack->PanelAtHE(GetParam().unit);
   const TPatchPanel* expected = GetParam().expectedIndex < 0 ? nullptr : PanelAt(*rack, GetParam().expectedIndex);
   EXPECT_EQ(hit, expected);
+  EXPECT_EQ(std::as_const(*rack).PanelAtHE(GetParam().unit), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,6 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AtCase{"BeyondRackTopCovered", {{42, 2}}, 43, 0},
                       AtCase{"FirstInChildOrder", {{1, 1}, {10, 3}, {11, 1}}, 11, 1},
                       AtCase{"EmptyRack", {}, 1, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

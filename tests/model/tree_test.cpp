@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // Project "Standorte" > site Hauptsitz > building Hauptgebäude > floor Erdgeschoss > room > rack > panel.
@@ -13,18 +15,12 @@ class TreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root.Name = "Standorte";
-    site = AddNew<TSite>(root);
-    site->Name = "Hauptsitz";
-    building = AddNew<TBuilding>(*site);
-    building->Name = "Hauptgebäude";
-    floor = AddNew<TFloor>(*building);
-    floor->Name = "Erdgeschoss";
-    room = AddNew<TRoom>(*floor);
-    room->Name = "Technik";
-    rack = AddNew<TRack>(*room);
-    rack->Name = "Schrank";
-    panel = AddPanel(*rack, 1, 1);
-    panel->Name = "PP";
+    site = AddNew<TSite>(root, "Hauptsitz");
+    building = AddNew<TBuilding>(*site, "Hauptgebäude");
+    floor = AddNew<TFloor>(*building, "Erdgeschoss");
+    room = AddNew<TRoom>(*floor, "Technik");
+    rack = AddNew<TRack>(*room, "Schrank");
+    panel = AddPanel(*rack, 1, 1, pkCopper, 24, "PP");
   }
 
   TProject root;
@@ -37,13 +33,22 @@ class TreeTest : public ::testing::Test {
 };
 
 TEST_F(TreeTest, FindNodeSearchesDepthFirst) {
-  EXPECT_EQ(FindNode(nullptr, site->Id), nullptr);
+  EXPECT_EQ(FindNode(static_cast<TDocNode*>(nullptr), site->Id), nullptr);
   EXPECT_EQ(FindNode(&root, root.Id), &root);
   EXPECT_EQ(FindNode(&root, panel->Id), panel);
   EXPECT_EQ(FindNode(building, floor->Id), floor);
   EXPECT_EQ(FindNode(floor, building->Id), nullptr);  // only downwards
   EXPECT_EQ(FindNode(&root, "{NOPE}"), nullptr);
   EXPECT_EQ(FindNode(&root, panel->Id.toLower()), nullptr);  // ids compare exactly
+}
+
+TEST_F(TreeTest, FindNodeOnAConstTreeFindsTheSameNodes) {
+  const TDocNode* constRoot = &root;
+  EXPECT_EQ(FindNode(static_cast<const TDocNode*>(nullptr), site->Id), nullptr);
+  for (const TDocNode* n : std::vector<const TDocNode*>{&root, site, building, floor, room, rack, panel})
+    EXPECT_EQ(FindNode(constRoot, n->Id), n) << n->Name.toStdString();
+  EXPECT_EQ(FindNode(static_cast<const TDocNode*>(floor), building->Id), nullptr);
+  EXPECT_EQ(FindNode(constRoot, "{NOPE}"), nullptr);
 }
 
 TEST_F(TreeTest, FindNodeReturnsFirstHitInChildOrder) {
@@ -88,6 +93,12 @@ TEST_F(TreeTest, AncestorIncludesTheNodeItself) {
   EXPECT_EQ(panel->Ancestor(ntProject), &root);
   EXPECT_EQ(site->Ancestor(ntRack), nullptr);
   EXPECT_EQ(panel->Rack(), rack);
+  const TPatchPanel& readOnly = *panel;
+  EXPECT_EQ(readOnly.Ancestor(ntPanel), panel);
+  EXPECT_EQ(readOnly.Ancestor(ntSite), site);
+  EXPECT_EQ(readOnly.Ancestor(ntProject), &root);
+  EXPECT_EQ(std::as_const(*site).Ancestor(ntRack), nullptr);
+  EXPECT_EQ(readOnly.Rack(), rack);
 }
 
 TEST_F(TreeTest, ExtractChildDetachesWithoutFreeing) {
