@@ -11,6 +11,23 @@ namespace {
 constexpr TArgb OutletDefaultColor = 0xFF1E63D6;
 constexpr TArgb WhiteCableColor = 0xFFF5F5F5;
 
+// Ref is TPortRef or TConstPortRef, as the floor handed to OutletAt.
+template <typename Ref>
+Ref Nearest(const std::vector<Ref>& refs, const TRectF& r, const QPointF& pt, float radius) {
+  Ref best;
+  float limit = (radius + 4) * (radius + 4);
+  for (const Ref& ref : refs) {
+    const QPointF c = OutletCentre(r, *ref.Port);
+    const float dx = static_cast<float>(c.x() - pt.x()), dy = static_cast<float>(c.y() - pt.y());
+    const float d2 = dx * dx + dy * dy;
+    if (d2 <= limit) {
+      best = ref;
+      limit = d2;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 TArgb OutletColor(const TPort& port) {
@@ -39,13 +56,13 @@ void DrawOutletMarker(QPainter& canvas, const QPointF& centre, float radius, TAr
   TextInRect(canvas, box, label, f, 0xFF000000, taCenter, taCenter, true, false);
 }
 
-void DrawPlan(QPainter& canvas, const TRectF& r, TFloor& floor, const TPort* selectedPort, float radius,
+void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPort* selectedPort, float radius,
               float fontSize, bool showLabels) {
   if (const QImage* image = PlanImage(floor)) {
     FillBox(canvas, r, 0xFFFFFFFF, 0);
     DrawImageScaled(canvas, r, *image);
   }
-  for (const TPortRef& ref : PortsOnFloor(&floor)) {
+  for (const TConstPortRef& ref : PortsOnFloor(&floor)) {
     const QString label = showLabels ? OutletCaption(ref) : QString();
     DrawOutletMarker(canvas, OutletCentre(r, *ref.Port), radius, OutletColor(*ref.Port), label, fontSize,
                      ref.Port == selectedPort);
@@ -53,16 +70,9 @@ void DrawPlan(QPainter& canvas, const TRectF& r, TFloor& floor, const TPort* sel
 }
 
 TPortRef OutletAt(const TRectF& r, TFloor& floor, const QPointF& pt, float radius) {
-  TPortRef best;
-  float limit = (radius + 4) * (radius + 4);
-  for (const TPortRef& ref : PortsOnFloor(&floor)) {
-    const QPointF c = OutletCentre(r, *ref.Port);
-    const float dx = static_cast<float>(c.x() - pt.x()), dy = static_cast<float>(c.y() - pt.y());
-    const float d2 = dx * dx + dy * dy;
-    if (d2 <= limit) {
-      best = ref;
-      limit = d2;
-    }
-  }
-  return best;
+  return Nearest(PortsOnFloor(&floor), r, pt, radius);
+}
+
+TConstPortRef OutletAt(const TRectF& r, const TFloor& floor, const QPointF& pt, float radius) {
+  return Nearest(PortsOnFloor(&floor), r, pt, radius);
 }

@@ -6,12 +6,11 @@
 
 #include <algorithm>
 
+using namespace PagePalette;
+
 namespace {
 constexpr float PageW = 297, PageH = 210;
 constexpr float MarginL = 10, MarginR = 287;
-constexpr TArgb HeaderBlue = 0xFF1F3B5C;
-constexpr TArgb InfoLine = 0xFFB0B8C4;
-constexpr TArgb DimText = 0xFF606060;
 }  // namespace
 
 TPageMap FitPage(const TRectF& r) {
@@ -47,7 +46,7 @@ void MMLine(QPainter& canvas, const TPageMap& map, float x1, float y1, float x2,
 
 TPageMap BeginPage(QPainter& canvas, const TRectF& r) {
   PrepareCanvas(canvas);
-  FillBox(canvas, r, 0xFFFFFFFF, 0);
+  FillBox(canvas, r, Paper, 0);
   return FitPage(r);
 }
 
@@ -62,15 +61,15 @@ QString PageFooterLeft(const TDocNode& node) {
 QString NameOrDash(const TDocNode* node) { return node ? node->Name : QStringLiteral("-"); }
 
 void DrawPageHeader(QPainter& canvas, const TPageMap& map, const QString& title, const QString& rightText) {
-  FillBox(canvas, MMRect(map, MarginL, 10, MarginR, 21), HeaderBlue, 0);
-  MMText(canvas, map, {13, 10, 200, 21}, title, 14, 0xFFFFFFFF, taLeading, taCenter, true);
-  MMText(canvas, map, {150, 10, 284, 21}, rightText, 9, 0xFFFFFFFF, taTrailing, taCenter, false);
+  FillBox(canvas, MMRect(map, MarginL, 10, MarginR, 21), TitleBar, 0);
+  MMText(canvas, map, {13, 10, 200, 21}, title, 14, TitleText, taLeading, taCenter, true);
+  MMText(canvas, map, {150, 10, 284, 21}, rightText, 9, TitleText, taTrailing, taCenter, false);
 }
 
 void DrawInfoBox(QPainter& canvas, const TPageMap& map, float top, const QStringList& labels, const QStringList& values) {
   const qsizetype n = std::min(labels.size(), values.size());
   const TRectF box = MMRect(map, MarginL, top, MarginR, top + 11);
-  FillBox(canvas, box, 0xFFF3F6FA, 0);
+  FillBox(canvas, box, Tint, 0);
   FrameBox(canvas, box, InfoLine, 0.25f * map.Scale, 0);
   if (n == 0) return;
   const double colW = 277.0 / n;
@@ -80,13 +79,13 @@ void DrawInfoBox(QPainter& canvas, const TPageMap& map, float top, const QString
     if (i > 0) MMLine(canvas, map, x, top, x, top + 11, InfoLine, 0.25f);
     MMText(canvas, map, {x + 1.5f, top + 0.6f, right - 1, top + 4.5f}, labels[i], 6, DimText, taLeading, taCenter,
            false);
-    MMText(canvas, map, {x + 1.5f, top + 4.2f, right - 1, top + 10.6f}, values[i], 8.5f, 0xFF000000, taLeading,
+    MMText(canvas, map, {x + 1.5f, top + 4.2f, right - 1, top + 10.6f}, values[i], 8.5f, Text, taLeading,
            taCenter, true);
   }
 }
 
 void DrawPageFooter(QPainter& canvas, const TPageMap& map, const QString& leftText, const QString& pageText) {
-  MMLine(canvas, map, MarginL, 201, MarginR, 201, 0xFF909090, 0.25f);
+  MMLine(canvas, map, MarginL, 201, MarginR, 201, Rule, 0.25f);
   MMText(canvas, map, {MarginL, 201.5f, 220, 206}, leftText, 7, DimText, taLeading, taCenter, false);
   const QString printed = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
   MMText(canvas, map, {200, 201.5f, MarginR, 206}, pageText + QStringLiteral("   Gedruckt: ") + printed, 7, DimText,

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the print page files; not part of the drawing interface.
 
+#include "PagePalette.h"
 #include "uDraw.h"
 
 // Text placed in a millimetre rectangle with its size in points.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace PagePalette;
+
 namespace {
 
 constexpr float PageContentTop = 39;
@@ -31,17 +33,9 @@ const std::array<TColDef, 6> PortColumnsNarrow = {{{QStringLiteral("Nr."), 8, 0}
                                                    {QStringLiteral("Farbe"), 20.5f, 5}}};
 
 QString PortFieldText(const TPort& port, int field) {
-  switch (field) {
-    case 0: return QString::number(port.Number);
-    case 1: return port.Caption;
-    case 2: return port.Target;
-    case 3: return port.Remote;
-    case 4: return port.CableType;
-    case 5: return port.Color;
-    case 6: return port.VLAN;
-    case 7: return port.Notes;
-    default: return QString();
-  }
+  if (field == 0) return QString::number(port.Number);
+  const QString* text = PortTextField(port, field);
+  return text ? *text : QString();
 }
 
 float FrontHeightMM(const TPatchPanel& panel) {
@@ -118,10 +112,10 @@ void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& pan
   float totalW = 0;
   for (const TColDef& c : cols) totalW += c.W;
   const float s = std::min(7.0f, rowH * 1.55f);
-  FillBox(canvas, MMRect(map, x, top, x + totalW, top + rowH), 0xFF1F3B5C, 0);
+  FillBox(canvas, MMRect(map, x, top, x + totalW, top + rowH), TitleBar, 0);
   float cx = x;
   for (const TColDef& c : cols) {
-    MMText(canvas, map, {cx + 1, top, cx + c.W - 0.5f, top + rowH}, c.Title, 6.5f, 0xFFFFFFFF, taLeading, taCenter, true);
+    MMText(canvas, map, {cx + 1, top, cx + c.W - 0.5f, top + rowH}, c.Title, 6.5f, TitleText, taLeading, taCenter, true);
     cx += c.W;
   }
 
@@ -132,7 +126,7 @@ void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& pan
     const TPort& port = *panel.Ports()[index];
     const float y = static_cast<float>(top + double(rowH) * (rows + 1));
     const float bottom = y + rowH;
-    if (rows % 2 == 1) FillBox(canvas, MMRect(map, x, y, x + totalW, bottom), 0xFFF3F6FA, 0);
+    if (rows % 2 == 1) FillBox(canvas, MMRect(map, x, y, x + totalW, bottom), Tint, 0);
     cx = x;
     for (const TColDef& c : cols) {
       const QString t = PortFieldText(port, c.Field);
@@ -141,26 +135,26 @@ void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& pan
         if ((colour >> 24) != 0) {
           const TRectF swatch = MMRect(map, cx + 1, y + 1, cx + 4, bottom - 1);
           FillBox(canvas, swatch, colour, 0.4f * map.Scale);
-          FrameBox(canvas, swatch, 0xFF707070, 0.15f * map.Scale, 0.4f * map.Scale);
+          FrameBox(canvas, swatch, SwatchFrame, 0.15f * map.Scale, 0.4f * map.Scale);
         }
-        MMText(canvas, map, {cx + 5, y, cx + c.W - 0.5f, bottom}, t, s, 0xFF000000, taLeading, taCenter, false);
+        MMText(canvas, map, {cx + 5, y, cx + c.W - 0.5f, bottom}, t, s, Text, taLeading, taCenter, false);
       } else if (c.Field == 0) {
-        MMText(canvas, map, {cx + 1, y, cx + c.W - 1, bottom}, t, s, 0xFF000000, taCenter, taCenter, true);
+        MMText(canvas, map, {cx + 1, y, cx + c.W - 1, bottom}, t, s, Text, taCenter, taCenter, true);
       } else {
-        MMText(canvas, map, {cx + 1, y, cx + c.W - 0.5f, bottom}, t, s, 0xFF000000, taLeading, taCenter, false);
+        MMText(canvas, map, {cx + 1, y, cx + c.W - 0.5f, bottom}, t, s, Text, taLeading, taCenter, false);
       }
       cx += c.W;
     }
-    MMLine(canvas, map, x, bottom, x + totalW, bottom, 0xFFD0D4DA, 0.15f);
+    MMLine(canvas, map, x, bottom, x + totalW, bottom, GridLine, 0.15f);
   }
 
   const float bottom = static_cast<float>(top + double(rowH) * (rows + 1));
   cx = x;
   for (size_t i = 0; i + 1 < cols.size(); ++i) {
     cx += cols[i].W;
-    MMLine(canvas, map, cx, top + rowH, cx, bottom, 0xFFD0D4DA, 0.15f);
+    MMLine(canvas, map, cx, top + rowH, cx, bottom, GridLine, 0.15f);
   }
-  FrameBox(canvas, MMRect(map, x, top, x + totalW, bottom), 0xFF707880, 0.25f * map.Scale, 0);
+  FrameBox(canvas, MMRect(map, x, top, x + totalW, bottom), TableFrame, 0.25f * map.Scale, 0);
 }
 
 QString PanelPageTitle(const TPatchPanel& panel, int subPage) {
@@ -189,7 +183,7 @@ void DrawPanelPage(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, 
     DrawPanelFront(canvas, MMRect(map, 10, PageContentTop, 287, PageContentTop + fh), panel, true, -1);
     if (!panel.Notes.isEmpty())
       MMText(canvas, map, {10, PageContentTop + fh + 0.5f, 287, PageContentTop + fh + 4.5f},
-             QStringLiteral("Bemerkung: ") + panel.Notes, 7, 0xFF606060, taLeading, taCenter, false);
+             QStringLiteral("Bemerkung: ") + panel.Notes, 7, DimText, taLeading, taCenter, false);
   }
 
   if (panel.HasPorts()) {

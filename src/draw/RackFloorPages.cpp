@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace PagePalette;
+
 namespace {
 
 constexpr float ListX = 120, ListTop = 39, ListRight = 287, ListBottom = 199;
@@ -22,14 +24,15 @@ QString CountOf(int used, int total) {
 }
 
 // The device list beside the elevation; returns its bottom edge in mm.
-float DrawDeviceList(QPainter& canvas, const TPageMap& map, const TRack& rack, const std::vector<TPatchPanel*>& panels) {
+float DrawDeviceList(QPainter& canvas, const TPageMap& map, const TRack& rack,
+                     const std::vector<const TPatchPanel*>& panels) {
   const int n = static_cast<int>(panels.size());
   const float rowH = RackListRowHeight(n);
   const float s = std::min(7.0f, rowH * 1.6f);
-  FillBox(canvas, MMRect(map, ListX, ListTop, ListRight, ListTop + rowH), 0xFF1F3B5C, 0);
+  FillBox(canvas, MMRect(map, ListX, ListTop, ListRight, ListTop + rowH), TitleBar, 0);
   float x = ListX;
   for (const TListColumn& c : DeviceListColumns) {
-    MMText(canvas, map, {x + 1, ListTop, x + c.W, ListTop + rowH}, QString::fromUtf8(c.Title), s, 0xFFFFFFFF, taLeading,
+    MMText(canvas, map, {x + 1, ListTop, x + c.W, ListTop + rowH}, QString::fromUtf8(c.Title), s, TitleText, taLeading,
            taCenter, true);
     x += c.W;
   }
@@ -37,22 +40,22 @@ float DrawDeviceList(QPainter& canvas, const TPageMap& map, const TRack& rack, c
     const TPatchPanel& p = *panels[k];
     const float y = static_cast<float>(ListTop + double(rowH) * (k + 1));
     const float bottom = y + rowH;
-    if (k % 2 == 1) FillBox(canvas, MMRect(map, ListX, y, ListRight, bottom), 0xFFF3F6FA, 0);
+    if (k % 2 == 1) FillBox(canvas, MMRect(map, ListX, y, ListRight, bottom), Tint, 0);
     const QStringList cells = RackListCells(p);
     x = ListX;
     for (size_t i = 0; i < DeviceListColumns.size(); ++i) {
       const float w = DeviceListColumns[i].W;
       if (i == 0 && rack.HasConflict(&p))
-        MMText(canvas, map, {x + 1, y, x + w, bottom}, cells[0] + QStringLiteral(" !"), s, 0xFFD00000, taLeading,
+        MMText(canvas, map, {x + 1, y, x + w, bottom}, cells[0] + QStringLiteral(" !"), s, Conflict, taLeading,
                taCenter, true);
       else
-        MMText(canvas, map, {x + 1, y, x + w - 0.5f, bottom}, cells[int(i)], s, 0xFF000000, taLeading, taCenter, false);
+        MMText(canvas, map, {x + 1, y, x + w - 0.5f, bottom}, cells[int(i)], s, Text, taLeading, taCenter, false);
       x += w;
     }
-    MMLine(canvas, map, ListX, bottom, ListRight, bottom, 0xFFD0D4DA, 0.15f);
+    MMLine(canvas, map, ListX, bottom, ListRight, bottom, GridLine, 0.15f);
   }
   const float tableBottom = static_cast<float>(ListTop + double(rowH) * (n + 1));
-  FrameBox(canvas, MMRect(map, ListX, ListTop, ListRight, tableBottom), 0xFF707880, 0.25f * map.Scale, 0);
+  FrameBox(canvas, MMRect(map, ListX, ListTop, ListRight, tableBottom), TableFrame, 0.25f * map.Scale, 0);
   return tableBottom;
 }
 
@@ -92,7 +95,7 @@ TInfoBox RackPageInfo(const TRack& rack) {
            CountOf(rack.UsedHE(), rack.HeightHE), rack.Manufacturer, CountOf(used, total)}};
 }
 
-TInfoBox FloorPageInfo(TFloor& floor) {
+TInfoBox FloorPageInfo(const TFloor& floor) {
   const int count = static_cast<int>(PortsOnFloor(&floor).size());
   return {{QStringLiteral("Standort"), QStringLiteral("Gebäude"), QStringLiteral("Etage"),
            QStringLiteral("Kürzel / Ebene"), QStringLiteral("Dosen im Plan"), QStringLiteral("Bemerkung")},
@@ -108,12 +111,12 @@ void DrawRackPage(QPainter& canvas, const TRectF& r, const TRack& rack, const QS
   DrawRack(canvas, MMRect(map, 10, 39, 115, 198), rack, true);
   const float b = DrawDeviceList(canvas, map, rack, rack.SortedPanels());
   if (!rack.Notes.isEmpty())
-    MMText(canvas, map, {ListX, b + 2, ListRight, b + 12}, QStringLiteral("Bemerkung: ") + rack.Notes, 7, 0xFF606060,
+    MMText(canvas, map, {ListX, b + 2, ListRight, b + 12}, QStringLiteral("Bemerkung: ") + rack.Notes, 7, DimText,
            taLeading, taLeading, false, true);
   DrawPageFooter(canvas, map, PageFooterLeft(rack), pageText);
 }
 
-void DrawFloorPage(QPainter& canvas, const TRectF& r, TFloor& floor, const QString& pageText) {
+void DrawFloorPage(QPainter& canvas, const TRectF& r, const TFloor& floor, const QString& pageText) {
   const TPageMap map = BeginPage(canvas, r);
   DrawPageHeader(canvas, map, FloorPageTitle(floor), StandText());
   const TInfoBox info = FloorPageInfo(floor);
@@ -122,11 +125,11 @@ void DrawFloorPage(QPainter& canvas, const TRectF& r, TFloor& floor, const QStri
   if (const QImage* image = PlanImage(floor)) {
     const TRectF fitted = FitRect(area, float(image->width()), float(image->height()));
     DrawPlan(canvas, fitted, floor, nullptr, 1.4f * map.Scale, PtToPx(map, 6), true);
-    FrameBox(canvas, fitted, 0xFF909090, 0.25f * map.Scale, 0);
+    FrameBox(canvas, fitted, Rule, 0.25f * map.Scale, 0);
   } else {
-    FrameBox(canvas, area, 0xFFB0B0B0, 0.3f * map.Scale, 0);
+    FrameBox(canvas, area, NoPlanFrame, 0.3f * map.Scale, 0);
     TextInRect(canvas, area, QStringLiteral("Für diese Etage ist kein Grundriss hinterlegt."), PtToPx(map, 12),
-               0xFF606060, taCenter, taCenter, false, false);
+               DimText, taCenter, taCenter, false, false);
   }
   DrawPageFooter(canvas, map, PageFooterLeft(floor), pageText);
 }

@@ -124,9 +124,11 @@ TArgb OutletColor(const TPort& port);
 QPointF OutletCentre(const TRectF& imageRect, const TPort& port);
 void DrawOutletMarker(QPainter& canvas, const QPointF& centre, float radius, TArgb color, const QString& label,
                       float fontSize, bool highlight);
-void DrawPlan(QPainter& canvas, const TRectF& r, TFloor& floor, const TPort* selectedPort, float radius,
+void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPort* selectedPort, float radius,
               float fontSize, bool showLabels);
+// The outlet on the floor nearest to pt within radius + 4, the later one on a tie; none when empty.
 TPortRef OutletAt(const TRectF& r, TFloor& floor, const QPointF& pt, float radius);
+TConstPortRef OutletAt(const TRectF& r, const TFloor& floor, const QPointF& pt, float radius);
 
 // ---- Print pages (A4 landscape, laid out in millimetres) ----------------------------------------
 
@@ -150,7 +152,7 @@ struct TInfoBox {
   QStringList Labels, Values;
 };
 TInfoBox RackPageInfo(const TRack& rack);
-TInfoBox FloorPageInfo(TFloor& floor);
+TInfoBox FloorPageInfo(const TFloor& floor);
 TInfoBox PanelPageInfo(const TPatchPanel& panel);
 QString RackPageTitle(const TRack& rack);
 QString FloorPageTitle(const TFloor& floor);
@@ -163,7 +165,7 @@ QStringList RackListCells(const TPatchPanel& panel);
 // Row height in mm of the device list of a rack page with n devices.
 float RackListRowHeight(int deviceCount);
 void DrawRackPage(QPainter& canvas, const TRectF& r, const TRack& rack, const QString& pageText);
-void DrawFloorPage(QPainter& canvas, const TRectF& r, TFloor& floor, const QString& pageText);
+void DrawFloorPage(QPainter& canvas, const TRectF& r, const TFloor& floor, const QString& pageText);
 
 // ---- Panel pages and port tables ----------------------------------------------------------------
 

@@ -1,9 +1,12 @@
 #pragma once
-// Shared by the drawing tests: offscreen canvases, pixel probes and small model trees.
+// Shared by the drawing tests: offscreen canvases and pixel probes; trees, images and case names
+// come from the common test helpers.
 
+#include "CaseName.h"
+#include "TestFiles.h"
+#include "TestModel.h"
 #include "uDraw.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -45,46 +48,4 @@ inline TArgb Blend(TArgb over, TArgb under) {
   return result;
 }
 
-// site > building > floor > room > rack, owned by the returned site.
-struct TTestTree {
-  std::unique_ptr<TDocNode> Site = CreateNode(ntSite);
-  TBuilding* Building = nullptr;
-  TFloor* Floor = nullptr;
-  TRoom* Room = nullptr;
-  TRack* Rack = nullptr;
-
-  TTestTree() {
-    Site->Name = "Hauptsitz";
-    Building = static_cast<TBuilding*>(Site->AddChild(CreateNode(ntBuilding)));
-    Building->Name = "Hauptgebäude";
-    Floor = static_cast<TFloor*>(Building->AddChild(CreateNode(ntFloor)));
-    Floor->Name = "Erdgeschoss";
-    Room = static_cast<TRoom*>(Floor->AddChild(CreateNode(ntRoom)));
-    Room->Name = "Serverraum";
-    Rack = static_cast<TRack*>(Room->AddChild(CreateNode(ntRack)));
-    Rack->Name = "Rack A1";
-  }
-
-  TPatchPanel* AddPanel(TPanelKind kind, int posHE, int heightHE, int ports, const QString& name = "Gerät") {
-    auto* p = static_cast<TPatchPanel*>(Rack->AddChild(CreateNode(ntPanel)));
-    p->Kind = kind;
-    p->PosHE = posHE;
-    p->HeightHE = heightHE;
-    p->SetPortCount(ports);
-    p->Name = name;
-    return p;
-  }
-};
-
 inline TPort& PortOf(const TPatchPanel& panel, int index) { return *panel.Ports()[index]; }
-
-// PNG bytes of a w × h image in one colour.
-inline QByteArray SolidPng(int w, int h, TArgb color) {
-  QImage image(w, h, QImage::Format_ARGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}

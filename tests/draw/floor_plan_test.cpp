@@ -1,6 +1,8 @@
 // Outlets on a floor plan: marker colours, halo, labels and the nearest-outlet hit test.
 #include "DrawTestUtil.h"
 
+#include <utility>
+
 namespace {
 
 struct TOutletColourCase {
@@ -50,6 +52,9 @@ TEST_P(OutletAtTest, NearestWithinRadiusPlusFour) {
   TPlanTree tree;
   for (size_t i = 0; i < c.Outlets.size(); ++i) tree.Place(int(i), c.Outlets[i].x(), c.Outlets[i].y(), PlanR);
   const TPortRef hit = OutletAt(PlanR, *tree.Floor, c.Point, 9);
+  const TConstPortRef readOnlyHit = OutletAt(PlanR, std::as_const(*tree.Floor), c.Point, 9);
+  EXPECT_EQ(readOnlyHit.Port, hit.Port);
+  EXPECT_EQ(readOnlyHit.Panel, hit.Panel);
   if (c.Expected < 0) {
     EXPECT_EQ(hit.Port, nullptr);
     EXPECT_EQ(hit.Panel, nullptr);
@@ -67,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       THitCase{"NearerSecond", {{500, 506}, {505, 500}}, {500, 500}, 1},
                       THitCase{"TieGoesToTheLaterOne", {{505, 500}, {495, 500}}, {500, 500}, 1},
                       THitCase{"NothingPlaced", {}, {500, 500}, -1}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(OutletAt, OutletsOfOtherFloorsAreIgnored) {
   TPlanTree tree;
@@ -154,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkerLabelTest,
 
 TEST(DrawPlan, PlanImageFillsTheRectangle) {
   TPlanTree tree;
-  tree.Floor->SetPlan(SolidPng(40, 40, 0xFFC0E0C0), ".png");
+  tree.Floor->SetPlan(EncodedImage(40, 40, 0xFFC0E0C0), ".png");
   const QImage image = DrawPlanImage(tree, nullptr, 12, true);
   EXPECT_TRUE(NearColor(PixelAt(image, 10, 10), 0xFFC0E0C0));
   EXPECT_TRUE(NearColor(PixelAt(image, 990, 990), 0xFFC0E0C0));

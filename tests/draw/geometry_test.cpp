@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRackLayoutCase{"TenInch", {0, 0, 400, 400}, 9, rw10, false, 40, 36, {85.714f, 24, 314.286f, 384}},
         // A box narrower than the two rails leaves no room for units at all.
         TRackLayoutCase{"NarrowerThanRails", {0, 0, 30, 800}, 42, rw19, false, 0, 18, {15, 400, 15, 400}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct THECase {
   const char* Name;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, RackHEAtTest,
                                            THECase{"OnLeftRail", 87.9, 400, 0}, THECase{"LeftEdge", 88, 401, 21},
                                            THECase{"RightEdgeExcluded", 312, 401, 0},
                                            THECase{"HalfwayUnitTwo", 200, 776 - 17.9048 * 1.5, 2}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(RackHEAt, NoUnitsWhenTheBoxIsNarrowerThanTheRails) {
   TRack rack;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RackDeviceBlockTest,
                          ::testing::Values(TBlockCase{"TenInchInNineteen", rw19, rw10, 254 / 482.6f},
                                            TBlockCase{"NineteenInNineteen", rw19, rw19, 1},
                                            TBlockCase{"NineteenInTen", rw10, rw19, 1}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 struct TPageMapCase {
   const char* Name;
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FitPageTest,
                                            TPageMapCase{"Export", {0, 0, 3508, 2480}, 11.809524f, 0.2857f, 0},
                                            TPageMapCase{"Offset", {100, 50, 397, 260}, 1, 100, 50},
                                            TPageMapCase{"Tall", {0, 0, 297, 420}, 1, 0, 105}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(PageMap, MillimetresAndPoints) {
   const TPageMap m{2, 10, 20};

@@ -1,6 +1,5 @@
 // Decoded-image caches and the intake of front image files.
 #include "DrawTestUtil.h"
-#include "TestFiles.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -38,15 +37,7 @@ QByteArray TwoColourGif(int w, int h) {
   return gif;
 }
 
-QByteArray Encoded(int w, int h, const char* format) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(0xFF336699);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  EXPECT_TRUE(image.save(&buffer, format));
-  return bytes;
-}
+QByteArray Encoded(int w, int h, const char* format) { return EncodedImage(w, h, 0xFF336699, format); }
 
 QSize DecodedSize(const QByteArray& bytes) { return DecodeImage(bytes).size(); }
 
@@ -141,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLoadCase{"TruncatedPng", "front.png", [] { return Encoded(300, 40, "PNG").left(60); }, kMessage, "", {},
                   NotReadable},
         TLoadCase{"DecompressionBomb", "bomb.png", PngBomb, kMessage, "", {}, NotReadable}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(LoadImageFile, AMissingFileRaisesAnErrorNamingIt) {
   QByteArray data;
@@ -172,7 +163,7 @@ TEST_P(ImageCacheTest, TypeImageDecodesOncePerChangeOfTheBytes) {
   EXPECT_EQ(TypeImage(&type), first);
   EXPECT_EQ(type.ImageCache().get(), cached);  // not decoded again
 
-  type.SetImage(SolidPng(30, 20, 0xFF00FF00), ".png");
+  type.SetImage(EncodedImage(30, 20, 0xFF00FF00), ".png");
   const QImage* renewed = TypeImage(&type);
   ASSERT_NE(renewed, nullptr);
   EXPECT_EQ(renewed->size(), QSize(30, 20));
@@ -190,18 +181,18 @@ TEST_P(ImageCacheTest, PlanImageDecodesOncePerChangeOfTheBytes) {
   EXPECT_EQ(PlanImage(floor), first);
   EXPECT_EQ(floor.PlanCache().get(), cached);
 
-  floor.SetPlan(SolidPng(16, 10, 0xFF00FF00), ".png");
+  floor.SetPlan(EncodedImage(16, 10, 0xFF00FF00), ".png");
   ASSERT_NE(PlanImage(floor), nullptr);
   EXPECT_EQ(PlanImage(floor)->size(), QSize(16, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, ImageCacheTest,
-                         ::testing::Values(TCacheCase{"Png", [] { return SolidPng(8, 4, 0xFFFF0000); }, true},
+                         ::testing::Values(TCacheCase{"Png", [] { return EncodedImage(8, 4, 0xFFFF0000); }, true},
                                            TCacheCase{"NotAnImage", [] { return QByteArray("no image here"); }, false},
-                                           TCacheCase{"Truncated", [] { return SolidPng(8, 4, 0xFFFF0000).left(30); },
+                                           TCacheCase{"Truncated", [] { return EncodedImage(8, 4, 0xFFFF0000).left(30); },
                                                       false},
                                            TCacheCase{"Bomb", PngBomb, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(ImageCache, NoTypeOrNoImageIsNone) {
   EXPECT_EQ(TypeImage(nullptr), nullptr);

@@ -17,7 +17,7 @@ QImage DrawTestPage(TTestTree& tree, TPageCase page) {
     case kPanelPage: DrawPanelPage(p, PreviewR, *panel, 0, "Seite 2 / 3"); break;
     case kPanelSheet2: DrawPanelPage(p, PreviewR, *panel, 1, "Seite 3 / 3"); break;
     case kFloorPage:
-      tree.Floor->SetPlan(SolidPng(160, 100, 0xFFE0E0E0), ".png");
+      tree.Floor->SetPlan(EncodedImage(160, 100, 0xFFE0E0E0), ".png");
       DrawFloorPage(p, PreviewR, *tree.Floor, "Seite 1 / 1");
       break;
     case kFloorWithoutPlan: DrawFloorPage(p, PreviewR, *tree.Floor, "Seite 1 / 1"); break;
@@ -117,9 +117,8 @@ TEST(RackPage, InformationBox) {
 }
 
 TEST(RackPage, RackDirectlyBelowASiteShowsDashes) {
-  auto site = CreateNode(ntSite);
-  auto* rack = static_cast<TRack*>(site->AddChild(CreateNode(ntRack)));
-  const TInfoBox info = RackPageInfo(*rack);
+  TSite site;
+  const TInfoBox info = RackPageInfo(*AddNew<TRack>(site));
   EXPECT_EQ(info.Values.mid(0, 3), QStringList({"-", "-", "-"}));
 }
 

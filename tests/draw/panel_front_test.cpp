@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, JackColourTest,
                                            TJackCase{"FibreWithout", pkFiber, "", 0xFF2F6FD6},
                                            TJackCase{"FibreRot", pkFiber, "Rot", 0xFFD62828},
                                            TJackCase{"SwitchGelb", pkSwitch, "Gelb", 0xFFF2D21B}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(PanelFront, JackOpeningsByKind) {
   for (TPanelKind kind : {pkCopper, pkFiber}) {
@@ -149,7 +149,7 @@ TEST_P(PortGridTest, LabelsTakeRoomFromTheJacks) {
 INSTANTIATE_TEST_SUITE_P(Cases, PortGridTest,
                          ::testing::Values(TGridCase{"WithLabels", true, 0.18f, 0.3f},
                                            TGridCase{"WithoutLabels", false, 0.22f, 0}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(PortGrid, GroupsOfSixAreSeparatedByAGap) {
   TPatchPanel panel;  // 24 ports in one row: four groups
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DrawnKindTest,
                                            TKindCase{"SwitchWithoutPorts", pkSwitch, 0, 0xFF24527A},
                                            TKindCase{"Blank", pkBlank, 0, 0xFF454545},
                                            TKindCase{"OtherWithPorts", pkOther, 12, 0xFF6B6B6B}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(PanelFront, CableManagerHasFiveRings) {
   TPatchPanel panel;
@@ -254,7 +254,7 @@ class ImageFrontTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     auto type = std::make_unique<TDeviceType>();
-    type->SetImage(SolidPng(120, 12, 0xFFFF00FF), ".png");
+    type->SetImage(EncodedImage(120, 12, 0xFFFF00FF), ".png");
     type->ImageWithEars = GetParam();
     FType = TypeLibrary().Add(std::move(type));
   }

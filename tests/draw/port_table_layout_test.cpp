@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TSheetCase{"NinetySixBelow106", 106, 96, 2, 24, 48, 3.72f},
                       TSheetCase{"FortyNineOnContinuation", 39, 49, 2, 25, 49, 4.6f},
                       TSheetCase{"ContinuationHoldsAtMost84", 39, 96, 2, 42, 84, 160.0f / 43}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct TLayoutCase {
   const char* Name;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TLayoutCase{"NoPorts", pkCopper, 0, 0, 18, 62, 0, 0, 0, 0, 0, 1},
                       TLayoutCase{"BlankPlate", pkBlank, 0, 0, 18, 62, 0, 0, 0, 0, 0, 1},
                       TLayoutCase{"Switch54", pkSwitch, 54, 0, 44, 88, 0, 54, 2, 27, 111.0f / 28, 1}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(PortColumns, WidthsFillTheirSpace) {
   float wide = 0, narrow = 0;

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextInRectTest,
                                            TTextCase{"ZeroWidth", {10, 0, 10, 20}, "Text", 12, false},
                                            TTextCase{"NegativeHeight", {0, 20, 100, 10}, "Text", 12, false},
                                            TTextCase{"Normal", {0, 0, 100, 20}, "Text", 12, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 // Height in pixels of everything not white.
 int InkHeight(const QImage& image) {

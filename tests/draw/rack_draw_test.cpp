@@ -61,12 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RackDetailTest,
                          ::testing::Values(TDetailCase{"OneUnitOnScreen", 1, false, false},
                                            TDetailCase{"TwoUnitsOnScreen", 2, false, true},
                                            TDetailCase{"TwoUnitsOnPaper", 2, true, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(DrawRack, ImageFrontsShowAlsoOnPaper) {
   TTestTree tree;
   auto type = std::make_unique<TDeviceType>();
-  type->SetImage(SolidPng(100, 10, 0xFF00C0C0), ".png");
+  type->SetImage(EncodedImage(100, 10, 0xFF00C0C0), ".png");
   TDeviceType* t = TypeLibrary().Add(std::move(type));
   TPatchPanel* p = tree.AddPanel(pkCopper, 20, 1, 24);
   p->TypeId = t->Id;
@@ -112,6 +112,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RackCaptionTest,
                          ::testing::Values(TCaptionCase{"WithPorts", pkCopper, 24, 12, "Patchfeld A  (12/24)"},
                                            TCaptionCase{"NoPorts", pkCopper, 0, 0, "Patchfeld A"},
                                            TCaptionCase{"CableManager", pkCableMgmt, 24, 0, "Patchfeld A"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 }  // namespace
