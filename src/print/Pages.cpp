@@ -1,30 +1,32 @@
 // The page list of a selection and the rendering of one page.
 #include "uPrint.h"
 
+#include "PagePalette.h"
+
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
 
-void AddPanelSheets(TPageList& pages, TPatchPanel* panel) {
+void AddPanelSheets(TPageList& pages, const TPatchPanel* panel) {
   const int sheets = PanelSubPageCount(*panel);
   for (int s = 0; s < sheets; ++s) pages.push_back({pgPanel, panel, s});
 }
 
-void AddPages(TPageList& pages, TDocNode* node, bool withRackOverview) {
+void AddPages(TPageList& pages, const TDocNode* node, bool withRackOverview) {
   switch (node->NodeType()) {
     case ntFloor:
-      if (static_cast<TFloor*>(node)->HasPlan()) pages.push_back({pgFloor, node, 0});
+      if (static_cast<const TFloor*>(node)->HasPlan()) pages.push_back({pgFloor, node, 0});
       break;
     case ntRack: {
-      auto* rack = static_cast<TRack*>(node);
+      const auto* rack = static_cast<const TRack*>(node);
       if (withRackOverview) pages.push_back({pgRack, rack, 0});
-      for (TPatchPanel* p : rack->SortedPanels())
+      for (const TPatchPanel* p : rack->SortedPanels())
         if (p->HasPorts()) AddPanelSheets(pages, p);
       return;
     }
-    case ntPanel: AddPanelSheets(pages, static_cast<TPatchPanel*>(node)); return;
+    case ntPanel: AddPanelSheets(pages, static_cast<const TPatchPanel*>(node)); return;
     default: break;
   }
   for (const TNodePtr& child : node->Children()) AddPages(pages, child.get(), withRackOverview);
@@ -32,7 +34,7 @@ void AddPages(TPageList& pages, TDocNode* node, bool withRackOverview) {
 
 }  // namespace
 
-TPageList BuildPages(TDocNode* node, bool withRackOverview) {
+TPageList BuildPages(const TDocNode* node, bool withRackOverview) {
   TPageList pages;
   if (node) AddPages(pages, node, withRackOverview);
   return pages;
@@ -42,13 +44,13 @@ QString PageTitle(const TPageDef& page) {
   if (!page.Node) return QString();
   switch (page.Kind) {
     case pgRack:
-      if (auto* rack = dynamic_cast<TRack*>(page.Node)) return RackPageTitle(*rack);
+      if (auto* rack = dynamic_cast<const TRack*>(page.Node)) return RackPageTitle(*rack);
       break;
     case pgFloor:
-      if (auto* floor = dynamic_cast<TFloor*>(page.Node)) return FloorPageTitle(*floor);
+      if (auto* floor = dynamic_cast<const TFloor*>(page.Node)) return FloorPageTitle(*floor);
       break;
     case pgPanel:
-      if (auto* panel = dynamic_cast<TPatchPanel*>(page.Node)) return PanelPageTitle(*panel, page.SubPage);
+      if (auto* panel = dynamic_cast<const TPatchPanel*>(page.Node)) return PanelPageTitle(*panel, page.SubPage);
       break;
   }
   return page.Node->Name;
@@ -63,13 +65,14 @@ void DrawPage(QPainter& canvas, const TRectF& r, const TPageDef& page, int pageN
   const QString text = PageText(pageNo, pageCount);
   switch (page.Kind) {
     case pgRack:
-      if (auto* rack = dynamic_cast<TRack*>(page.Node)) DrawRackPage(canvas, r, *rack, text);
+      if (auto* rack = dynamic_cast<const TRack*>(page.Node)) DrawRackPage(canvas, r, *rack, text);
       break;
     case pgPanel:
-      if (auto* panel = dynamic_cast<TPatchPanel*>(page.Node)) DrawPanelPage(canvas, r, *panel, page.SubPage, text);
+      if (auto* panel = dynamic_cast<const TPatchPanel*>(page.Node))
+        DrawPanelPage(canvas, r, *panel, page.SubPage, text);
       break;
     case pgFloor:
-      if (auto* floor = dynamic_cast<TFloor*>(page.Node)) DrawFloorPage(canvas, r, *floor, text);
+      if (auto* floor = dynamic_cast<const TFloor*>(page.Node)) DrawFloorPage(canvas, r, *floor, text);
       break;
   }
 }
@@ -83,7 +86,7 @@ QImage RenderPage(const TPageDef& page, int pageNo, int pageCount, int widthPx) 
   if (image.isNull())
     throw ERackoraError(QStringLiteral("Ein Seitenbild von %1 × %2 Pixeln konnte nicht angelegt werden.")
                             .arg(QString::number(widthPx), QString::number(heightPx)));
-  image.fill(0xFFFFFFFF);
+  image.fill(PagePalette::Paper);
   QPainter painter;
   if (painter.begin(&image)) {
     PrepareCanvas(painter);

@@ -14,7 +14,7 @@ enum TPageKind : std::uint8_t { pgRack, pgPanel, pgFloor };
 
 struct TPageDef {
   TPageKind Kind = pgRack;
-  TDocNode* Node = nullptr;  // the rack, device or floor; owned by the tree
+  const TDocNode* Node = nullptr;  // the rack, device or floor; owned by the tree
   int SubPage = 0;           // the device's sheet for pgPanel, else 0
 };
 using TPageList = std::vector<TPageDef>;
@@ -24,7 +24,7 @@ constexpr int PreviewWidthPx = 1754;
 constexpr int ExportWidthPx = 3508;
 
 // The pages below node in tree order; empty for no node.
-TPageList BuildPages(TDocNode* node, bool withRackOverview);
+TPageList BuildPages(const TDocNode* node, bool withRackOverview);
 // The page's title bar text without the date, e.g. "Netzwerkschrank: Rack A1".
 QString PageTitle(const TPageDef& page);
 // "Seite %d / %d".

@@ -1,4 +1,6 @@
 // The page list of a selection: which pages, in which order.
+#include "CaseName.h"
+#include "TestModel.h"
 #include "uPrint.h"
 
 #include <gtest/gtest.h>
@@ -7,29 +9,14 @@
 
 namespace {
 
-TDocNode* Add(TDocNode* parent, TNodeType kind, const QString& name) {
-  TDocNode* n = parent->AddChild(CreateNode(kind));
-  n->Name = name;
-  return n;
-}
-
-TPatchPanel* AddDevice(TDocNode* rack, const QString& name, TPanelKind kind, int pos, int he, int ports) {
-  auto* p = static_cast<TPatchPanel*>(Add(rack, ntPanel, name));
-  p->Kind = kind;
-  p->PosHE = pos;
-  p->HeightHE = he;
-  p->SetPortCount(ports);
-  return p;
-}
-
-void GivePlan(TDocNode* floor) { static_cast<TFloor*>(floor)->SetPlan(QByteArray("not decoded here"), ".png"); }
+void GivePlan(TFloor& floor) { floor.SetPlan(QByteArray("not decoded here"), ".png"); }
 
 // The rack of the worked example, devices added out of their rack order.
-TDocNode* ExampleRack(TDocNode* parent, const QString& name) {
-  TDocNode* rack = Add(parent, ntRack, name);
-  AddDevice(rack, name + "/Switch", pkSwitch, 38, 2, 96);
-  AddDevice(rack, name + "/Panel", pkCopper, 42, 1, 24);
-  AddDevice(rack, name + "/KM", pkCableMgmt, 41, 1, 0);
+TRack* ExampleRack(TDocNode& parent, const QString& name) {
+  TRack* rack = AddNew<TRack>(parent, name);
+  AddPanel(*rack, 38, 2, pkSwitch, 96, name + "/Switch");
+  AddPanel(*rack, 42, 1, pkCopper, 24, name + "/Panel");
+  AddPanel(*rack, 41, 1, pkCableMgmt, 0, name + "/KM");
   return rack;
 }
 
@@ -60,52 +47,49 @@ INSTANTIATE_TEST_SUITE_P(
     Selections, BuildPagesTest,
     ::testing::Values(
         TPagesCase{"RackWithPanelCableManagerAndSwitch",
-                   [](TProject& p) { return ExampleRack(Add(&p, ntSite, "S"), "R"); },
+                   [](TProject& p) { return ExampleRack(*AddNew<TSite>(p, "S"), "R"); },
                    true,
                    {"rack R 0", "panel R/Panel 0", "panel R/Switch 0", "panel R/Switch 1"}},
         TPagesCase{"RackWithoutOverview",
-                   [](TProject& p) { return ExampleRack(Add(&p, ntSite, "S"), "R"); },
+                   [](TProject& p) { return ExampleRack(*AddNew<TSite>(p, "S"), "R"); },
                    false,
                    {"panel R/Panel 0", "panel R/Switch 0", "panel R/Switch 1"}},
         TPagesCase{"FloorWithoutPlanOrRacks",
                    [](TProject& p) {
-                     TDocNode* floor = Add(Add(Add(&p, ntSite, "S"), ntBuilding, "B"), ntFloor, "F");
-                     Add(floor, ntRoom, "Leer");
+                     TFloor* floor = AddNew<TFloor>(*AddNew<TBuilding>(*AddNew<TSite>(p, "S"), "B"), "F");
+                     AddNew<TRoom>(*floor, "Leer");
                      return floor;
                    },
                    true,
                    {}},
         TPagesCase{"BlankPlateDirectly",
                    [](TProject& p) {
-                     return AddDevice(Add(Add(&p, ntSite, "S"), ntRack, "R"), "Blende", pkBlank, 1, 1, 0);
+                     return AddPanel(*AddNew<TRack>(*AddNew<TSite>(p, "S"), "R"), 1, 1, pkBlank, 0, "Blende");
                    },
                    true,
                    {"panel Blende 0"}},
         TPagesCase{"CableManagerDirectlyEvenWithPorts",
                    [](TProject& p) {
-                     return AddDevice(Add(Add(&p, ntSite, "S"), ntRack, "R"), "KM", pkCableMgmt, 1, 1, 24);
+                     return AddPanel(*AddNew<TRack>(*AddNew<TSite>(p, "S"), "R"), 1, 1, pkCableMgmt, 24, "KM");
                    },
                    true,
                    {"panel KM 0"}},
         TPagesCase{"NoNode", [](TProject&) { return nullptr; }, true, {}},
         TPagesCase{"WholeProject",
                    [](TProject& p) {
-                     TDocNode* s1 = Add(&p, ntSite, "S1");
-                     TDocNode* b1 = Add(s1, ntBuilding, "B1");
-                     TDocNode* eg = Add(b1, ntFloor, "EG");
-                     GivePlan(eg);
-                     ExampleRack(Add(eg, ntRoom, "R1"), "A1");
-                     TDocNode* og = Add(b1, ntFloor, "OG");  // no plan
-                     TDocNode* wall = Add(Add(og, ntRoom, "R2"), ntRack, "W");
-                     AddDevice(wall, "PP-W", pkCopper, 9, 1, 12);
-                     TDocNode* s2 = Add(&p, ntSite, "S2");
-                     GivePlan(Add(Add(s2, ntBuilding, "B2"), ntFloor, "UG"));
+                     auto* b1 = AddNew<TBuilding>(*AddNew<TSite>(p, "S1"), "B1");
+                     auto* eg = AddNew<TFloor>(*b1, "EG");
+                     GivePlan(*eg);
+                     ExampleRack(*AddNew<TRoom>(*eg, "R1"), "A1");
+                     auto* og = AddNew<TFloor>(*b1, "OG");  // no plan
+                     AddPanel(*AddNew<TRack>(*AddNew<TRoom>(*og, "R2"), "W"), 9, 1, pkCopper, 12, "PP-W");
+                     GivePlan(*AddNew<TFloor>(*AddNew<TBuilding>(*AddNew<TSite>(p, "S2"), "B2"), "UG"));
                      return &p;
                    },
                    true,
                    {"floor EG 0", "rack A1 0", "panel A1/Panel 0", "panel A1/Switch 0", "panel A1/Switch 1",
                     "rack W 0", "panel PP-W 0", "floor UG 0"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(PageText, NumberAndCount) {
   EXPECT_EQ(PageText(2, 7), "Seite 2 / 7");
@@ -114,7 +98,7 @@ TEST(PageText, NumberAndCount) {
 
 TEST(PageTitle, ByKind) {
   TProject project;
-  TDocNode* rack = ExampleRack(Add(&project, ntSite, "S"), "Rack A1");
+  TRack* rack = ExampleRack(*AddNew<TSite>(project, "S"), "Rack A1");
   const TPageList pages = BuildPages(rack, true);
   ASSERT_EQ(pages.size(), 4u);
   EXPECT_EQ(PageTitle(pages[0]), "Netzwerkschrank: Rack A1");

@@ -1,4 +1,5 @@
 // Rendering one page of the list into a bitmap.
+#include "TestModel.h"
 #include "uPrint.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +29,9 @@ class RenderKindTest : public ::testing::TestWithParam<TPageKind> {};
 
 // Every kind reaches its page routine: the title bar is there.
 TEST_P(RenderKindTest, DrawsThePageOfItsKind) {
-  auto site = CreateNode(ntSite);
-  TDocNode* floor = site->AddChild(CreateNode(ntBuilding))->AddChild(CreateNode(ntFloor));
-  TDocNode* rack = floor->AddChild(CreateNode(ntRoom))->AddChild(CreateNode(ntRack));
-  TDocNode* panel = rack->AddChild(CreateNode(ntPanel));
-  TDocNode* node = GetParam() == pgRack ? rack : GetParam() == pgPanel ? panel : floor;
-  const QImage image = RenderPage({GetParam(), node, 0}, 1, 1, PreviewWidthPx);
+  TTestTree tree;
+  const TDocNode* nodes[] = {tree.Rack, tree.AddPanel(pkCopper, 1, 1, 24), tree.Floor};  // by TPageKind
+  const QImage image = RenderPage({GetParam(), nodes[GetParam()], 0}, 1, 1, PreviewWidthPx);
   const TPageMap map = FitPage({0, 0, float(PreviewWidthPx), 1240});
   const QPointF inBar = MMPoint(map, 11.5f, 15.5f);
   EXPECT_EQ(image.pixel(int(inBar.x()), int(inBar.y())), 0xFF1F3B5C);
