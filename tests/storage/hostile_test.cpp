@@ -1,6 +1,7 @@
 // Hostile and damaged files: every one ends in an ERackoraError with a German message, never in a
 // crash or in memory exhausted by an entry that inflates without end.
 #include "TestFiles.h"
+#include "TestModel.h"
 #include "uTypesFile.h"
 #include "uWorkspace.h"
 
@@ -40,12 +41,10 @@ void WriteGoodSite(const QString& fn, const QString& name) {
   AddImageType();
   TSite site;
   site.Name = name;
-  auto* building = site.AddChild(std::make_unique<TBuilding>());
-  auto* floor = static_cast<TFloor*>(building->AddChild(std::make_unique<TFloor>()));
+  auto* floor = AddNew<TFloor>(*AddNew<TBuilding>(site));
   floor->Id = FloorId;
   floor->SetPlan(QByteArray(5000, 'p'), ".png");
-  auto* rack = floor->AddChild(std::make_unique<TRoom>())->AddChild(std::make_unique<TRack>());
-  static_cast<TPatchPanel*>(rack->AddChild(std::make_unique<TPatchPanel>()))->TypeId = TypeId;
+  AddNew<TPatchPanel>(*AddNew<TRack>(*AddNew<TRoom>(*floor)))->TypeId = TypeId;
   TWorkspace::WriteSiteFile(site, fn);
   TypeLibrary().Clear();
 }

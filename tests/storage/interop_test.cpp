@@ -1,11 +1,10 @@
 // Our archives as other tools see them, and archives made by other tools as we read them:
 // python3's zipfile and json (and unzip when installed) are the independent side.
 #include "TestFiles.h"
+#include "TestModel.h"
 #include "uTypesFile.h"
 #include "uWorkspace.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -20,29 +19,6 @@ constexpr int ZipDeflated = 8;
 
 const QString TypeId = QStringLiteral("{0A1B2C3D-0000-4000-8000-00000000000A}");
 const QString PlainTypeId = QStringLiteral("{0A1B2C3D-0000-4000-8000-00000000000B}");
-
-template <typename T>
-T* Add(TDocNode& parent, const QString& name) {
-  auto* n = static_cast<T*>(parent.AddChild(std::make_unique<T>()));
-  n->Name = name;
-  return n;
-}
-
-QByteArray PngBytes(int w, int h) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(Qt::darkCyan);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
-std::vector<std::string> KeysOf(const TJson& obj) {
-  std::vector<std::string> keys;
-  for (auto it = obj.begin(); it != obj.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
 
 using Keys = std::vector<std::string>;
 
@@ -62,7 +38,7 @@ void FillLibrary() {
   framed->HeightHE = 2;
   framed->PortCount = 4;
   framed->ImageWithEars = false;
-  framed->SetImage(PngBytes(20, 4), ".PNG");
+  framed->SetImage(EncodedImage(20, 4, 0xFF008080), ".PNG");
   TypeLibrary().Add(std::move(framed));
   auto plain = std::make_unique<TDeviceType>();
   plain->Id = PlainTypeId;
@@ -88,19 +64,19 @@ TWrittenSite MakeSite() {
   s.Address = "Hauptstraße 5";
   s.Contact = "Frau Müller";
   s.Notes = "Übergabe";
-  auto* b = Add<TBuilding>(s, "Gebäude Ä");
+  auto* b = AddNew<TBuilding>(s, "Gebäude Ä");
   b->Address = "Hof 2";
-  w.Ground = Add<TFloor>(*b, "Erdgeschoss");
+  w.Ground = AddNew<TFloor>(*b, "Erdgeschoss");
   w.Ground->Level = "EG";
-  w.Ground->SetPlan(PngBytes(40, 20), ".png");
-  auto* room = Add<TRoom>(*w.Ground, "Technik");
+  w.Ground->SetPlan(EncodedImage(40, 20, 0xFF008080), ".png");
+  auto* room = AddNew<TRoom>(*w.Ground, "Technik");
   room->RoomNo = "0.01";
-  auto* rack = Add<TRack>(*room, "Wandschrank");
+  auto* rack = AddNew<TRack>(*room, "Wandschrank");
   rack->Width = rw10;
   rack->HeightHE = 12;
   rack->Manufacturer = "Schrankbau";
   rack->Location = "Nordwand";
-  auto* panel = Add<TPatchPanel>(*rack, "PP-01");
+  auto* panel = AddNew<TPatchPanel>(*rack, "PP-01");
   panel->ApplyType(TypeLibrary().Find(TypeId));
   panel->PosHE = 5;
   TPort& p = *panel->Ports()[0];
@@ -114,7 +90,7 @@ TWrittenSite MakeSite() {
   p.PlanFloor = w.Ground->Id;
   p.PlanX = 0.25f;
   p.PlanY = 0.123456f;
-  w.Upper = Add<TFloor>(*b, "Obergeschoss");
+  w.Upper = AddNew<TFloor>(*b, "Obergeschoss");
   w.Upper->Level = "OG";
   w.Upper->SetPlan(QByteArray("\xFF\xD8\xFF\xE0 not decoded here"), ".JPG");
   return w;

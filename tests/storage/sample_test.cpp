@@ -1,5 +1,6 @@
 // The sample site: its tree, its ports and outlets, and its generated plan.
 #include "TestFiles.h"
+#include "TestModel.h"
 #include "uSample.h"
 #include "uWorkspace.h"
 
@@ -12,22 +13,8 @@
 
 namespace {
 
-std::vector<TDocNode*> DepthFirst(TDocNode& root) {
-  std::vector<TDocNode*> nodes;
-  ForEachNode<TDocNode>(root, [&](TDocNode& n) { nodes.push_back(&n); });
-  return nodes;
-}
-
-template <typename T>
-std::vector<T*> All(TDocNode& root) {
-  std::vector<T*> found;
-  for (TDocNode* n : DepthFirst(root))
-    if (auto* t = dynamic_cast<T*>(n)) found.push_back(t);
-  return found;
-}
-
 TPatchPanel* Device(TSite& site, const QString& name) {
-  for (TPatchPanel* p : All<TPatchPanel>(site))
+  for (TPatchPanel* p : NodesOf<TPatchPanel>(site))
     if (p->Name == name) return p;
   return nullptr;
 }
@@ -64,7 +51,7 @@ TEST_F(SampleSiteTest, TreeInDepthFirstOrderWithDisplayTexts) {
       {ntRack, "Wandverteiler 1.05 (10\", 9 HE)"},
       {ntPanel, "HE 9: PP-OG1-01 (0/12 Ports)"},
   };
-  const auto nodes = DepthFirst(*site);
+  const auto nodes = NodesOf<TDocNode>(*site);
   ASSERT_EQ(nodes.size(), std::size(expected));
   QSet<QString> ids;
   for (size_t i = 0; i < nodes.size(); ++i) {
@@ -84,14 +71,14 @@ TEST_F(SampleSiteTest, FieldsOfTheElements) {
   EXPECT_TRUE(site->LoadedName.isEmpty());
   EXPECT_EQ(static_cast<TBuilding&>(*site->Children()[0]).Address, "Musterstraße 1");
 
-  const auto floors = All<TFloor>(*site);
+  const auto floors = NodesOf<TFloor>(*site);
   ASSERT_EQ(floors.size(), 2u);
   EXPECT_EQ(floors[0]->Level, "EG");
   EXPECT_EQ(floors[0]->PlanExt(), ".png");
   EXPECT_EQ(floors[1]->Level, "OG1");
   EXPECT_FALSE(floors[1]->HasPlan());
 
-  const auto racks = All<TRack>(*site);
+  const auto racks = NodesOf<TRack>(*site);
   ASSERT_EQ(racks.size(), 2u);
   EXPECT_EQ(racks[0]->Manufacturer, "Beispiel 800x1000");
   EXPECT_EQ(racks[1]->Width, rw10);
@@ -134,7 +121,7 @@ TEST_F(SampleSiteTest, FilledPortsWithCaptionsTargetsAndPositions) {
   TPatchPanel* pp = Device(*site, "PP-A1-01");
   ASSERT_NE(pp, nullptr);
   ASSERT_EQ(pp->PortCount(), 24);
-  const QString groundId = All<TFloor>(*site)[0]->Id;
+  const QString groundId = NodesOf<TFloor>(*site)[0]->Id;
   for (int i = 0; i < 24; ++i) {
     const TPort& port = *pp->Ports()[i];
     EXPECT_EQ(port.Number, i + 1);
@@ -159,7 +146,7 @@ TEST_F(SampleSiteTest, FilledPortsWithCaptionsTargetsAndPositions) {
 }
 
 TEST_F(SampleSiteTest, PortsOnFloorOfBothFloors) {
-  const auto floors = All<TFloor>(*site);
+  const auto floors = NodesOf<TFloor>(*site);
   const TPortRefs ground = PortsOnFloor(floors[0]);
   TPatchPanel* pp = Device(*site, "PP-A1-01");
   ASSERT_EQ(ground.size(), 16u);
@@ -207,7 +194,7 @@ print("same" if json.dumps(a) == json.dumps(b) else "different:\n" + json.dumps(
 )";
   EXPECT_EQ(RunPython(compare, {first, second}).trimmed(), "same");
 
-  const auto floors = All<TFloor>(*loaded);
+  const auto floors = NodesOf<TFloor>(*loaded);
   ASSERT_EQ(floors.size(), 2u);
   EXPECT_EQ(QImage::fromData(floors[0]->PlanData()).size(), QSize(1600, 1000));
   EXPECT_FALSE(floors[1]->HasPlan());

@@ -1,5 +1,6 @@
 // Site files: what is written, what is read back, and how failures leave existing files alone.
 #include "TestFiles.h"
+#include "TestModel.h"
 #include "Zip.h"
 #include "uWorkspace.h"
 
@@ -20,37 +21,22 @@ struct SiteFileTest : ::testing::Test {
   QString Path(const QString& name) const { return dir.filePath(name); }
 };
 
-template <typename T>
-T* Add(TDocNode& parent, const QString& name) {
-  auto* n = static_cast<T*>(parent.AddChild(std::make_unique<T>()));
-  n->Name = name;
-  return n;
-}
-
 // A site with two floors (one with a plan), a rack and two devices.
 std::unique_ptr<TSite> MakeSite() {
   auto site = std::make_unique<TSite>();
   site->Name = "Zentrale";
   site->ShortName = "ZE";
-  auto* b = Add<TBuilding>(*site, "Haus A");
-  auto* f1 = Add<TFloor>(*b, "Erdgeschoss");
+  auto* b = AddNew<TBuilding>(*site, "Haus A");
+  auto* f1 = AddNew<TFloor>(*b, "Erdgeschoss");
   f1->SetPlan(QByteArray("PLAN-ONE"), ".PNG");
-  Add<TFloor>(*b, "Keller");
-  auto* rack = Add<TRack>(*Add<TRoom>(*f1, "Technik"), "Rack 1");
-  auto* pp = Add<TPatchPanel>(*rack, "PP-01");
+  AddNew<TFloor>(*b, "Keller");
+  auto* rack = AddNew<TRack>(*AddNew<TRoom>(*f1, "Technik"), "Rack 1");
+  auto* pp = AddNew<TPatchPanel>(*rack, "PP-01");
   pp->Ports()[4]->Target = "Büro 1";
   pp->Ports()[4]->PlanFloor = f1->Id;
   pp->Ports()[4]->PlanX = 0.25f;
-  Add<TPatchPanel>(*rack, "PP-02")->PosHE = 40;
+  AddNew<TPatchPanel>(*rack, "PP-02")->PosHE = 40;
   return site;
-}
-
-std::vector<TFloor*> Floors(TDocNode& root) {
-  std::vector<TFloor*> floors;
-  ForEachNode<TDocNode>(root, [&](TDocNode& n) {
-    if (auto* f = dynamic_cast<TFloor*>(&n)) floors.push_back(f);
-  });
-  return floors;
 }
 
 TJson SiteJsonOf(const QString& file) {
@@ -72,7 +58,7 @@ TEST_F(SiteFileTest, WrittenSiteLoadsBackWithTreePlansAndState) {
   EXPECT_EQ(loaded->FileName, fn);
   EXPECT_EQ(loaded->LoadedName, "Zentrale");
   EXPECT_FALSE(loaded->Modified);
-  const auto floors = Floors(*loaded);
+  const auto floors = NodesOf<TFloor>(*loaded);
   ASSERT_EQ(floors.size(), 2u);
   EXPECT_EQ(floors[0]->PlanData(), QByteArray("PLAN-ONE"));
   EXPECT_EQ(floors[0]->PlanExt(), ".png");
@@ -102,14 +88,14 @@ TEST_F(SiteFileTest, AbsentPlanEntryLeavesFloorWithoutPlanAndIsNotWrittenAgain) 
     zip.Close();
   }
   const auto loaded = TWorkspace::LoadSiteFile(Path("x.kbsite"));
-  EXPECT_FALSE(Floors(*loaded)[0]->HasPlan());
+  EXPECT_FALSE(NodesOf<TFloor>(*loaded)[0]->HasPlan());
   TWorkspace::WriteSiteFile(*loaded, Path("y.kbsite"));
   EXPECT_FALSE(SiteJsonOf(Path("y.kbsite"))["site"]["children"][0]["children"][0].contains("plan"));
 }
 
 TEST_F(SiteFileTest, PlanEntryIsFoundWithoutRegardToCase) {
   auto site = MakeSite();
-  TFloor* floor = Floors(*site)[0];
+  TFloor* floor = NodesOf<TFloor>(*site)[0];
   floor->Id = "x";  // entry name plans/x.png
   {
     TZipWriter zip(Path("c.kbsite"));
@@ -118,8 +104,8 @@ TEST_F(SiteFileTest, PlanEntryIsFoundWithoutRegardToCase) {
     zip.Close();
   }
   const auto loaded = TWorkspace::LoadSiteFile(Path("c.kbsite"));
-  EXPECT_EQ(Floors(*loaded)[0]->PlanData(), QByteArray("UPPER"));
-  EXPECT_EQ(Floors(*loaded)[0]->PlanExt(), ".png");
+  EXPECT_EQ(NodesOf<TFloor>(*loaded)[0]->PlanData(), QByteArray("UPPER"));
+  EXPECT_EQ(NodesOf<TFloor>(*loaded)[0]->PlanExt(), ".png");
 }
 
 TEST_F(SiteFileTest, TypesAreWrittenOnceAndMergedIntoTheLibraryOnLoad) {

@@ -1,5 +1,6 @@
 // The workspace over a real data folder: loading, file names on save, deletion with backup.
 #include "TestFiles.h"
+#include "TestModel.h"
 #include "uTypesFile.h"
 #include "uWorkspace.h"
 
@@ -26,11 +27,8 @@ struct WorkspaceTest : ::testing::Test {
     TSite site;
     site.Name = name;
     if (!typeId.isEmpty()) {
-      auto* building = site.AddChild(std::make_unique<TBuilding>());
-      auto* floor = building->AddChild(std::make_unique<TFloor>());
-      auto* room = floor->AddChild(std::make_unique<TRoom>());
-      auto* rack = room->AddChild(std::make_unique<TRack>());
-      static_cast<TPatchPanel*>(rack->AddChild(std::make_unique<TPatchPanel>()))->TypeId = typeId;
+      TRack* rack = AddNew<TRack>(*AddNew<TRoom>(*AddNew<TFloor>(*AddNew<TBuilding>(site))));
+      AddNew<TPatchPanel>(*rack)->TypeId = typeId;
     }
     TWorkspace::WriteSiteFile(site, Path(file));
     return site.Id;
