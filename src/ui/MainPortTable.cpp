@@ -29,7 +29,7 @@ QTableWidgetItem* Cell(const QString& text, bool editable) {
 
 QString TMainForm::PlacementText(const TPort& port, const TDocNode* node) const {
   if (!port.IsPlaced()) return QString();
-  auto* site = node ? const_cast<TDocNode*>(node->Ancestor(ntSite)) : nullptr;
+  const TDocNode* site = node ? node->Ancestor(ntSite) : nullptr;
   const TDocNode* floor = FindNode(site, port.PlanFloor);
   return floor ? floor->Name : QStringLiteral("?");
 }
