@@ -74,6 +74,14 @@ const QImage* PlanImage(const TFloor& floor);
 QImage DecodeImage(const QByteArray& data);
 
 void FrontSizeMM(TRackWidth width, int heightHE, float& widthMM, float& heightMM);
+
+// The panel view of the main window. Height in screen pixels of the box that shows a device's
+// front, for a view `areaWidth` pixels wide: pictures keep their proportions, port grids get
+// room per port row, other devices per height unit.
+int PanelViewFrontHeight(const TPatchPanel& panel, double areaWidth);
+// Where the front is drawn inside that box (box pixels, origin top left): 8 inset on every side;
+// a 10-inch front 60 % of that width but at least 520, never wider than the box.
+TRectF PanelViewFrontRect(const TPatchPanel& panel, float boxWidth, float boxHeight);
 // The largest rectangle of aspect w : h centred in r; r itself when w or h is not positive.
 TRectF FitRect(const TRectF& r, float w, float h);
 

@@ -2,6 +2,7 @@
 #include "uDialogs.h"
 #include "uMain.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 TDocNode* TMainForm::AddElement(TNodeType kind) {
@@ -40,6 +41,7 @@ void TMainForm::ShowAdded(TDocNode* added) {
     MarkModified(added);
   RefreshTree(added);
   UpdateTitle();
+  FocusNameField();
 }
 
 TPatchPanel* TMainForm::AddPanel(TRack* rack, int he) {
@@ -120,17 +122,27 @@ void TMainForm::TypesClick() {
 }
 
 void TMainForm::PreviewSelection() {
+  CommitOpenEditors();
   // The print preview arrives with its own window; until then the command does nothing.
 }
 
 void TMainForm::PrintSelection() {
+  CommitOpenEditors();
   // Printing arrives with the print dialog; until then the command does nothing.
 }
 
 bool TMainForm::SaveChanges() {
+  CommitOpenEditors();
   QString errors;
+  bool kept = false;  // a site the user chose not to write over another program's changes
   for (TSite* site : FWs->Sites()) {
     if (!site->Modified && !site->FileName.isEmpty()) continue;
+    if (FWs->ChangedOnDisk(*site) &&
+        !Confirm(QStringLiteral("Die Datei \"%1\" wurde seit dem Laden von außerhalb geändert. Trotzdem überschreiben?")
+                     .arg(QFileInfo(site->FileName).fileName()))) {
+      kept = true;
+      continue;
+    }
     try {
       FWs->SaveSite(*site);
     } catch (const ERackoraError& e) {
@@ -141,10 +153,11 @@ bool TMainForm::SaveChanges() {
   if (!errors.isEmpty()) FDialogs.ShowMessage("Fehler beim Speichern:\r\n" + errors);
   UpdateTitle();
   if (dynamic_cast<TSite*>(FCurrent) && FInfo->isVisible()) FInfo->setText(QString(InfoText(FCurrent)).replace("\r\n", "\n"));
-  return errors.isEmpty();
+  return errors.isEmpty() && !kept;
 }
 
 bool TMainForm::ConfirmSaveChanges() {
+  CommitOpenEditors();
   const int unsaved = FWs->ModifiedCount();
   if (unsaved == 0) return true;
   switch (FDialogs.AskYesNoCancel(

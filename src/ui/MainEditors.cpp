@@ -1,19 +1,24 @@
 // The element editor: one row per field, written straight into the model while the user types.
+#include "EditorWidgets.h"
 #include "TBinder.h"
 #include "TPaintBox.h"
 #include "uDialogs.h"
 #include "uDraw.h"
 #include "uMain.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -35,7 +40,7 @@ void TMainForm::ClearEditor() {
   FEditor->setFixedHeight(0);
 }
 
-QHBoxLayout* TMainForm::AddEditorRow(const QString& caption, int height) {
+QWidget* TMainForm::AddEditorRow(const QString& caption, int height, QWidget* control, int width) {
   auto* row = new QWidget(FEditor);
   row->setFixedHeight(height + 4);
   auto* layout = new QHBoxLayout(row);
@@ -44,19 +49,22 @@ QHBoxLayout* TMainForm::AddEditorRow(const QString& caption, int height) {
   auto* label = new QLabel(caption, row);
   label->setFixedWidth(170);
   layout->addWidget(label);
+  control->setParent(row);
+  control->setFixedWidth(width);
+  control->setAccessibleName(caption);
+  label->setBuddy(control);
+  layout->addWidget(control);
+  layout->addStretch();
   static_cast<QVBoxLayout*>(FEditor->layout())->addWidget(row);
   FEditor->setFixedHeight(FEditor->minimumHeight() + height + 4);
   row->show();
-  return layout;
+  return control;
 }
 
 QLineEdit* TMainForm::AddEditRow(const QString& caption, const QString& text,
                                  std::function<void(const QString&)> onText) {
-  QHBoxLayout* row = AddEditorRow(caption, 30);
-  auto* edit = new QLineEdit(text, row->parentWidget());
-  edit->setFixedWidth(460);
-  row->addWidget(edit);
-  row->addStretch();
+  auto* edit = new QLineEdit(text);
+  AddEditorRow(caption, 30, edit, 460);
   auto* binder = new TBinder(edit);
   binder->OnText = std::move(onText);
   connect(edit, &QLineEdit::textChanged, binder, &TBinder::TextChanged);
@@ -65,12 +73,9 @@ QLineEdit* TMainForm::AddEditRow(const QString& caption, const QString& text,
 
 void TMainForm::AddMemoRow(const QString& caption, const QString& text, std::function<void(const QString&)> onText,
                            int height) {
-  QHBoxLayout* row = AddEditorRow(caption, height);
-  auto* memo = new QPlainTextEdit(text, row->parentWidget());
-  memo->setFixedWidth(460);
+  auto* memo = new TEditorMemo(text);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  row->addWidget(memo);
-  row->addStretch();
+  AddEditorRow(caption, height, memo, 460);
   auto* binder = new TBinder(memo);
   binder->OnText = std::move(onText);
   connect(memo, &QPlainTextEdit::textChanged, binder, [binder, memo] { binder->TextChanged(memo->toPlainText()); });
@@ -78,13 +83,10 @@ void TMainForm::AddMemoRow(const QString& caption, const QString& text, std::fun
 
 QComboBox* TMainForm::AddComboRow(const QString& caption, const QStringList& items, int index,
                                   std::function<void(int)> onInt) {
-  QHBoxLayout* row = AddEditorRow(caption, 30);
-  auto* combo = new QComboBox(row->parentWidget());
-  combo->setFixedWidth(260);
+  auto* combo = new TEditorCombo;
   combo->addItems(items);
   combo->setCurrentIndex(index);
-  row->addWidget(combo);
-  row->addStretch();
+  AddEditorRow(caption, 30, combo, 260);
   auto* binder = new TBinder(combo);
   binder->OnInt = std::move(onInt);
   connect(combo, &QComboBox::currentIndexChanged, binder, &TBinder::ComboChanged);
@@ -92,13 +94,10 @@ QComboBox* TMainForm::AddComboRow(const QString& caption, const QStringList& ite
 }
 
 QSpinBox* TMainForm::AddSpinRow(const QString& caption, int value, int min, int max, std::function<void(int)> onInt) {
-  QHBoxLayout* row = AddEditorRow(caption, 30);
-  auto* spin = new QSpinBox(row->parentWidget());
-  spin->setFixedWidth(130);
+  auto* spin = new TEditorSpin;
   spin->setRange(min, max);
   spin->setValue(std::clamp(value, min, max));
-  row->addWidget(spin);
-  row->addStretch();
+  AddEditorRow(caption, 30, spin, 130);
   auto* binder = new TBinder(spin);
   binder->OnInt = std::move(onInt);
   connect(spin, &QSpinBox::valueChanged, binder, [binder](int v) { binder->SpinChanged(v); });
@@ -149,6 +148,39 @@ void TMainForm::ShowNode(TDocNode* e) {
       FInfo->show();
   }
   UpdateAddButtons();
+  SetEditorTabOrder();
+}
+
+void TMainForm::SetEditorTabOrder() {
+  // Tab follows the screen: the tree, the editor rows from top to bottom, then the visible area.
+  QList<QWidget*> chain;
+  chain << FTree;
+  for (QWidget* row : FEditor->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    QLayout* layout = row->layout();
+    for (int i = 0; layout && i < layout->count(); ++i)
+      if (QWidget* w = layout->itemAt(i)->widget(); w && (w->focusPolicy() & Qt::TabFocus)) chain << w;
+  }
+  if (FPanelArea->isVisibleTo(this)) {
+    for (QPushButton* button : FPortTools->findChildren<QPushButton*>()) chain << button;
+    chain << FGrid;
+  } else if (FPlanArea->isVisibleTo(this)) {
+    for (QPushButton* button : FPlanArea->findChildren<QPushButton*>()) chain << button;
+    chain << FChkUnplaced << FSearch << FPortList;
+  }
+  for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TMainForm::FocusNameField() {
+  // The "Name" row is the first row of every element.
+  const auto rows = FEditor->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* row : rows) {
+    if (auto* name = row->findChild<QLineEdit*>()) {
+      FScroll->ensureWidgetVisible(name);
+      name->setFocus(Qt::OtherFocusReason);
+      name->selectAll();
+    }
+    return;
+  }
 }
 
 void TMainForm::AddRowsOf(TDocNode* e) {
@@ -283,19 +315,7 @@ void TMainForm::ScheduleReShow(TDocNode* e) {
 
 void TMainForm::ShowPanelArea(TPatchPanel* p) {
   FPanelArea->show();
-  int height;
-  if (PanelImage(*p)) {
-    double available = FPanelArea->width() - 16;
-    if (available < 200) available = 900;
-    float widthMM, heightMM;
-    FrontSizeMM(p->Width, p->HeightHE, widthMM, heightMM);
-    height = std::clamp(static_cast<int>(std::lround(available * heightMM / 482.6 + 16)), 50, 400);
-  } else if (p->HasPorts()) {
-    height = std::clamp(p->PortRows() * 95 + 30, 110, 400);
-  } else {
-    height = p->HeightHE * 40 + 40;
-  }
-  FFrontBox->setFixedHeight(height);
+  FFrontBox->setFixedHeight(PanelViewFrontHeight(*p, FPanelArea->width()));
   const bool ports = p->HasPorts();
   FPortTools->setVisible(ports);
   FGrid->setVisible(ports);

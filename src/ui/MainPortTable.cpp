@@ -3,23 +3,11 @@
 #include "uDialogs.h"
 #include "uMain.h"
 
+#include <QAbstractItemDelegate>
+#include <QSpinBox>
 #include <QTableWidget>
 
 namespace {
-// The port text fields in the order of the table's editable columns 1 to 7.
-QString* PortField(TPort& port, int col) {
-  switch (col) {
-    case 1: return &port.Caption;
-    case 2: return &port.Target;
-    case 3: return &port.Remote;
-    case 4: return &port.CableType;
-    case 5: return &port.Color;
-    case 6: return &port.VLAN;
-    case 7: return &port.Notes;
-    default: return nullptr;
-  }
-}
-
 QTableWidgetItem* Cell(const QString& text, bool editable) {
   auto* item = new QTableWidgetItem(text);
   if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
@@ -41,17 +29,29 @@ void TMainForm::FillPortGrid(TPatchPanel* p) {
   for (int i = 0; i < p->PortCount(); ++i) {
     TPort& port = *p->Ports()[i];
     FGrid->setItem(i, 0, Cell(QString::number(port.Number), false));
-    for (int col = 1; col <= 7; ++col) FGrid->setItem(i, col, Cell(*PortField(port, col), true));
+    for (int col = 1; col <= 7; ++col) FGrid->setItem(i, col, Cell(*PortTextField(port, col), true));
     FGrid->setItem(i, 8, Cell(PlacementText(port, p), false));
   }
   FGrid->setUpdatesEnabled(true);
   FFillingGrid = false;
 }
 
+void TMainForm::CommitOpenEditors() {
+  // A spin box keeps a half-typed number to itself until it is committed.
+  for (QSpinBox* spin : FEditor->findChildren<QSpinBox*>()) spin->interpretText();
+  // An open cell editor is the viewport's focus child, even when a menu has the focus now; a
+  // closed one is hidden until it is deleted.
+  QWidget* editor = FGrid->viewport()->focusWidget();
+  QAbstractItemDelegate* delegate = FGrid->itemDelegateForIndex(FGrid->currentIndex());
+  if (!editor || editor == FGrid->viewport() || !editor->isVisible() || !delegate) return;
+  emit delegate->commitData(editor);
+  emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void TMainForm::PortGridEditingDone(int col, int row) {
   TPatchPanel* p = CurrentPanel();
   if (!p || FFillingGrid || row < 0 || row >= p->PortCount()) return;
-  QString* field = PortField(*p->Ports()[row], col);
+  QString* field = PortTextField(*p->Ports()[row], col);
   if (!field) return;
   const QTableWidgetItem* item = FGrid->item(row, col);
   *field = item ? item->text() : QString();  // stored as typed, blanks included
@@ -115,7 +115,7 @@ void TMainForm::ClearPort() {
   TPort& port = *p->Ports()[row];
   if (!Confirm(QStringLiteral("Alle Angaben zu Port %1 löschen (inkl. Position im Grundriss)?").arg(port.Number)))
     return;
-  for (int col = 1; col <= 7; ++col) PortField(port, col)->clear();
+  for (int col = 1; col <= 7; ++col) PortTextField(port, col)->clear();
   port.ClearPlacement();
   FillPortGrid(p);
   EditorChanged(p);

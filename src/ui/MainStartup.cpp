@@ -65,9 +65,18 @@ void TMainForm::LoadDataFolder(const QString& folder) {
       FWs->Root()->AddChild(BuildSampleSite());
     }
   }
+  WarnIfFolderInUse();
   WriteSetting("Allgemein", "Datenordner", FWs->Folder());
   RefreshTree(nullptr);
   UpdateTitle();
+}
+
+void TMainForm::WarnIfFolderInUse() {
+  if (FLock.Acquire(FWs->Folder()) || FLock.Holder().isEmpty()) return;  // no lock file possible: nothing to say
+  FDialogs.ShowMessage(QStringLiteral("Der Datenordner \"%1\" ist bereits geöffnet durch %2.\r\n\r\n"
+                                      "Wenn beide Programme Änderungen speichern, können sie sich gegenseitig "
+                                      "überschreiben.")
+                           .arg(QDir::toNativeSeparators(FWs->Folder()), FLock.Holder()));
 }
 
 void TMainForm::ChooseDataFolder() {

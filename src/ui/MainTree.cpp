@@ -52,6 +52,7 @@ void TMainForm::RefreshTree(TDocNode* select) {
 void TMainForm::AddTreeItems(TDocNode* e, QTreeWidgetItem* parentItem) {
   auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(FTree);
   item->setText(0, TreeText(e));
+  item->setToolTip(0, item->text(0));
   item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(e)));
   if (e->NodeType() == ntSite || e->NodeType() == ntBuilding || e->NodeType() == ntRack) {
     QFont bold = item->font(0);
@@ -65,6 +66,18 @@ void TMainForm::AddTreeItems(TDocNode* e, QTreeWidgetItem* parentItem) {
     for (const TNodePtr& child : e->Children()) AddTreeItems(child.get(), item);
   }
   item->setExpanded(true);
+}
+
+bool TMainForm::TreeKeyDown(int key) {
+  if (key == Qt::Key_Delete && FCurrent) {
+    DeleteElement();
+    return true;
+  }
+  if (key == Qt::Key_F2 && FCurrent) {
+    FocusNameField();
+    return true;
+  }
+  return false;
 }
 
 void TMainForm::TreeSelectionChanged() {
@@ -97,7 +110,10 @@ void TMainForm::SelectNode(TDocNode* e) {
 }
 
 void TMainForm::UpdateTreeText(TDocNode* e) {
-  if (QTreeWidgetItem* item = ItemOf(e)) item->setText(0, TreeText(e));
+  if (QTreeWidgetItem* item = ItemOf(e)) {
+    item->setText(0, TreeText(e));
+    item->setToolTip(0, item->text(0));  // the whole text, also where the tree is too narrow
+  }
 }
 
 void TMainForm::NodeChanged(TDocNode* e) {

@@ -20,12 +20,7 @@ void TMainForm::RackBoxPaint(QPainter& canvas) {
 void TMainForm::FrontBoxPaint(QPainter& canvas) {
   TPatchPanel* p = CurrentPanel();
   if (!p) return;
-  TRectF r = LocalRect(FFrontBox, 8);
-  if (p->Width == rw10) {
-    const float w = r.Width();
-    r.Right = r.Left + std::min(w, std::max(w * 0.6f, 520.0f));
-  }
-  DrawPanelFront(canvas, r, *p, true, FSelPort);
+  DrawPanelFront(canvas, PanelViewFrontRect(*p, FFrontBox->width(), FFrontBox->height()), *p, true, FSelPort);
 }
 
 void TMainForm::RackBoxMouseDown(const QPointF& pt, bool doubleClick) {

@@ -1,10 +1,12 @@
 // Building the main window: menus, tool bars, areas, logo, keys and theme colours.
 #include "AppTheme.h"
+#include "EditorWidgets.h"
 #include "TPaintBox.h"
 #include "TPickListDelegate.h"
 #include "uDialogs.h"
 #include "uMain.h"
 #include "uSettings.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -37,6 +41,8 @@ QString ArgbCss(std::uint32_t argb) { return QColor::fromRgba(argb).name(QColor:
 QWidget* FixedHeightBar(QWidget* parent, int height) {
   auto* bar = new QWidget(parent);
   bar->setFixedHeight(height);
+  // A narrow window clips the row of buttons instead of being held wider than the screen.
+  bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   auto* layout = new QHBoxLayout(bar);
   layout->setContentsMargins(0, 5, 0, 5);
   layout->setSpacing(0);
@@ -46,9 +52,8 @@ QWidget* FixedHeightBar(QWidget* parent, int height) {
 
 void TMainForm::BuildUI() {
   setWindowTitle("Rackora");
-  resize(1440, 880);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(720, 440));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  setGeometry(screen ? StartGeometry({1440, 880}, screen->availableGeometry()) : QRect(0, 0, 1440, 880));
   BuildMenu();
 
   auto* central = new QWidget(this);
@@ -67,6 +72,7 @@ void TMainForm::BuildUI() {
   auto* treeLayout = new QVBoxLayout(treeHolder);
   treeLayout->setContentsMargins(6, 6, 0, 6);
   FTree = new QTreeWidget(treeHolder);
+  FTree->setObjectName("Tree");
   FTree->setHeaderHidden(true);
   FTree->setMinimumWidth(200);
   treeLayout->addWidget(FTree);
@@ -85,7 +91,8 @@ void TMainForm::BuildUI() {
   statusBar->setFixedHeight(26);
   auto* statusLayout = new QHBoxLayout(statusBar);
   statusLayout->setContentsMargins(8, 0, 0, 0);
-  FStatus = new QLabel(statusBar);
+  FStatus = new TElidedLabel(statusBar);
+  FStatus->setObjectName("Status");
   statusLayout->addWidget(FStatus);
   column->addWidget(statusBar);
 
@@ -121,6 +128,7 @@ void TMainForm::BuildMenu() {
     QAction* item = look->addAction(caption, this, [this, index = index] { SetTheme(index); });
     item->setCheckable(true);
     item->setData(index);
+    item->setObjectName(QStringLiteral("Theme%1").arg(index));
     group->addAction(item);
     FMiSkin[index] = item;
   }
@@ -156,6 +164,7 @@ QPushButton* TMainForm::AddRowButton(QHBoxLayout* row, const QString& caption, i
 
 void TMainForm::BuildToolBars() {
   FToolBar = FixedHeightBar(centralWidget(), 42);
+  FToolBar->setObjectName("ToolBar");
   FCurBar = FToolBar;
   AddBarButton("Speichern", 96, 0, [this] { SaveChanges(); });
   AddBarButton("Datenordner…", 124, 16, [this] { ChooseDataFolder(); });
@@ -172,6 +181,7 @@ void TMainForm::BuildToolBars() {
   static_cast<QHBoxLayout*>(FToolBar->layout())->addStretch();
 
   FToolBar2 = FixedHeightBar(centralWidget(), 42);
+  FToolBar2->setObjectName("ToolBar2");
   FCurBar = FToolBar2;
   AddBarButton("+ Standort", 104, 0, [this] { AddElement(ntSite); });
   const std::pair<TNodeType, std::pair<const char*, int>> adds[] = {{ntBuilding, {"+ Gebäude", 104}},
@@ -181,10 +191,12 @@ void TMainForm::BuildToolBars() {
                                                                      {ntPanel, {"+ Patchpanel", 120}}};
   for (const auto& [kind, button] : adds)
     FBtnAdd[kind - ntBuilding] = AddBarButton(button.first, button.second, 0, [this, kind = kind] { AddElement(kind); });
-  AddBarButton("Duplizieren", 108, 16, [this] { DuplicateElement(); });
-  AddBarButton("▲", 36, 0, [this] { MoveElementUp(); });
-  AddBarButton("▼", 36, 0, [this] { MoveElementDown(); });
-  AddBarButton("Löschen", 86, 0, [this] { DeleteElement(); });
+  FBtnElement = {AddBarButton("Duplizieren", 108, 16, [this] { DuplicateElement(); }),
+                 AddBarButton("▲", 36, 0, [this] { MoveElementUp(); }),
+                 AddBarButton("▼", 36, 0, [this] { MoveElementDown(); }),
+                 AddBarButton("Löschen", 86, 0, [this] { DeleteElement(); })};
+  FBtnElement[1]->setAccessibleName("Nach oben");
+  FBtnElement[2]->setAccessibleName("Nach unten");
   static_cast<QHBoxLayout*>(FToolBar2->layout())->addStretch();
   FCurBar = nullptr;
 }
@@ -199,7 +211,8 @@ void TMainForm::BuildRightSide(QWidget* right) {
   FTitleBar->setFixedHeight(34);
   auto* titleLayout = new QHBoxLayout(FTitleBar);
   titleLayout->setContentsMargins(10, 0, 0, 0);
-  FEditorTitle = new QLabel(FTitleBar);
+  FEditorTitle = new TElidedLabel(FTitleBar);
+  FEditorTitle->setObjectName("EditorTitle");
   QFont titleFont = FEditorTitle->font();
   titleFont.setPixelSize(15);
   titleFont.setBold(true);
@@ -208,22 +221,35 @@ void TMainForm::BuildRightSide(QWidget* right) {
   titleLayout->addWidget(FEditorTitle);
   layout->addWidget(FTitleBar);
 
+  // Editor rows and the area below them scroll when they do not fit: the window never grows.
   layout->addSpacing(8);
-  FEditor = new QWidget(right);
+  FScroll = new QScrollArea(right);
+  FScroll->setObjectName("EditorScroll");
+  FScroll->setFrameShape(QFrame::NoFrame);
+  FScroll->setWidgetResizable(true);
+  auto* body = new QWidget;
+  auto* bodyLayout = new QVBoxLayout(body);
+  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  bodyLayout->setSpacing(0);
+  FEditor = new QWidget(body);
+  FEditor->setObjectName("Editor");
   auto* editorLayout = new QVBoxLayout(FEditor);
   editorLayout->setContentsMargins(0, 0, 0, 0);
   editorLayout->setSpacing(0);
   FEditor->setFixedHeight(0);
-  layout->addWidget(FEditor);
+  bodyLayout->addWidget(FEditor);
 
-  layout->addSpacing(6);
-  FContent = new QWidget(right);
+  bodyLayout->addSpacing(6);
+  FContent = new QWidget(body);
   auto* content = new QVBoxLayout(FContent);
   content->setContentsMargins(0, 0, 0, 0);
   content->setSpacing(0);
-  layout->addWidget(FContent, 1);
+  bodyLayout->addWidget(FContent, 1);
+  FScroll->setWidget(body);
+  layout->addWidget(FScroll, 1);
 
   FInfo = new QLabel(FContent);
+  FInfo->setObjectName("Info");
   FInfo->setFixedHeight(220);
   FInfo->setWordWrap(true);
   FInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -232,6 +258,8 @@ void TMainForm::BuildRightSide(QWidget* right) {
   content->addWidget(FInfo, 0, Qt::AlignTop);
 
   FRackBox = new TPaintBox(FContent);
+  FRackBox->setObjectName("RackBox");
+  FRackBox->setMinimumHeight(300);
   FRackBox->setCursor(Qt::PointingHandCursor);
   FRackBox->OnPaint = [this](QPainter& canvas) { RackBoxPaint(canvas); };
   FRackBox->OnMouseDown = [this](QMouseEvent* e) { RackBoxMouseDown(e->position(), false); };
@@ -244,15 +272,19 @@ void TMainForm::BuildRightSide(QWidget* right) {
 
 void TMainForm::BuildPanelArea(QWidget* content) {
   FPanelArea = new QWidget(content);
+  FPanelArea->setObjectName("PanelArea");
   auto* layout = new QVBoxLayout(FPanelArea);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   FFrontBox = new TPaintBox(FPanelArea);
+  FFrontBox->setObjectName("FrontBox");
   FFrontBox->setFixedHeight(150);
   FFrontBox->OnPaint = [this](QPainter& canvas) { FrontBoxPaint(canvas); };
-  layout->addWidget(FFrontBox);
+  // At the top even when the port tools and the table are hidden (devices without ports).
+  layout->addWidget(FFrontBox, 0, Qt::AlignTop);
 
   FPortTools = new QWidget(FPanelArea);
+  FPortTools->setObjectName("PortTools");
   FPortTools->setFixedHeight(36);
   auto* tools = new QHBoxLayout(FPortTools);
   tools->setContentsMargins(0, 4, 0, 4);
@@ -272,6 +304,8 @@ void TMainForm::BuildPanelArea(QWidget* content) {
 
 void TMainForm::BuildPortGrid() {
   FGrid = new QTableWidget(0, 9, FPanelArea);
+  FGrid->setObjectName("PortGrid");
+  FGrid->setAccessibleName("Ports");
   const std::pair<const char*, int> columns[] = {{"Nr.", 46},         {"Bezeichnung", 140},
                                                  {"Ziel / Dose", 210}, {"Gegenstelle (Switch/Port)", 190},
                                                  {"Kabel", 90},        {"Farbe", 90},
@@ -296,6 +330,10 @@ void TMainForm::BuildPortGrid() {
   for (const QString& c : PortColorNames) colours << c;
   FGrid->setItemDelegateForColumn(4, new TPickListDelegate(cables, FGrid));
   FGrid->setItemDelegateForColumn(5, new TPickListDelegate(colours, FGrid));
+  // However tall the front, the table keeps room for eight rows; the area around it scrolls instead.
+  FGrid->setMinimumHeight(FGrid->horizontalHeader()->sizeHint().height() +
+                          8 * FGrid->verticalHeader()->defaultSectionSize() + 2 * FGrid->frameWidth() +
+                          FGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   connect(FGrid, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* item) { PortGridEditingDone(item->column(), item->row()); });
   connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int row, int col) { PortGridSelectCell(col, row); });
@@ -303,6 +341,8 @@ void TMainForm::BuildPortGrid() {
 
 void TMainForm::BuildPlanArea(QWidget* content) {
   FPlanArea = new QWidget(content);
+  FPlanArea->setObjectName("PlanArea");
+  FPlanArea->setMinimumHeight(300);
   auto* area = new QVBoxLayout(FPlanArea);
   area->setContentsMargins(0, 0, 0, 0);
   area->setSpacing(0);
@@ -319,6 +359,7 @@ void TMainForm::BuildPlanArea(QWidget* content) {
   AddRowButton(tools, "Platzierung entfernen", 150, nullptr);
   tools->addSpacing(12);
   FPlanHint = new QLabel(toolRow);
+  FPlanHint->setObjectName("PlanHint");
   FPlanHint->setWordWrap(true);
   tools->addWidget(FPlanHint, 1);
   area->addWidget(toolRow);
@@ -332,6 +373,7 @@ void TMainForm::BuildPlanArea(QWidget* content) {
   auto* back = new QVBoxLayout(FPlanBack);
   back->setContentsMargins(0, 0, 0, 0);
   FPlanBox = new TPaintBox(FPlanBack);
+  FPlanBox->setObjectName("PlanBox");
   back->addWidget(FPlanBox);
 
   auto* columnHolder = new QWidget(splitter);
@@ -343,14 +385,18 @@ void TMainForm::BuildPlanArea(QWidget* content) {
   caption->setFixedHeight(22);
   column->addWidget(caption);
   FChkUnplaced = new QCheckBox("Nur nicht platzierte Dosen anzeigen", columnHolder);
+  FChkUnplaced->setObjectName("OnlyUnplaced");
   FChkUnplaced->setFixedHeight(24);
   column->addWidget(FChkUnplaced);
   column->addSpacing(2);
   FSearch = new QLineEdit(columnHolder);
+  FSearch->setObjectName("OutletSearch");
   FSearch->setPlaceholderText("Suchen (Panel, Bezeichnung, Ziel) …");
+  FSearch->setAccessibleName("Suchen");
   column->addWidget(FSearch);
   column->addSpacing(4);
   FPortList = new QListWidget(columnHolder);
+  FPortList->setObjectName("OutletList");
   column->addWidget(FPortList, 1);
 
   splitter->addWidget(FPlanBack);
@@ -367,6 +413,7 @@ void TMainForm::BuildLogo() {
   const QPixmap picture(":/MAKERLOGO");
   if (picture.isNull()) return;
   FLogo = new QLabel(this);
+  FLogo->setObjectName("Logo");
   const int width = static_cast<int>(picture.width() * 84.0 / std::max(picture.height(), 1));
   FLogo->setFixedSize(width, 84);
   FLogo->setPixmap(picture);
@@ -379,7 +426,12 @@ void TMainForm::BuildLogo() {
 
 void TMainForm::PlaceLogo() {
   if (!FLogo) return;
-  FLogo->move(width() - FLogo->width() - 10, 1);
+  // The logo sits over the right end of the tool bars and gives way when a button needs that room.
+  // The bars start at the window's left edge; their layouts know the width of their buttons.
+  const int buttonsRight = std::max(FToolBar->layout()->sizeHint().width(), FToolBar2->layout()->sizeHint().width());
+  const int left = width() - FLogo->width() - 10;
+  FLogo->move(left, 1);
+  FLogo->setVisible(left >= buttonsRight + 8);
   FLogo->raise();
 }
 
@@ -397,6 +449,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
     if (widget && widget->window() == this && FormKeyDown(key->key(), key->text(), key->modifiers())) return true;
+    if (watched == FTree && key->modifiers() == Qt::NoModifier && TreeKeyDown(key->key())) return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -424,6 +477,7 @@ void TMainForm::UpdateAddButtons() {
     const auto above = static_cast<TNodeType>(kind - 1);
     FBtnAdd[kind - ntBuilding]->setEnabled(FCurrent && FCurrent->Ancestor(above));
   }
+  for (QPushButton* button : FBtnElement) button->setEnabled(FCurrent != nullptr);
 }
 
 void TMainForm::SetTheme(int index) {

@@ -33,5 +33,8 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TPaintBox::wheelEvent(QWheelEvent* e) {
-  if (OnWheel) OnWheel(e);
+  if (OnWheel)
+    OnWheel(e);
+  else
+    e->ignore();  // a box without wheel handling lets the area around it scroll
 }

@@ -3,6 +3,7 @@
 // The implementation is split by concern into the Main*.cpp files of this folder.
 
 #include "uModel.h"
+#include "FolderLock.h"
 #include "uWorkspace.h"
 
 #include <QMainWindow>
@@ -21,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTableWidget;
 class QTreeWidget;
@@ -42,6 +44,8 @@ class TMainForm : public QMainWindow {
   void OpenDataFolder();
   void OpenSettingsFile();
   void SaveThemeSetting();
+  // Takes the data folder's lock; warns once when another program has the folder open.
+  void WarnIfFolderInUse();
 
   // ---- Window
   void SetTheme(int index);
@@ -69,6 +73,11 @@ class TMainForm : public QMainWindow {
   void ShowNode(TDocNode* e);
   void ShowPanelArea(TPatchPanel* p);
   bool Confirm(const QString& text);
+  // Stores what is still typed into an open cell editor of the port table or a spin box, so no
+  // command (save, close, folder switch, print, export) runs past the user's last input.
+  void CommitOpenEditors();
+  // Puts the keyboard focus into the "Name" row with its text selected.
+  void FocusNameField();
 
   // ---- Port table and port tools
   void PortGridEditingDone(int col, int row);
@@ -94,27 +103,11 @@ class TMainForm : public QMainWindow {
   bool SaveChanges();
   bool ConfirmSaveChanges();
 
-  // ---- Read access for views and tests
+  // ---- Read access to the window's state (controls are found by their object names)
   TWorkspace& Workspace() { return *FWs; }
   TDocNode* Current() const { return FCurrent; }
   int SelectedPort() const { return FSelPort; }
   QTreeWidgetItem* ItemOf(const TDocNode* e) const;
-  QTreeWidget* Tree() const { return FTree; }
-  QWidget* EditorArea() const { return FEditor; }
-  QLabel* EditorTitle() const { return FEditorTitle; }
-  QLabel* StatusLabel() const { return FStatus; }
-  QLabel* InfoLabel() const { return FInfo; }
-  TPaintBox* RackBox() const { return FRackBox; }
-  TPaintBox* FrontBox() const { return FFrontBox; }
-  QWidget* PanelArea() const { return FPanelArea; }
-  QWidget* PlanArea() const { return FPlanArea; }
-  QWidget* PortTools() const { return FPortTools; }
-  QTableWidget* Grid() const { return FGrid; }
-  QPushButton* AddButton(TNodeType kind) const { return FBtnAdd[kind - ntBuilding]; }
-  QAction* ThemeItem(int index) const { return FMiSkin[index]; }
-  QLabel* Logo() const { return FLogo; }
-  QFrame* TitleBar() const { return FTitleBar; }
-  QWidget* PlanBack() const { return FPlanBack; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -138,10 +131,13 @@ class TMainForm : public QMainWindow {
   // Tree
   void AddTreeItems(TDocNode* e, QTreeWidgetItem* parentItem);
   void TreeSelectionChanged();
+  // Delete and F2 on the tree; true when the key was consumed.
+  bool TreeKeyDown(int key);
 
   // Editor rows
   void ClearEditor();
-  QHBoxLayout* AddEditorRow(const QString& caption, int height);
+  // One labelled row holding `control` (the label is its buddy, the caption its accessible name).
+  QWidget* AddEditorRow(const QString& caption, int height, QWidget* control, int width);
   QLineEdit* AddEditRow(const QString& caption, const QString& text, std::function<void(const QString&)> onText);
   void AddMemoRow(const QString& caption, const QString& text, std::function<void(const QString&)> onText, int height);
   QComboBox* AddComboRow(const QString& caption, const QStringList& items, int index, std::function<void(int)> onInt);
@@ -151,6 +147,7 @@ class TMainForm : public QMainWindow {
   void PanelTypeChosen(TPatchPanel* p, int index);
   void PanelPortCountChosen(TPatchPanel* p, int value);
   void ScheduleReShow(TDocNode* e);
+  void SetEditorTabOrder();
   void FillPortGrid(TPatchPanel* p);
 
   // Commands
@@ -163,6 +160,7 @@ class TMainForm : public QMainWindow {
 
   TDialogs& FDialogs;
   std::unique_ptr<TWorkspace> FWs;
+  TFolderLock FLock;  // held on the open data folder, so a second program can warn
   std::map<const TDocNode*, QTreeWidgetItem*> FItems;
   TDocNode* FCurrent = nullptr;
   int FSelPort = -1;
@@ -183,11 +181,13 @@ class TMainForm : public QMainWindow {
   QWidget* FToolBar2 = nullptr;
   QWidget* FCurBar = nullptr;
   std::array<QPushButton*, 5> FBtnAdd{};
+  std::array<QPushButton*, 4> FBtnElement{};  // Duplizieren, ▲, ▼, Löschen: need a selection
   QLabel* FStatus = nullptr;
   QTreeWidget* FTree = nullptr;
   QWidget* FRight = nullptr;
   QFrame* FTitleBar = nullptr;
   QLabel* FEditorTitle = nullptr;
+  QScrollArea* FScroll = nullptr;
   QWidget* FEditor = nullptr;
   QWidget* FContent = nullptr;
   QLabel* FInfo = nullptr;

@@ -2,6 +2,7 @@
 // Each test gets a fresh temporary HOME (so settings, documents and data folder are its own), the
 // scripted dialogs and, once Open() is called, the real main window built offscreen.
 
+#include "CaseName.h"
 #include "ScriptedDialogs.h"
 #include "uMain.h"
 
@@ -20,6 +21,7 @@ auto operator<<(std::ostream& os, const Case& c) -> decltype(c.Name, os) {
   return os << c.Name;
 }
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 
@@ -54,6 +56,11 @@ class UiTest : public ::testing::Test {
   template <typename T>
   T* EditorControl(const QString& caption) const;
   QPushButton* BarButton(const QString& caption) const;
+  // The theme item of the menu for theme 0 … 3.
+  QAction* ThemeItem(int index) const { return Control<QAction>(QStringLiteral("Theme%1").arg(index)); }
+  // A control of the window by its object name (fails the test when there is none).
+  template <typename T>
+  T* Control(const QString& objectName) const;
   // Saves every site through the command and checks that no " *" is left.
   void SaveAllClean();
 
@@ -72,4 +79,11 @@ T* UiTest::EditorControl(const QString& caption) const {
   T* typed = qobject_cast<T*>(control);
   EXPECT_NE(typed, nullptr) << "editor row \"" << caption.toStdString() << "\" has no control of the expected kind";
   return typed;
+}
+
+template <typename T>
+T* UiTest::Control(const QString& objectName) const {
+  T* found = Window->findChild<T*>(objectName);
+  EXPECT_NE(found, nullptr) << "no control named " << objectName.toStdString();
+  return found;
 }

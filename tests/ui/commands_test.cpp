@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"FloorFromRoom", "Technik", "+ Etage", "Hauptgebäude", "Etage 3", "Etage 3"},
         AddCase{"BuildingFromSite", "Hauptsitz", "+ Gebäude", "Hauptsitz", "Neues Gebäude", "Neues Gebäude"},
         AddCase{"Site", "Technik", "+ Standort", "", "Neuer Standort", "Neuer Standort *"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct PanelCase {
   const char* Name;
@@ -94,7 +94,7 @@ TEST_P(AddPanelTest, PlacedAtTheHighestFreeUnit) {
     p->PosHE = u;
   }
   Window->RefreshTree(rack);
-  Click(Window->AddButton(ntPanel));
+  Click(BarButton("+ Patchpanel"));
   auto* panel = dynamic_cast<TPatchPanel*>(Window->Current());
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->Rack(), rack);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Racks, AddPanelTest,
                          ::testing::Values(PanelCase{"Empty42", rw19, 42, 0, 42, 24, "PP-01"},
                                            PanelCase{"Empty10Inch", rw10, 12, 0, 12, 12, "PP-01"},
                                            PanelCase{"Full", rw19, 3, 3, 1, 24, "PP-04"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST_F(UiTest, DuplicatedPanelGoesToTheHighestFreePositionThatFits) {
   Open();
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, MoveTest,
                                            MoveCase{"LastSiteDown", "Hauptsitz", "▼", false, 0},
                                            MoveCase{"FirstFloorUp", "Erdgeschoss", "▲", false, 0},
                                            MoveCase{"FirstFloorDown", "Erdgeschoss", "▼", true, 0}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 // ---- Deleting ---------------------------------------------------------------------------------
 
@@ -219,9 +219,9 @@ TEST_F(UiTest, DeletingASavedSiteLeavesItsBackup) {
   EXPECT_FALSE(QFileInfo::exists(file));
   EXPECT_EQ(ReadBytes(file + ".bak"), bytes);
   EXPECT_EQ(Window->Current(), nullptr);
-  EXPECT_EQ(Window->EditorTitle()->text(), "Kein Element ausgewählt");
-  EXPECT_EQ(Window->Tree()->topLevelItemCount(), 0);
-  EXPECT_EQ(Window->StatusLabel()->text(), "Datenordner: " + DefaultFolder() + "   |   0 Standort(e)");
+  EXPECT_EQ(Control<QLabel>("EditorTitle")->text(), "Kein Element ausgewählt");
+  EXPECT_EQ(Control<QTreeWidget>("Tree")->topLevelItemCount(), 0);
+  EXPECT_EQ(Control<QLabel>("Status")->text(), "Datenordner: " + DefaultFolder() + "   |   0 Standort(e)");
   EXPECT_EQ(Window->windowTitle(), Caption);
 }
 
@@ -282,21 +282,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  "ebenfalls gelöscht.",
                                  "Hauptsitz"},
                       DeleteCase{"Panel", "KM-01", "Patchpanel \"KM-01\" wirklich löschen?", "Rack A1"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 // ---- Saving and closing -----------------------------------------------------------------------
 
 TEST_F(UiTest, CtrlSSavesTheNeverSavedSample) {
   Open();
-  Window->Tree()->setFocus();
-  QTest::keyClick(Window->Tree(), Qt::Key_S, Qt::ControlModifier);
+  Control<QTreeWidget>("Tree")->setFocus();
+  QTest::keyClick(Control<QTreeWidget>("Tree"), Qt::Key_S, Qt::ControlModifier);
   const QString file = DefaultFolder() + "/Hauptsitz.kbsite";
   ASSERT_TRUE(QFileInfo::exists(file));
   EXPECT_EQ(Site()->FileName, file);
   EXPECT_EQ(Window->windowTitle(), Caption);
   EXPECT_EQ(CurrentTreeText(), "Hauptsitz [HS]");
-  EXPECT_TRUE(Window->InfoLabel()->text().startsWith("Datei: " + file + "\n\nInhalt:"))
-      << Window->InfoLabel()->text().toStdString();
+  EXPECT_TRUE(Control<QLabel>("Info")->text().startsWith("Datei: " + file + "\n\nInhalt:"))
+      << Control<QLabel>("Info")->text().toStdString();
   // Read back independently.
   const QString name = Python(
       "import json, sys, zipfile\n"
@@ -308,7 +308,7 @@ TEST_F(UiTest, CtrlSSavesTheNeverSavedSample) {
   // Nothing left to save: no file is written again and nothing is shown.
   const QDateTime written = QFileInfo(file).lastModified();
   QTest::qWait(20);
-  QTest::keyClick(Window->Tree(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(Control<QTreeWidget>("Tree"), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(QFileInfo(file).lastModified(), written);
   EXPECT_TRUE(Dialogs.Calls().empty());
 }
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseTest,
                                            CloseCase{"Yes", TAnswer::Yes, false, true, 2},
                                            CloseCase{"No", TAnswer::No, false, true, 0},
                                            CloseCase{"Cancel", TAnswer::Cancel, false, false, 0}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST_F(UiTest, ClosingWithoutChangesAsksNothing) {
   Open();
@@ -382,8 +382,9 @@ TEST_P(AddButtonsTest, EnabledByTheKindsAboveTheSelection) {
   } else {
     Window->SelectNode(Node(c.Selected));
   }
+  const char* addButtons[] = {"+ Gebäude", "+ Etage", "+ Raum", "+ Schrank", "+ Patchpanel"};
   for (int kind = ntBuilding; kind <= ntPanel; ++kind)
-    EXPECT_EQ(Window->AddButton(static_cast<TNodeType>(kind))->isEnabled(), c.Enabled[kind - ntBuilding])
+    EXPECT_EQ(BarButton(QString::fromUtf8(addButtons[kind - ntBuilding]))->isEnabled(), c.Enabled[kind - ntBuilding])
         << NodeTypeCaptions[kind].toStdString();
   for (const char* always : {"+ Standort", "Speichern", "Datenordner…", "Gerätetypen…", "Drucken (A4 quer)…"})
     EXPECT_TRUE(BarButton(QString::fromUtf8(always))->isEnabled()) << always;
@@ -395,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(Selections, AddButtonsTest,
                                            ButtonsCase{"Floor", "Erdgeschoss", {true, true, true, false, false}},
                                            ButtonsCase{"Room", "Serverraum", {true, true, true, true, false}},
                                            ButtonsCase{"Panel", "KM-01", {true, true, true, true, true}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 namespace {
 // Counts the presses of one key that reach the widget it watches.
@@ -448,4 +449,4 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"CtrlShiftS", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, true, true},
                       KeyCase{"PlainS", Qt::Key_S, Qt::NoModifier, false, false},
                       KeyCase{"PlainF2", Qt::Key_F2, Qt::NoModifier, false, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());

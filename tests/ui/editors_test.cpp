@@ -35,7 +35,7 @@ TEST_P(TypingTest, EveryLetterRenewsTreeTitleCaptionAndStatus) {
   Window->RefreshTree(Node(c.Element));
   TDocNode* e = Window->Current();
   ASSERT_EQ(e, Node(c.Element));
-  const QString status = Window->StatusLabel()->text();
+  const QString status = Control<QLabel>("Status")->text();
   EXPECT_FALSE(status.contains("ungespeichert")) << status.toStdString();
 
   auto* edit = EditorControl<QLineEdit>(c.Row);
@@ -48,9 +48,9 @@ TEST_P(TypingTest, EveryLetterRenewsTreeTitleCaptionAndStatus) {
     SCOPED_TRACE(typed.toStdString());
     EXPECT_EQ(TreeTextOf(e), QString(c.ElementText).replace("%1", typed));
     EXPECT_EQ(TreeTextOf(Site()), QString(c.SiteText).replace("%1", typed));
-    EXPECT_EQ(Window->EditorTitle()->text(), QString(c.Title).replace("%1", typed));
+    EXPECT_EQ(Control<QLabel>("EditorTitle")->text(), QString(c.Title).replace("%1", typed));
     EXPECT_EQ(Window->windowTitle(), Caption + " *");
-    EXPECT_EQ(Window->StatusLabel()->text(), status + "   |   1 mit ungespeicherten Änderungen");
+    EXPECT_EQ(Control<QLabel>("Status")->text(), status + "   |   1 mit ungespeicherten Änderungen");
   }
   EXPECT_TRUE(Site()->Modified);
 }
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Hauptsitz *", "Etage: Erdgeschoss"},
         TypingCase{"PanelName", "PP-A1-01", "Name", "z", "HE 42: PP-A1-01%1 (16/24 Ports)", "Hauptsitz *",
                    "Patchpanel Kupfer (RJ45): PP-A1-01%1"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 // ---- Device type and port count questions ------------------------------------------------------
 
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"MorePorts", 3, 0, 4, {}, false, 48, 4, true},
                       TypeCase{"NoPortKind", 3, 0, 3, {}, false, 0, 3, true},
                       TypeCase{"NoTypeKeepsPorts", 3, 2, 0, {}, false, 24, 0, true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct PortCountCase {
   const char* Name;
@@ -206,4 +206,4 @@ INSTANTIATE_TEST_SUITE_P(
         PortCountCase{"LowerUsedYes", 1, 24, 20, "Ports 21 bis 24 werden entfernt. Fortfahren?", true, 20},
         PortCountCase{"LowerNoneUsed", 0, 24, 20, {}, false, 20},
         PortCountCase{"RaiseUsed", 3, 20, 24, {}, false, 24}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());

@@ -48,10 +48,10 @@ class PortTableTest : public UiTest {
     SaveAllClean();
     Window->SelectNode(p);
     EXPECT_EQ(Window->Current(), p);
-    EXPECT_TRUE(Window->Grid()->isVisible());
+    EXPECT_TRUE(Control<QTableWidget>("PortGrid")->isVisible());
     return p;
   }
-  QTableWidget* Grid() const { return Window->Grid(); }
+  QTableWidget* Grid() const { return Control<QTableWidget>("PortGrid"); }
   // Clicks the cell as the user would.
   void ClickCell(int row, int col) {
     const QModelIndex index = Grid()->model()->index(row, col);
@@ -107,7 +107,7 @@ TEST_P(CellEditTest, TypedTextIsStoredAsTyped) {
   switch (c.Commit) {
     case TCommit::Tab: QTest::keyClick(editor, Qt::Key_Tab); break;
     case TCommit::Enter: QTest::keyClick(editor, Qt::Key_Return); break;
-    case TCommit::FocusOut: Window->Tree()->setFocus(); break;
+    case TCommit::FocusOut: Control<QTreeWidget>("Tree")->setFocus(); break;
   }
   QApplication::processEvents();
 
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"VlanAnyText", 3, 6, "10, 20 x", TCommit::Tab, Used16},
                       EditCase{"NotesBlanksOnly", 17, 7, "   ", TCommit::Enter,
                                QStringLiteral("HE 42: PP-A1-01 (16/24 Ports)")}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 // ---- Read-only columns ---------------------------------------------------------------------------
 
@@ -185,7 +185,7 @@ TEST_P(ReadOnlyTest, NoEditorAndNothingStored) {
 
 INSTANTIATE_TEST_SUITE_P(Columns, ReadOnlyTest,
                          ::testing::Values(ReadOnlyCase{"Number", 0, "1"}, ReadOnlyCase{"FloorPlan", 8, "Erdgeschoss"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 // ---- Pick lists ----------------------------------------------------------------------------------
 
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"CableNext", 4, "Cat6A", Qt::Key_Down, "Cat7"},
                       PickCase{"ColourNext", 5, "Grün", Qt::Key_Down, "Rot"},
                       PickCase{"ColourEmptyEntryClears", 5, "Grau", Qt::Key_Up, ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 // ---- Automatic labels ----------------------------------------------------------------------------
 
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"OverwriteJaWithBlank", 3, {"a", "b", "c"}, {"X", "1", "2", "JA "}, {"X01", "X02", "X03"}},
         LabelCase{"OverwriteOtherAnswer", 3, {"a", "", "c"}, {"X", "1", "2", "yes"}, {"a", "X02", "c"}},
         LabelCase{"Cancelled", 3, {"a", "", "c"}, {}, {"a", "", "c"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST_F(PortTableTest, AutoLabelAsksNothingWithoutPorts) {
   Open();
@@ -317,7 +317,7 @@ TEST_F(PortTableTest, AutoLabelAsksNothingWithoutPorts) {
   p->SetPortCount(0);
   SaveAllClean();
   Window->SelectNode(p);
-  EXPECT_FALSE(Window->PortTools()->isVisible());
+  EXPECT_FALSE(Control<QWidget>("PortTools")->isVisible());
   Window->AutoLabelPorts();
   EXPECT_TRUE(Dialogs.Calls().empty());
   EXPECT_FALSE(Site()->Modified);
@@ -355,7 +355,7 @@ TEST_P(ApplyCableTest, EmptyColourEmptiesEveryColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ApplyCableTest, ::testing::Values(ApplyCase{"Yes", true}, ApplyCase{"No", false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 class ClearPortTest : public PortTableTest, public ::testing::WithParamInterface<ApplyCase> {};
 
@@ -390,7 +390,7 @@ TEST_P(ClearPortTest, PlacedPortLosesItsPlacement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ClearPortTest, ::testing::Values(ApplyCase{"Yes", true}, ApplyCase{"No", false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 struct NoRowCase {
   const char* Name;
@@ -426,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, NoRowTest,
                                            NoRowCase{"ApplyCableAfterReShow", "Kabel/Farbe der Zeile auf alle Ports",
                                                      "Bitte zuerst eine Zeile mit Kabeltyp/Farbe auswählen.", true},
                                            NoRowCase{"ClearPortAfterReShow", "Port leeren", {}, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 // ---- The floor of a placed outlet ------------------------------------------------------------------
 

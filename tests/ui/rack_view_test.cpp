@@ -60,11 +60,11 @@ TEST_P(RackClickTest, OpensAddsOrHints) {
   SaveAllClean();
   Window->RefreshTree(rack);
   ASSERT_EQ(Window->Current(), rack);
-  ASSERT_TRUE(Window->RackBox()->isVisible());
+  ASSERT_TRUE(Control<TPaintBox>("RackBox")->isVisible());
   const size_t devicesBefore = rack->Children().size();
-  const QString statusBefore = Window->StatusLabel()->text();
+  const QString statusBefore = Control<QLabel>("Status")->text();
 
-  const TRectF r = InsetRect(Window->RackBox(), 10);
+  const TRectF r = InsetRect(Control<TPaintBox>("RackBox"), 10);
   const TRackLayout l = RackLayout(r, *rack, false);
   ASSERT_GT(l.U, 4) << "the rack view is too small to hit single units";
   const TRectF& f = l.Frame;
@@ -92,34 +92,34 @@ TEST_P(RackClickTest, OpensAddsOrHints) {
       break;
   }
   if (c.Double)
-    QTest::mouseDClick(Window->RackBox(), c.Button, Qt::NoModifier, at);
+    QTest::mouseDClick(Control<TPaintBox>("RackBox"), c.Button, Qt::NoModifier, at);
   else
-    QTest::mouseClick(Window->RackBox(), c.Button, Qt::NoModifier, at);
+    QTest::mouseClick(Control<TPaintBox>("RackBox"), c.Button, Qt::NoModifier, at);
   QApplication::processEvents();
 
   if (!c.Opened.isEmpty()) {
     TDocNode* device = Node(c.Opened);
     EXPECT_EQ(Window->Current(), device);
     EXPECT_EQ(CurrentTreeText(), TreeTextOf(device));
-    EXPECT_TRUE(Window->PanelArea()->isVisible());
-    EXPECT_FALSE(Window->RackBox()->isVisible());
+    EXPECT_TRUE(Control<QWidget>("PanelArea")->isVisible());
+    EXPECT_FALSE(Control<TPaintBox>("RackBox")->isVisible());
   } else if (c.AddedAt > 0) {
     ASSERT_EQ(rack->Children().size(), devicesBefore + 1);
     auto* added = static_cast<TPatchPanel*>(rack->Children().back().get());
     EXPECT_EQ(added->PosHE, c.AddedAt);
     EXPECT_EQ(Window->Current(), added);
-    EXPECT_TRUE(Window->PanelArea()->isVisible());
+    EXPECT_TRUE(Control<QWidget>("PanelArea")->isVisible());
     EXPECT_TRUE(CurrentTreeText().startsWith(QStringLiteral("HE %1: ").arg(c.AddedAt))) << CurrentTreeText().toStdString();
     EXPECT_TRUE(Site()->Modified);
-    EXPECT_EQ(Window->StatusLabel()->text(), statusBefore + "   |   1 mit ungespeicherten Änderungen");
+    EXPECT_EQ(Control<QLabel>("Status")->text(), statusBefore + "   |   1 mit ungespeicherten Änderungen");
   } else {
     EXPECT_EQ(Window->Current(), rack);
-    EXPECT_TRUE(Window->RackBox()->isVisible());
+    EXPECT_TRUE(Control<TPaintBox>("RackBox")->isVisible());
   }
   if (c.AddedAt == 0) {
     EXPECT_EQ(rack->Children().size(), devicesBefore);
     EXPECT_FALSE(Site()->Modified);
-    EXPECT_EQ(Window->StatusLabel()->text(), c.Status.isEmpty() ? statusBefore : c.Status);
+    EXPECT_EQ(Control<QLabel>("Status")->text(), c.Status.isEmpty() ? statusBefore : c.Status);
   }
   EXPECT_TRUE(Dialogs.Calls().empty());
 }
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"Rail", TSpot::Rail, {}, 0, Qt::LeftButton, false, {}, 0, {}},
         ClickCase{"AboveOpening", TSpot::AboveOpening, {}, 0, Qt::LeftButton, true, {}, 0, {}},
         ClickCase{"BelowOpening", TSpot::BelowOpening, {}, 0, Qt::LeftButton, true, {}, 0, {}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 // ---- The selected port on the panel front -------------------------------------------------------
 
@@ -149,11 +149,7 @@ namespace {
 bool IsHighlight(QRgb c) { return qRed(c) > 220 && qGreen(c) > 110 && qGreen(c) < 195 && qBlue(c) < 70; }
 
 // The front rectangle FrontBoxPaint draws into.
-TRectF FrontRect(const QWidget* box, const TPatchPanel& p) {
-  TRectF r = InsetRect(box, 8);
-  if (p.Width == rw10) r.Right = r.Left + std::min(r.Width(), std::max(r.Width() * 0.6f, 520.0f));
-  return r;
-}
+TRectF FrontRect(const QWidget* box, const TPatchPanel& p) { return PanelViewFrontRect(p, box->width(), box->height()); }
 
 // Whether the outline of port `index` is drawn in the highlight colour on the rendered front:
 // probed on the left and right edge of the port's cell, level with the middle of its jack.
@@ -171,7 +167,7 @@ bool PortHighlighted(const QImage& front, const QWidget* box, const TPatchPanel&
   return left && right;
 }
 
-QImage RenderFront(TMainForm& w) { return w.FrontBox()->grab().toImage(); }
+QImage RenderFront(TMainForm& w) { return w.findChild<QWidget*>("FrontBox")->grab().toImage(); }
 }  // namespace
 
 struct HighlightCase {
@@ -187,7 +183,7 @@ TEST_P(HighlightTest, SelectedRowShowsOnTheFrontUntilAnotherElementIsShown) {
   Open();
   auto* p = static_cast<TPatchPanel*>(Node(c.Panel));
   Window->SelectNode(p);
-  QTableWidget* grid = Window->Grid();
+  QTableWidget* grid = Control<QTableWidget>("PortGrid");
   ASSERT_TRUE(grid->isVisible());
   ASSERT_GT(p->PortCount(), c.Row + 1);
   const QModelIndex cell = grid->model()->index(c.Row, 1);
@@ -199,7 +195,7 @@ TEST_P(HighlightTest, SelectedRowShowsOnTheFrontUntilAnotherElementIsShown) {
   QImage front = RenderFront(*Window);
   for (int i = 0; i < p->PortCount(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(PortHighlighted(front, Window->FrontBox(), *p, i), i == c.Row);
+    EXPECT_EQ(PortHighlighted(front, Control<TPaintBox>("FrontBox"), *p, i), i == c.Row);
   }
 
   Window->SelectNode(Node("Rack A1"));
@@ -208,7 +204,7 @@ TEST_P(HighlightTest, SelectedRowShowsOnTheFrontUntilAnotherElementIsShown) {
   front = RenderFront(*Window);
   for (int i = 0; i < p->PortCount(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_FALSE(PortHighlighted(front, Window->FrontBox(), *p, i));
+    EXPECT_FALSE(PortHighlighted(front, Control<TPaintBox>("FrontBox"), *p, i));
   }
 }
 
@@ -216,13 +212,13 @@ INSTANTIATE_TEST_SUITE_P(Panels, HighlightTest,
                          ::testing::Values(HighlightCase{"Patch19", "PP-A1-01", 5},
                                            HighlightCase{"Patch10", "PP-OG1-01", 5},
                                            HighlightCase{"Switch54", "SW-Core-01", 40}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 // A row selected in a longer table must not turn into a highlight on the next, shorter panel.
 TEST_F(UiTest, ShorterPanelStartsWithoutSelectedPort) {
   Open();
   Window->SelectNode(Node("SW-Core-01"));
-  QTableWidget* grid = Window->Grid();
+  QTableWidget* grid = Control<QTableWidget>("PortGrid");
   const QModelIndex cell = grid->model()->index(50, 2);
   grid->scrollTo(cell);
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(cell).center());
@@ -231,7 +227,7 @@ TEST_F(UiTest, ShorterPanelStartsWithoutSelectedPort) {
   Window->SelectNode(shorter);
   EXPECT_EQ(Window->SelectedPort(), -1);
   const QImage front = RenderFront(*Window);
-  for (int i = 0; i < shorter->PortCount(); ++i) EXPECT_FALSE(PortHighlighted(front, Window->FrontBox(), *shorter, i)) << i;
+  for (int i = 0; i < shorter->PortCount(); ++i) EXPECT_FALSE(PortHighlighted(front, Control<TPaintBox>("FrontBox"), *shorter, i)) << i;
 }
 
 // ---- The width of a 10-inch front ---------------------------------------------------------------
@@ -250,7 +246,7 @@ TEST_P(TenInchTest, DrawnWidth) {
   auto* p = static_cast<TPatchPanel*>(Node("PP-OG1-01"));
   ASSERT_EQ(p->Width, rw10);
   Window->SelectNode(p);
-  TPaintBox* box = Window->FrontBox();
+  TPaintBox* box = Control<TPaintBox>("FrontBox");
   box->resize(c.InsetWidth + 16, box->height());  // the layout leaves it so until it is next laid out
   ASSERT_EQ(box->width(), c.InsetWidth + 16);
   // Painted onto a colour the front never uses, so that its right edge can be found.
@@ -268,4 +264,4 @@ TEST_P(TenInchTest, DrawnWidth) {
 INSTANTIATE_TEST_SUITE_P(Widths, TenInchTest,
                          ::testing::Values(TenInchCase{"Wide", 1000, 600}, TenInchCase{"AtLeast520", 700, 520},
                                            TenInchCase{"NeverWiderThanTheBox", 500, 500}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());

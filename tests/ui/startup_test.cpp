@@ -35,7 +35,7 @@ TEST_F(UiTest, FirstStartCreatesFolderShowsUnsavedSampleAndStoresFolder) {
   EXPECT_EQ(Site()->Name, "Hauptsitz");
   EXPECT_EQ(Window->Current(), Site());
   EXPECT_EQ(CurrentTreeText(), "Hauptsitz [HS] *");
-  EXPECT_EQ(Window->EditorTitle()->text(), "Standort: Hauptsitz");
+  EXPECT_EQ(Control<QLabel>("EditorTitle")->text(), "Standort: Hauptsitz");
   EXPECT_EQ(Window->windowTitle(), Caption + " *");
   EXPECT_TRUE(TypeLibrary().Items().empty());
   // The sample is not saved: no site file, only what loading the folder may write.
@@ -54,7 +54,7 @@ TEST_F(UiTest, PreviousVersionSettingsAreCopiedUsedAndLeftUnchanged) {
   EXPECT_EQ(Window->Workspace().Folder(), folder);
   EXPECT_TRUE(QFileInfo(folder).isDir());
   EXPECT_EQ(CurrentTheme(), 3);
-  EXPECT_TRUE(Window->ThemeItem(3)->isChecked());
+  EXPECT_TRUE(ThemeItem(3)->isChecked());
   EXPECT_EQ(ReadBytes(LegacySettingsFile()), legacy);
   ASSERT_TRUE(QFileInfo::exists(SettingsFile()));
   const QMap<QString, QString> copied{
@@ -119,7 +119,7 @@ TEST_P(TakeoverTest, VersionOneDataInTheDefaultFolderOnly) {
     EXPECT_EQ(Window->windowTitle(), Caption + " *");
   }
   if (c.Sites.isEmpty()) {
-    EXPECT_EQ(Window->EditorTitle()->text(), "Kein Element ausgewählt");
+    EXPECT_EQ(Control<QLabel>("EditorTitle")->text(), "Kein Element ausgewählt");
   }
 }
 
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         TakeoverCase{"Damaged", "{\"kein\": 1}", false, false,
                      "Übernahme der alten Daten fehlgeschlagen: Die Datei ist keine Kabelbuch-Datei (Version 1).",
                      {}, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 // ---- Damaged site files ------------------------------------------------------------------------
 
@@ -233,8 +233,8 @@ TEST_P(SkinTest, ThemeFromSettingsIsAppliedAndChecked) {
   if (!c.IniText.isEmpty()) WriteText(SettingsFile(), c.IniText);
   Open();
   EXPECT_EQ(CurrentTheme(), c.Theme);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Window->ThemeItem(i)->isChecked(), i == c.Theme) << "item " << i;
-  const QImage bar = Window->TitleBar()->grab().toImage();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ThemeItem(i)->isChecked(), i == c.Theme) << "item " << i;
+  const QImage bar = Control<QFrame>("TitleBar")->grab().toImage();
   EXPECT_EQ(bar.pixel(bar.width() - 8, bar.height() / 2) & 0xFFFFFF, c.TitleBar & 0xFFFFFF);
 }
 
@@ -246,16 +246,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SkinCase{"Orange", "[Darstellung]\nSkin=DUNKEL-ORANGE\n", 3, 0xFFA8530A},
                       SkinCase{"Light", "[Darstellung]\nSkin=Hell\n", 0, 0xFF1F3B5C},
                       SkinCase{"Junk", "[Darstellung]\nSkin=Neon\n", 0, 0xFF1F3B5C}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST_F(UiTest, ThemeMenuItemsSwitchCheckAndStoreTheTheme) {
   Open();
   const std::pair<int, const char*> picks[] = {{0, "Hell"}, {2, "Dunkel-Blau"}, {3, "Dunkel-Orange"}, {1, "Dunkel"},
                                                {1, "Dunkel"}};
   for (const auto& [index, name] : picks) {
-    Window->ThemeItem(index)->trigger();
+    ThemeItem(index)->trigger();
     EXPECT_EQ(CurrentTheme(), index);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Window->ThemeItem(i)->isChecked(), i == index);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ThemeItem(i)->isChecked(), i == index);
     EXPECT_EQ(IniByPython().value("Darstellung/Skin"), name);
   }
 }

@@ -34,20 +34,20 @@ TEST_P(ShowTest, TitleBarAndVisibleArea) {
   Window->SelectNode(e);
   EXPECT_EQ(Window->Current(), e);
   EXPECT_EQ(Window->EditorCaption(e), c.Title);
-  EXPECT_EQ(Window->EditorTitle()->text(), c.Title);
-  EXPECT_EQ(Window->Tree()->currentItem(), Window->ItemOf(e));
-  EXPECT_EQ(Window->InfoLabel()->isVisible(), c.Info);
-  EXPECT_EQ(Window->RackBox()->isVisible(), c.Rack);
-  EXPECT_EQ(Window->PanelArea()->isVisible(), c.Panel);
-  EXPECT_EQ(Window->PlanArea()->isVisible(), c.Plan);
+  EXPECT_EQ(Control<QLabel>("EditorTitle")->text(), c.Title);
+  EXPECT_EQ(Control<QTreeWidget>("Tree")->currentItem(), Window->ItemOf(e));
+  EXPECT_EQ(Control<QLabel>("Info")->isVisible(), c.Info);
+  EXPECT_EQ(Control<TPaintBox>("RackBox")->isVisible(), c.Rack);
+  EXPECT_EQ(Control<QWidget>("PanelArea")->isVisible(), c.Panel);
+  EXPECT_EQ(Control<QWidget>("PlanArea")->isVisible(), c.Plan);
   if (c.Panel) {
-    EXPECT_EQ(Window->PortTools()->isVisible(), c.PortTools);
+    EXPECT_EQ(Control<QWidget>("PortTools")->isVisible(), c.PortTools);
   }
   EXPECT_EQ(Window->CurrentSite(), Site());
   QApplication::processEvents();  // lay the new rows out
-  EXPECT_EQ(Window->EditorArea()->height(), c.EditorHeight);
+  EXPECT_EQ(Control<QWidget>("Editor")->height(), c.EditorHeight);
   // Every input control stands right after its caption: left margin 4 plus the caption's 170.
-  for (QWidget* row : Window->EditorArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+  for (QWidget* row : Control<QWidget>("Editor")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     QLayout* layout = row->layout();
     ASSERT_TRUE(layout && layout->count() >= 2);
     const QString caption = static_cast<QLabel*>(layout->itemAt(0)->widget())->text();
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"CopperPanel", "PP-A1-01", "Patchpanel Kupfer (RJ45): PP-A1-01", false, false, true, false, true, 34 * 7 + 44},
         ShowCase{"CableManagement", "KM-01", "Kabelmanagement: KM-01", false, false, true, false, false, 34 * 7 + 44},
         ShowCase{"Switch", "SW-Core-01", "Switch: SW-Core-01", false, false, true, false, true, 34 * 7 + 44}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST_F(UiTest, EditorCaptionOfAPanelWithTypeNamesTheType) {
   Open();
@@ -96,7 +96,7 @@ TEST_P(InfoTest, CountsEverythingBelow) {
   const QString expected = QString(c.Lines.join("\r\n")).replace("%1", DefaultFolder());
   EXPECT_EQ(Window->InfoText(e), expected);
   Window->SelectNode(e);
-  EXPECT_EQ(Window->InfoLabel()->text(), QString(expected).replace("\r\n", "\n"));
+  EXPECT_EQ(Control<QLabel>("Info")->text(), QString(expected).replace("\r\n", "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,28 +126,28 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {"Inhalt:", "  Netzwerkschränke: 1", "  Patchpanels / Geräte: 3",
                   "  Ports: 78, davon belegt: 16, im Grundriss platziert: 16", "", PrintLine}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST_F(UiTest, CaptionAndStatusFollowTheUnsavedSites) {
   Open();
   const QString folderPart = "Datenordner: " + DefaultFolder();
   EXPECT_EQ(Window->windowTitle(), Caption + " *");
-  EXPECT_EQ(Window->StatusLabel()->text(),
+  EXPECT_EQ(Control<QLabel>("Status")->text(),
             folderPart + "   |   1 Standort(e)   |   1 mit ungespeicherten Änderungen");
 
   Window->AddElement(ntSite);
-  EXPECT_EQ(Window->StatusLabel()->text(),
+  EXPECT_EQ(Control<QLabel>("Status")->text(),
             folderPart + "   |   2 Standort(e)   |   2 mit ungespeicherten Änderungen");
 
   SaveAllClean();
   EXPECT_EQ(Window->windowTitle(), Caption);
-  EXPECT_EQ(Window->StatusLabel()->text(), folderPart + "   |   2 Standort(e)");
+  EXPECT_EQ(Control<QLabel>("Status")->text(), folderPart + "   |   2 Standort(e)");
 
   // A site without a file counts as unsaved although it is not marked modified.
   Site()->FileName.clear();
   Window->UpdateTitle();
   EXPECT_EQ(Window->windowTitle(), Caption + " *");
-  EXPECT_EQ(Window->StatusLabel()->text(),
+  EXPECT_EQ(Control<QLabel>("Status")->text(),
             folderPart + "   |   2 Standort(e)   |   1 mit ungespeicherten Änderungen");
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// Where the main window opens: its wanted client size, centred on the screen's free area and made
+// smaller where that area is smaller, so the menu, tool bars and status line are always on screen.
+
+#include <QRect>
+
+// Room left for the window frame and title bar, which the client area does not include.
+inline constexpr int FrameAllowanceX = 8;
+inline constexpr int FrameAllowanceY = 40;
+
+// Client rectangle for a window of `wanted` client size on a screen whose free area is `available`.
+inline QRect StartGeometry(QSize wanted, const QRect& available) {
+  const QSize size = wanted.boundedTo(available.size() - QSize(FrameAllowanceX, FrameAllowanceY));
+  QRect r(QPoint(0, 0), size);
+  r.moveCenter(available.center());
+  // The frame's title bar sits above the client area: keep it on screen too.
+  r.moveTop(std::max(r.top(), available.top() + FrameAllowanceY - FrameAllowanceX / 2));
+  return r;
+}
