@@ -1,4 +1,6 @@
 // One main for every test executable: a headless Qt application, so fonts and images work.
+#include "ResetStateListener.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -12,5 +14,6 @@ int main(int argc, char** argv) {
   QFont::insertSubstitutions("Segoe UI", {"Noto Sans", "DejaVu Sans"});
   QFont::insertSubstitutions("Consolas", {"Noto Sans Mono", "DejaVu Sans Mono"});
   ::testing::InitGoogleTest(&argc, argv);
+  TResetStateListener::Install();
   return RUN_ALL_TESTS();
 }

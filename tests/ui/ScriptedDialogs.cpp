@@ -1,6 +1,12 @@
 #include "ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPrinter>
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 const char* DialogKindName(TDialogKind kind) {
   switch (kind) {
@@ -11,6 +17,8 @@ const char* DialogKindName(TDialogKind kind) {
     case TDialogKind::OpenFileName: return "OpenFileName";
     case TDialogKind::SaveFileName: return "SaveFileName";
     case TDialogKind::PickFolder: return "PickFolder";
+    case TDialogKind::ShowModal: return "ShowModal";
+    case TDialogKind::PrintDialog: return "PrintDialog";
     case TDialogKind::OpenWithDesktop: return "OpenWithDesktop";
     case TDialogKind::SetClipboardText: return "SetClipboardText";
   }
@@ -41,6 +49,14 @@ void TScriptedDialogs::ExpectInput(const QStringList& answers, const QString& te
 void TScriptedDialogs::ExpectInputCancel(const QString& textPart) {
   FQueue.push_back({TDialogKind::InputQuery, textPart, TAnswer::Cancel, {}, {}});
 }
+
+void TScriptedDialogs::ExpectModal(TModalStep step, const QString& titlePart) {
+  FQueue.push_back({TDialogKind::ShowModal, titlePart, TAnswer::Yes, {}, {}, std::move(step)});
+}
+void TScriptedDialogs::ExpectPrint(const QString& pdfFile) {
+  FQueue.push_back({TDialogKind::PrintDialog, {}, TAnswer::Yes, pdfFile});
+}
+void TScriptedDialogs::ExpectPrintCancel() { FQueue.push_back({TDialogKind::PrintDialog, {}, TAnswer::Cancel, {}}); }
 
 void TScriptedDialogs::VerifyAllUsed() {
   for (const TExpected& e : FQueue)
@@ -106,6 +122,34 @@ QString TScriptedDialogs::SaveFileName(const QString& title, const QString&, con
 QString TScriptedDialogs::PickFolder(const QString& title, const QString&) {
   const TExpected* e = Take({TDialogKind::PickFolder, title});
   return e ? e->Result : QString();
+}
+
+int TScriptedDialogs::ShowModal(QDialog& window) {
+  const TExpected* e = Take({TDialogKind::ShowModal, window.windowTitle()});
+  if (!e) return QDialog::Rejected;
+  // A copy: the step may open further dialogs, which replace the taken expectation.
+  const TModalStep step = e->Step;
+  // As exec() does: a fresh result, and the window is the active modal one while it is shown.
+  const bool wasModal = window.testAttribute(Qt::WA_ShowModal);
+  window.setResult(QDialog::Rejected);
+  window.setAttribute(Qt::WA_ShowModal, true);
+  window.show();
+  QApplication::processEvents();
+  if (step) step(window);
+  if (window.isVisible()) {
+    ADD_FAILURE() << "modal window \"" << window.windowTitle().toStdString() << "\" still open after its step";
+    window.hide();
+  }
+  window.setAttribute(Qt::WA_ShowModal, wasModal);
+  return window.result();
+}
+
+bool TScriptedDialogs::PrintDialog(QPrinter& printer) {
+  const TExpected* e = Take({TDialogKind::PrintDialog, printer.docName()});
+  if (!e || e->Answer != TAnswer::Yes) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(e->Result);
+  return true;
 }
 
 void TScriptedDialogs::OpenWithDesktop(const QString& pathOrUrl) { Take({TDialogKind::OpenWithDesktop, pathOrUrl}); }

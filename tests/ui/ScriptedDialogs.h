@@ -8,17 +8,22 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 enum class TDialogKind { Confirm, AskYesNoCancel, ShowMessage, InputQuery, OpenFileName, SaveFileName, PickFolder,
-                         OpenWithDesktop, SetClipboardText };
+                         ShowModal, PrintDialog, OpenWithDesktop, SetClipboardText };
+
+// What a test does with a modal window while it is shown: clicks, keys, and finally closing it
+// (accept, reject or a button that does so), as a user would.
+using TModalStep = std::function<void(QDialog&)>;
 
 const char* DialogKindName(TDialogKind kind);
 
 // One call as it happened.
 struct TDialogCall {
   TDialogKind Kind;
-  QString Text;                          // question, message, title, path or clipboard text
+  QString Text;                          // question, message, title, path, document or clipboard text
   TAnswer DefaultButton = TAnswer::No;   // AskYesNoCancel only
   QStringList Values{};                  // InputQuery only: the values the fields started with
 };
@@ -36,6 +41,13 @@ class TScriptedDialogs : public TDialogs {
   // An input query answered with OK and these field values, or cancelled.
   void ExpectInput(const QStringList& answers, const QString& textPart = {});
   void ExpectInputCancel(const QString& textPart = {});
+  // A modal window whose title contains `titlePart`, driven by `step` while it is shown.
+  void ExpectModal(TModalStep step, const QString& titlePart = {});
+  // The print dialog: confirmed with the printer set to write a PDF file, or cancelled.
+  void ExpectPrint(const QString& pdfFile);
+  void ExpectPrintCancel();
+  // The installed printers PrinterNames() answers; none unless set.
+  void SetPrinterNames(const QStringList& names) { FPrinters = names; }
 
   // Fails the test when expected calls remain; then forgets them.
   void VerifyAllUsed();
@@ -51,6 +63,10 @@ class TScriptedDialogs : public TDialogs {
   QString OpenFileName(const QString& title, const QString& filter, const QString& folder) override;
   QString SaveFileName(const QString& title, const QString& filter, const QString& suggestedPath) override;
   QString PickFolder(const QString& title, const QString& startFolder) override;
+  // Shows the window (not modal: the step drives it from here) and returns the result it closed with.
+  int ShowModal(QDialog& window) override;
+  QStringList PrinterNames() override { return FPrinters; }
+  bool PrintDialog(QPrinter& printer) override;
   void OpenWithDesktop(const QString& pathOrUrl) override;
   void SetClipboardText(const QString& text) override;
 
@@ -59,8 +75,9 @@ class TScriptedDialogs : public TDialogs {
     TDialogKind Kind;
     QString TextPart;
     TAnswer Answer = TAnswer::Cancel;
-    QString Result;  // chosen file or folder
+    QString Result;  // chosen file or folder, PDF file of the print dialog
     QStringList Values{};  // input query answers
+    TModalStep Step{};     // modal windows
   };
   // Records the call and takes the matching expectation off the queue; nullptr when none fits.
   const TExpected* Take(const TDialogCall& call);
@@ -68,4 +85,5 @@ class TScriptedDialogs : public TDialogs {
   std::deque<TExpected> FQueue;
   TExpected FTaken;
   std::vector<TDialogCall> FCalls;
+  QStringList FPrinters;
 };

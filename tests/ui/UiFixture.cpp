@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "TApplication.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -23,12 +24,16 @@ void UiTest::SetUp() {
   ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
   ASSERT_TRUE(SettingsFile().startsWith(FHome.path())) << SettingsFile().toStdString();
   ASSERT_TRUE(DocumentsFolder().startsWith(FHome.path())) << DocumentsFolder().toStdString();
+  // Errors escaping an event handler are shown through the scripted dialogs, like every message.
+  ASSERT_NE(TApplication::Current(), nullptr);
+  TApplication::Current()->SetDialogs(&Dialogs);
 }
 
 void UiTest::TearDown() {
   Window.reset();
   QApplication::processEvents();  // deferred work and deleteLater of editor rows
   Dialogs.VerifyAllUsed();
+  TApplication::Current()->SetDialogs(nullptr);
   qputenv("HOME", FOldHome);
 }
 
@@ -109,12 +114,12 @@ QString UiTest::TreeTextOf(const TDocNode* e) const {
 }
 
 QString UiTest::CurrentTreeText() const {
-  QTreeWidgetItem* item = Window->Tree()->currentItem();
+  QTreeWidgetItem* item = Control<QTreeWidget>("Tree")->currentItem();
   return item ? item->text(0) : QStringLiteral("<none>");
 }
 
 QWidget* UiTest::EditorRowControl(const QString& caption) const {
-  for (QWidget* row : Window->EditorArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+  for (QWidget* row : Control<QWidget>("Editor")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     QLayout* layout = row->layout();
     if (!layout || layout->count() < 2) continue;
     auto* label = qobject_cast<QLabel*>(layout->itemAt(0)->widget());

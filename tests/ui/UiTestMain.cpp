@@ -1,8 +1,10 @@
-// The main of the widget tests: a QApplication (widgets need one) on the offscreen platform, with
-// standard paths in test mode so that nothing touches the real user's files.
+// The main of the widget tests: the program's own application object (German texts, errors of
+// event handlers shown through the dialogs) on the offscreen platform, with standard paths in test
+// mode so that nothing touches the real user's files.
+#include "ResetStateListener.h"
+#include "TApplication.h"
 #include "uDraw.h"
 
-#include <QApplication>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -16,12 +18,14 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A full-HD screen, so the window opens at its own size as on a usual desktop.
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" RACKORA_FIXTURES "/offscreen-screen.json");
   QStandardPaths::setTestModeEnabled(true);
   qInstallMessageHandler(QuietMessages);
-  QApplication app(argc, argv);
+  TApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // tests close windows with no event loop running
   InstallFontSubstitutes();
   ::testing::InitGoogleTest(&argc, argv);
+  TResetStateListener::Install();
   return RUN_ALL_TESTS();
 }

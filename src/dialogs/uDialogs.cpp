@@ -10,27 +10,59 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 // "\r\n" in the program's texts is a line break; the message box wants plain "\n".
 QString BoxText(const QString& text) { return QString(text).replace("\r\n", "\n"); }
+
+// The standard buttons read exactly these words, whatever translation Qt has loaded.
+// QMessageBox and QDialogButtonBox share the values of their StandardButton enums.
+template <typename Box>
+void SetButtonTexts(Box& box) {
+  static const std::pair<QDialogButtonBox::StandardButton, const char*> texts[] = {
+      {QDialogButtonBox::Yes, "Ja"},
+      {QDialogButtonBox::No, "Nein"},
+      {QDialogButtonBox::Cancel, "Abbrechen"},
+      {QDialogButtonBox::Ok, "OK"},
+  };
+  for (const auto& [which, text] : texts)
+    if (QAbstractButton* button = box.button(typename Box::StandardButton(which))) button->setText(text);
+}
+
+QMessageBox::StandardButton BoxButton(TAnswer answer) {
+  switch (answer) {
+    case TAnswer::Yes: return QMessageBox::Yes;
+    case TAnswer::No: return QMessageBox::No;
+    case TAnswer::Cancel: break;
+  }
+  return QMessageBox::Cancel;
+}
+
+// Qt's own file dialogs, not the desktop's: only they speak the loaded German translation.
+constexpr QFileDialog::Options FileDialogOptions = QFileDialog::DontUseNativeDialog;
 }  // namespace
 
 bool TQtDialogs::Confirm(const QString& text) {
   QMessageBox box(QMessageBox::Question, QApplication::applicationName(), BoxText(text),
                   QMessageBox::Yes | QMessageBox::No, FOwner);
   box.setDefaultButton(QMessageBox::No);
+  SetButtonTexts(box);
   return box.exec() == QMessageBox::Yes;
 }
 
 TAnswer TQtDialogs::AskYesNoCancel(const QString& text, TAnswer defaultButton) {
   QMessageBox box(QMessageBox::Question, QApplication::applicationName(), BoxText(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, FOwner);
-  box.setDefaultButton(defaultButton == TAnswer::Yes  ? QMessageBox::Yes
-                       : defaultButton == TAnswer::No ? QMessageBox::No
-                                                      : QMessageBox::Cancel);
+  box.setDefaultButton(BoxButton(defaultButton));
   box.setEscapeButton(QMessageBox::Cancel);
+  SetButtonTexts(box);
   switch (box.exec()) {
     case QMessageBox::Yes: return TAnswer::Yes;
     case QMessageBox::No: return TAnswer::No;
@@ -39,7 +71,10 @@ TAnswer TQtDialogs::AskYesNoCancel(const QString& text, TAnswer defaultButton) {
 }
 
 void TQtDialogs::ShowMessage(const QString& text) {
-  QMessageBox::information(FOwner, QApplication::applicationName(), BoxText(text));
+  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), BoxText(text), QMessageBox::Ok,
+                  FOwner);
+  SetButtonTexts(box);
+  box.exec();
 }
 
 bool TQtDialogs::InputQuery(const QString& caption, const QStringList& prompts, QStringList& values) {
@@ -53,6 +88,7 @@ bool TQtDialogs::InputQuery(const QString& caption, const QStringList& prompts, 
     edits << edit;
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  SetButtonTexts(*buttons);
   form->addRow(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -63,15 +99,25 @@ bool TQtDialogs::InputQuery(const QString& caption, const QStringList& prompts, 
 }
 
 QString TQtDialogs::OpenFileName(const QString& title, const QString& filter, const QString& folder) {
-  return QFileDialog::getOpenFileName(FOwner, title, folder, filter);
+  return QFileDialog::getOpenFileName(FOwner, title, folder, filter, nullptr, FileDialogOptions);
 }
 
 QString TQtDialogs::SaveFileName(const QString& title, const QString& filter, const QString& suggestedPath) {
-  return QFileDialog::getSaveFileName(FOwner, title, suggestedPath, filter);
+  return QFileDialog::getSaveFileName(FOwner, title, suggestedPath, filter, nullptr, FileDialogOptions);
 }
 
 QString TQtDialogs::PickFolder(const QString& title, const QString& startFolder) {
-  return QFileDialog::getExistingDirectory(FOwner, title, startFolder);
+  return QFileDialog::getExistingDirectory(FOwner, title, startFolder,
+                                           FileDialogOptions | QFileDialog::ShowDirsOnly);
+}
+
+int TQtDialogs::ShowModal(QDialog& window) { return window.exec(); }
+
+QStringList TQtDialogs::PrinterNames() { return QPrinterInfo::availablePrinterNames(); }
+
+bool TQtDialogs::PrintDialog(QPrinter& printer) {
+  QPrintDialog dialog(&printer, FOwner);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 void TQtDialogs::OpenWithDesktop(const QString& pathOrUrl) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
+class QPrinter;
 class QWidget;
 
 enum class TAnswer { Yes, No, Cancel };
@@ -24,12 +26,19 @@ class TDialogs {
   virtual QString OpenFileName(const QString& title, const QString& filter, const QString& folder) = 0;
   virtual QString SaveFileName(const QString& title, const QString& filter, const QString& suggestedPath) = 0;
   virtual QString PickFolder(const QString& title, const QString& startFolder) = 0;
+  // Shows a window of the program modally until it closes; returns its result (QDialog::Accepted
+  // or QDialog::Rejected, or what it passed to done()).
+  virtual int ShowModal(QDialog& window) = 0;
+  // The installed printers by name; empty when there is none.
+  virtual QStringList PrinterNames() = 0;
+  // Lets the user choose printer and settings; false when cancelled.
+  virtual bool PrintDialog(QPrinter& printer) = 0;
   // Opens a file, folder or web/mail address with the desktop's default application.
   virtual void OpenWithDesktop(const QString& pathOrUrl) = 0;
   virtual void SetClipboardText(const QString& text) = 0;
 };
 
-// The real dialogs, parented to `owner`.
+// The real dialogs, parented to `owner`; their titles are the application name.
 class TQtDialogs : public TDialogs {
  public:
   explicit TQtDialogs(QWidget* owner = nullptr) : FOwner(owner) {}
@@ -42,6 +51,9 @@ class TQtDialogs : public TDialogs {
   QString OpenFileName(const QString& title, const QString& filter, const QString& folder) override;
   QString SaveFileName(const QString& title, const QString& filter, const QString& suggestedPath) override;
   QString PickFolder(const QString& title, const QString& startFolder) override;
+  int ShowModal(QDialog& window) override;
+  QStringList PrinterNames() override;
+  bool PrintDialog(QPrinter& printer) override;
   void OpenWithDesktop(const QString& pathOrUrl) override;
   void SetClipboardText(const QString& text) override;
 

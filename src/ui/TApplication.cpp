@@ -1,0 +1,48 @@
+#include "TApplication.h"
+
+#include "FileErrorText.h"
+#include "uDialogs.h"
+#include "uModel.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+
+#include <exception>
+#include <new>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Rackora"));
+  // Qt's own texts (standard buttons, file dialogs, context menus of edit fields) in German.
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  if (FQtTranslation.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&FQtTranslation);
+  else
+    qWarning("Qt's German translation (qtbase_de.qm) was not found; Qt's own texts stay English.");
+}
+
+TApplication* TApplication::Current() { return dynamic_cast<TApplication*>(QCoreApplication::instance()); }
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  QString error;
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const ERackoraError& e) {
+    error = e.Message();
+  } catch (const std::bad_alloc&) {
+    error = QStringLiteral("Nicht genügend Arbeitsspeicher für diesen Vorgang.");
+  } catch (const std::exception& e) {
+    error = QStringLiteral("Unerwarteter Fehler: ") + GermanFileError(QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    error = QStringLiteral("Unerwarteter Fehler.");
+  }
+  // Shown outside the handler: the message box runs an event loop of its own.
+  ShowError(error);
+  return false;
+}
+
+void TApplication::ShowError(const QString& text) {
+  if (FDialogs)
+    FDialogs->ShowMessage(text);
+  else
+    qCritical("%s", qUtf8Printable(text));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The program's application object: German from the first window on, and no exception ever
+// unwinds through Qt's event loop — one that escapes an event handler is shown as a German
+// message and the program goes on.
+
+#include <QApplication>
+#include <QTranslator>
+
+class TDialogs;
+
+class TApplication : public QApplication {
+ public:
+  TApplication(int& argc, char** argv);
+
+  // The running application; nullptr when it is not a TApplication.
+  static TApplication* Current();
+  // Where escaped errors are shown; without dialogs they go to the log only. Not owned.
+  void SetDialogs(TDialogs* dialogs) { FDialogs = dialogs; }
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  void ShowError(const QString& text);
+
+  TDialogs* FDialogs = nullptr;
+  QTranslator FQtTranslation;
+};

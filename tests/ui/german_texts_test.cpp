@@ -1,0 +1,136 @@
+// Qt's own texts in German: the translation is loaded at start, the standard buttons of the
+// program's questions read exactly "Ja", "Nein", "Abbrechen" and "OK", and every box is titled
+// "Rackora".
+#include "uDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+namespace {
+QStringList ButtonTexts(const QWidget& window) {
+  QStringList texts;
+  for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+    if (b->isVisible() && !b->text().isEmpty()) texts << b->text();
+  texts.sort();
+  return texts;
+}
+
+QStringList LabelTexts(const QWidget& window) {
+  QStringList texts;
+  for (const QLabel* l : window.findChildren<QLabel*>())
+    if (l->isVisible()) texts << l->text();
+  return texts;
+}
+
+// Runs `look` on the modal window that `open` shows, then closes it with the button reading
+// `closeWith` (or rejects it, so a failed look never leaves the test waiting).
+void LookAtModal(const std::function<void()>& open, const std::function<void(QWidget&)>& look,
+                 const QString& closeWith) {
+  bool looked = false;
+  QTimer::singleShot(0, qApp, [&] {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window) return;
+    looked = true;
+    look(*window);
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->text() == closeWith) {
+        b->click();
+        return;
+      }
+    ADD_FAILURE() << "no button \"" << closeWith.toStdString() << "\"";
+    if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+  });
+  open();
+  EXPECT_TRUE(looked) << "no modal window was shown";
+}
+}  // namespace
+
+struct BoxCase {
+  const char* Name;
+  std::function<void(TQtDialogs&)> Open;
+  QString Title;
+  QStringList Buttons;  // sorted
+};
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.Name; }
+
+class QtDialogsGermanTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(QtDialogsGermanTest, TitleAndButtonTexts) {
+  const BoxCase& c = GetParam();
+  TQtDialogs dialogs;
+  QString title;
+  QStringList buttons;
+  LookAtModal([&] { c.Open(dialogs); },
+              [&](QWidget& window) {
+                title = window.windowTitle();
+                buttons = ButtonTexts(window);
+              },
+              c.Buttons.back());
+  EXPECT_EQ(title.toStdString(), c.Title.toStdString());
+  EXPECT_EQ(buttons.join('|').toStdString(), c.Buttons.join('|').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, QtDialogsGermanTest,
+    ::testing::Values(
+        BoxCase{"Confirm", [](TQtDialogs& d) { EXPECT_FALSE(d.Confirm("Wirklich löschen?")); }, "Rackora",
+                {"Ja", "Nein"}},
+        BoxCase{"AskYesNoCancel",
+                [](TQtDialogs& d) { EXPECT_EQ(d.AskYesNoCancel("Speichern?", TAnswer::Yes), TAnswer::No); },
+                "Rackora", {"Abbrechen", "Ja", "Nein"}},
+        BoxCase{"ShowMessage", [](TQtDialogs& d) { d.ShowMessage("Gespeichert."); }, "Rackora", {"OK"}},
+        BoxCase{"InputQuery",
+                [](TQtDialogs& d) {
+                  QStringList values{"1"};
+                  EXPECT_TRUE(d.InputQuery("Neue Etage", {"Nummer"}, values));
+                },
+                "Neue Etage", {"Abbrechen", "OK"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(QtGerman, TranslationAndLocaleLoadedAtStart) {
+  EXPECT_EQ(QLocale().language(), QLocale::German);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+  // A button box whose texts nobody set.
+  QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+  EXPECT_EQ(box.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Ja"));
+  EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+  // The context menu of every edit field.
+  QLineEdit edit;
+  const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  QStringList actions;
+  for (const QAction* a : menu->actions())
+    if (!a->isSeparator()) actions << a->text();
+  EXPECT_TRUE(actions.join('|').contains(QStringLiteral("Alles auswählen"))) << actions.join('|').toStdString();
+  EXPECT_FALSE(actions.join('|').contains(QStringLiteral("Select All"))) << actions.join('|').toStdString();
+}
+
+TEST(QtGerman, FolderPickerIsQtsOwnInGerman) {
+  QTemporaryDir start;
+  TQtDialogs dialogs;
+  QString title;
+  QStringList labels, buttons;
+  LookAtModal([&] { EXPECT_TRUE(dialogs.PickFolder("Datenordner wählen", start.path()).isEmpty()); },
+              [&](QWidget& window) {
+                title = window.windowTitle();
+                labels = LabelTexts(window);
+                buttons = ButtonTexts(window);
+              },
+              "Abbrechen");
+  EXPECT_EQ(title.toStdString(), "Datenordner wählen");
+  EXPECT_TRUE(labels.contains("Suchen in:")) << labels.join('|').toStdString();
+  EXPECT_TRUE(buttons.contains("&Auswählen")) << buttons.join('|').toStdString();
+}
