@@ -4,6 +4,7 @@
 #include "uMain.h"
 
 #include <QAbstractItemDelegate>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -23,7 +24,7 @@ QString TMainForm::PlacementText(const TPort& port, const TDocNode* node) const 
 }
 
 void TMainForm::FillPortGrid(TPatchPanel* p) {
-  FFillingGrid = true;
+  const QScopedValueRollback filling(FFillingGrid, true);
   FGrid->setUpdatesEnabled(false);
   FGrid->setRowCount(p->PortCount());
   for (int i = 0; i < p->PortCount(); ++i) {
@@ -33,7 +34,6 @@ void TMainForm::FillPortGrid(TPatchPanel* p) {
     FGrid->setItem(i, 8, Cell(PlacementText(port, p), false));
   }
   FGrid->setUpdatesEnabled(true);
-  FFillingGrid = false;
 }
 
 void TMainForm::CommitOpenEditors() {

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -69,15 +68,7 @@ void UiTest::WriteText(const QString& path, const QByteArray& text) {
   WriteBytes(path, text);
 }
 
-QString UiTest::Python(const QString& script, const QStringList& args) {
-  // The system interpreter when there is one: version-manager shims on PATH take a second to start.
-  const QString python = QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : "python3";
-  QProcess p;
-  p.start(python, QStringList{"-c", script} + args);
-  EXPECT_TRUE(p.waitForFinished(60000));
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString UiTest::Python(const QString& script, const QStringList& args) { return RunPython(script, args); }
 
 QMap<QString, QString> UiTest::IniByPython() const {
   const QString script = QStringLiteral(
