@@ -138,6 +138,27 @@ void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPor
 TPortRef OutletAt(const TRectF& r, TFloor& floor, const QPointF& pt, float radius);
 TConstPortRef OutletAt(const TRectF& r, const TFloor& floor, const QPointF& pt, float radius);
 
+// The plan editor's view: Zoom in box units per image pixel, PanX/PanY the image's top-left corner
+// in box units (origin at the box's top left).
+struct TPlanView {
+  float Zoom = 1;
+  float PanX = 0, PanY = 0;
+};
+constexpr float PlanZoomMin = 0.02f, PlanZoomMax = 20.0f;
+// The image rectangle in the box for an image of w × h pixels; (0, 0, 0, 0) when there is no image.
+TRectF PlanImageRect(const TPlanView& view, int imageW, int imageH);
+// The view that fits the image into a box of boxW × boxH units with a margin of 12; the given view
+// unchanged when the box is less than 20 wide or there is no image.
+TPlanView FitPlan(const TPlanView& view, float boxW, float boxH, int imageW, int imageH);
+// Zooms by 1.15 per wheel notch (delta 120), limited to PlanZoomMin … PlanZoomMax, keeping the
+// image point under the box point `anchor` in place.
+TPlanView ZoomPlanAt(const TPlanView& view, float wheelDelta, const QPointF& anchor);
+// The position of box point p as fractions 0 … 1 of the image rectangle r, each limited to 0 … 1;
+// (0, 0) for an empty rectangle.
+QPointF PlanFraction(const TRectF& r, const QPointF& p);
+// The box point of the fractions (fx, fy) of the image rectangle r.
+QPointF PlanBoxPoint(const TRectF& r, float fx, float fy);
+
 // ---- Print pages (A4 landscape, laid out in millimetres) ----------------------------------------
 
 struct TPageMap {
