@@ -293,7 +293,7 @@ void TMainForm::BuildPanelArea(QWidget* content) {
   AddRowButton(tools, "Kabel/Farbe der Zeile auf alle Ports", 250, [this] { ApplyCableToAllPorts(); });
   AddRowButton(tools, "Port leeren", 110, [this] { ClearPort(); });
   tools->addSpacing(16);
-  AddRowButton(tools, "Im Grundriss zeigen", 150, nullptr);
+  AddRowButton(tools, "Im Grundriss zeigen", 150, [this] { ShowPortInPlan(); });
   tools->addStretch();
   layout->addWidget(FPortTools);
 
@@ -352,11 +352,11 @@ void TMainForm::BuildPlanArea(QWidget* content) {
   auto* tools = new QHBoxLayout(toolRow);
   tools->setContentsMargins(0, 4, 0, 4);
   tools->setSpacing(0);
-  AddRowButton(tools, "Grundriss laden…", 130, nullptr);
-  AddRowButton(tools, "Grundriss entfernen", 140, nullptr);
-  AddRowButton(tools, "Einpassen", 80, nullptr);
+  AddRowButton(tools, "Grundriss laden…", 130, [this] { LoadPlan(); });
+  AddRowButton(tools, "Grundriss entfernen", 140, [this] { RemovePlan(); });
+  AddRowButton(tools, "Einpassen", 80, [this] { FitPlanClick(); });
   tools->addSpacing(16);
-  AddRowButton(tools, "Platzierung entfernen", 150, nullptr);
+  AddRowButton(tools, "Platzierung entfernen", 150, [this] { RemovePlacement(); });
   tools->addSpacing(12);
   FPlanHint = new QLabel(toolRow);
   FPlanHint->setObjectName("PlanHint");
@@ -406,6 +406,7 @@ void TMainForm::BuildPlanArea(QWidget* content) {
   splitter->setSizes({800, 334});
   area->addWidget(splitter, 1);
   static_cast<QVBoxLayout*>(content->layout())->addWidget(FPlanArea, 1);
+  ConnectPlanArea();
 }
 
 void TMainForm::BuildLogo() {

@@ -31,6 +31,8 @@ class QVBoxLayout;
 class QWidget;
 class TDialogs;
 class TPaintBox;
+struct TPlanView;
+struct TRectF;
 
 class TMainForm : public QMainWindow {
  public:
@@ -86,9 +88,22 @@ class TMainForm : public QMainWindow {
   void AutoLabelPorts();
   void ApplyCableToAllPorts();
   void ClearPort();
+  void ShowPortInPlan();
 
   // ---- Rack and panel views
   void RackBoxMouseDown(const QPointF& pt, bool doubleClick);
+
+  // ---- Floor-plan editor
+  TRectF PlanImageRect() const;
+  void FitPlan();
+  void UpdatePlanHint();
+  void FillOutletList();
+  void SelectOutlet(TPort* port);
+  void PlaceOutlet(TPort* port, const QPointF& pt);
+  void LoadPlan();
+  void RemovePlan();
+  void FitPlanClick();
+  void RemovePlacement();
 
   // ---- Element commands
   TDocNode* AddElement(TNodeType kind);
@@ -107,6 +122,8 @@ class TMainForm : public QMainWindow {
   TWorkspace& Workspace() { return *FWs; }
   TDocNode* Current() const { return FCurrent; }
   int SelectedPort() const { return FSelPort; }
+  TPort* PlanSelection() const { return FPlanSel; }
+  TPlanView PlanView() const;
   QTreeWidgetItem* ItemOf(const TDocNode* e) const;
 
  protected:
@@ -158,6 +175,22 @@ class TMainForm : public QMainWindow {
   void RackBoxPaint(QPainter& canvas);
   void FrontBoxPaint(QPainter& canvas);
 
+  // Floor-plan editor: the box's input, the outlet list's notifications
+  void ConnectPlanArea();
+  void PlanAreaShown();
+  void PlanBoxPaint(QPainter& canvas);
+  void PlanMouseDown(Qt::MouseButton button, bool doubleClick, const QPointF& pt);
+  void PlanMouseMove(const QPointF& pt);
+  void PlanMouseUp();
+  bool PlanMouseWheel(float wheelDelta);
+  // Escape during a drag puts the marker back; true when the key was consumed.
+  bool PlanKeyDown(int key);
+  void StartPlanPan(const QPointF& pt);
+  void SetPlanView(const TPlanView& view);
+  void OpenOutletPanel(const TPortRef& outlet);
+  void OutletListChange();
+  void OutletFilterChange();
+
   TDialogs& FDialogs;
   std::unique_ptr<TWorkspace> FWs;
   TFolderLock FLock;  // held on the open data folder, so a second program can warn
@@ -175,6 +208,7 @@ class TMainForm : public QMainWindow {
   TPort* FDragPort = nullptr;
   bool FDragMoved = false, FPanning = false;
   QPointF FLastPt, FMousePt;
+  QPointF FDragFrom;  // the dragged outlet's fractions at the press, restored by Escape
 
   // Controls
   QWidget* FToolBar = nullptr;

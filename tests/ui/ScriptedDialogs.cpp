@@ -39,6 +39,9 @@ void TScriptedDialogs::ExpectMessage(const QString& textPart) {
 void TScriptedDialogs::ExpectFolder(const QString& chosen) {
   FQueue.push_back({TDialogKind::PickFolder, {}, TAnswer::Yes, chosen});
 }
+void TScriptedDialogs::ExpectOpenFile(const QString& chosen, const QString& titlePart) {
+  FQueue.push_back({TDialogKind::OpenFileName, titlePart, TAnswer::Yes, chosen});
+}
 void TScriptedDialogs::ExpectOpenWithDesktop(const QString& textPart) {
   FQueue.push_back({TDialogKind::OpenWithDesktop, textPart, TAnswer::Yes, {}});
 }

@@ -1,0 +1,292 @@
+// The floor-plan editor's box: painting, zoom and pan, placing and dragging outlets, and the
+// commands of its tool row.
+#include "AppTheme.h"
+#include "TPaintBox.h"
+#include "uDialogs.h"
+#include "uDraw.h"
+#include "uMain.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTableWidget>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float MarkerRadius = 9;
+constexpr float LabelSize = 12;
+constexpr int MaxPlanSide = 6000;  // pixels of the longer side; larger plans are scaled down
+
+// Passes the events of a widget to a hook; the hook's result says whether the event is consumed.
+class TEventHook : public QObject {
+ public:
+  TEventHook(QObject* watched, std::function<bool(QEvent*)> hook) : QObject(watched), FHook(std::move(hook)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return FHook(event); }
+
+ private:
+  std::function<bool(QEvent*)> FHook;
+};
+
+}  // namespace
+
+void TMainForm::ConnectPlanArea() {
+  FPlanBox->setMouseTracking(true);  // the wheel's anchor and the cursor follow the mouse
+  FPlanBox->setFocusPolicy(Qt::ClickFocus);
+  FPlanBox->OnPaint = [this](QPainter& canvas) { PlanBoxPaint(canvas); };
+  FPlanBox->OnMouseDown = [this](QMouseEvent* e) { PlanMouseDown(e->button(), false, e->position()); };
+  FPlanBox->OnDoubleClick = [this](QMouseEvent* e) { PlanMouseDown(e->button(), true, e->position()); };
+  FPlanBox->OnMouseMove = [this](QMouseEvent* e) { PlanMouseMove(e->position()); };
+  FPlanBox->OnMouseUp = [this](QMouseEvent*) { PlanMouseUp(); };
+  FPlanBox->OnWheel = [this](QWheelEvent* e) {
+    FMousePt = e->position();
+    e->setAccepted(PlanMouseWheel(static_cast<float>(e->angleDelta().y())));
+  };
+  new TEventHook(FPlanBox, [this](QEvent* e) {
+    return e->type() == QEvent::KeyPress && PlanKeyDown(static_cast<QKeyEvent*>(e)->key());
+  });
+  // Every time the plan area appears (a floor is shown), the outlet list and the hint are renewed.
+  new TEventHook(FPlanArea, [this](QEvent* e) {
+    if (e->type() == QEvent::Show) PlanAreaShown();
+    return false;
+  });
+  connect(FChkUnplaced, &QCheckBox::toggled, this, [this] { OutletFilterChange(); });
+  connect(FSearch, &QLineEdit::textChanged, this, [this] { OutletFilterChange(); });
+  connect(FPortList, &QListWidget::currentRowChanged, this, [this] { OutletListChange(); });
+}
+
+TPlanView TMainForm::PlanView() const { return {FZoom, FPanX, FPanY}; }
+
+void TMainForm::SetPlanView(const TPlanView& view) {
+  FZoom = view.Zoom;
+  FPanX = view.PanX;
+  FPanY = view.PanY;
+}
+
+TRectF TMainForm::PlanImageRect() const {
+  const QImage* image = FPlanFloor ? PlanImage(*FPlanFloor) : nullptr;
+  return image ? ::PlanImageRect(PlanView(), image->width(), image->height()) : TRectF{};
+}
+
+void TMainForm::FitPlan() {
+  const QImage* image = FPlanFloor ? PlanImage(*FPlanFloor) : nullptr;
+  if (!image) return;
+  SetPlanView(::FitPlan(PlanView(), static_cast<float>(FPlanBox->width()), static_cast<float>(FPlanBox->height()),
+                        image->width(), image->height()));
+}
+
+void TMainForm::PlanBoxPaint(QPainter& canvas) {
+  if (!FPlanFloor) return;
+  if (PlanImage(*FPlanFloor)) {
+    if (FAutoFit) FitPlan();
+    const TRectF r = PlanImageRect();
+    FillBox(canvas, {r.Left + 4, r.Top + 4, r.Right + 4, r.Bottom + 4}, 0x40000000, 0);
+    DrawPlan(canvas, r, *FPlanFloor, FPlanSel, MarkerRadius, LabelSize, true);
+  } else {
+    const TRectF box{0, 0, static_cast<float>(FPlanBox->width()), static_cast<float>(FPlanBox->height())};
+    TextInRect(canvas, box, QStringLiteral("Kein Grundriss vorhanden.\r\n„Grundriss laden…“ wählt ein Bild aus."), 16,
+               IsDarkTheme() ? 0xFFA8B0B8 : 0xFF404850, taCenter, taCenter, false, true);
+  }
+}
+
+bool TMainForm::PlanMouseWheel(float wheelDelta) {
+  if (!FPlanFloor || !PlanImage(*FPlanFloor)) return false;
+  if (FAutoFit) FitPlan();  // zooming starts from the fitted view
+  SetPlanView(ZoomPlanAt(PlanView(), wheelDelta, FMousePt));
+  FAutoFit = false;
+  FPlanBox->update();
+  return true;
+}
+
+void TMainForm::StartPlanPan(const QPointF& pt) {
+  FPanning = true;
+  FLastPt = pt;
+  FPlanBox->setCursor(Qt::ClosedHandCursor);
+}
+
+void TMainForm::PlanMouseDown(Qt::MouseButton button, bool doubleClick, const QPointF& pt) {
+  FMousePt = pt;
+  if (!FPlanFloor || !PlanImage(*FPlanFloor)) return;
+  const TRectF r = PlanImageRect();
+  const TPortRef hit = OutletAt(r, *FPlanFloor, pt, MarkerRadius);
+  if (button != Qt::LeftButton) {
+    StartPlanPan(pt);
+    return;
+  }
+  if (hit.Port) {
+    SelectOutlet(hit.Port);
+    if (doubleClick) {
+      OpenOutletPanel(hit);
+    } else {
+      FDragPort = hit.Port;
+      FDragMoved = false;
+      FDragFrom = {hit.Port->PlanX, hit.Port->PlanY};
+    }
+    return;
+  }
+  if (FPlanSel && FPlanSel->PlanFloor != FPlanFloor->Id && r.Contains(pt)) {
+    if (FPlanSel->IsPlaced()) {
+      const TDocNode* other = FindNode(FPlanFloor->Ancestor(ntSite), FPlanSel->PlanFloor);
+      if (other && !Confirm("Die Dose ist bereits auf Etage \"" + other->Name + "\" platziert. Hierher verschieben?"))
+        return;
+    }
+    PlaceOutlet(FPlanSel, pt);
+    return;
+  }
+  StartPlanPan(pt);
+}
+
+void TMainForm::OpenOutletPanel(const TPortRef& outlet) {
+  SelectNode(outlet.Panel);
+  const int row = outlet.Port->Number - 1;
+  if (CurrentPanel() != outlet.Panel || row < 0 || row >= FGrid->rowCount()) return;
+  FGrid->setCurrentCell(row, std::max(FGrid->currentColumn(), 0));
+  FSelPort = row;
+  FFrontBox->update();
+}
+
+void TMainForm::PlanMouseMove(const QPointF& pt) {
+  FMousePt = pt;
+  if (FDragPort) {
+    const TRectF r = PlanImageRect();
+    if (r.Width() <= 0) return;
+    const QPointF f = PlanFraction(r, pt);  // beyond the image the marker stays on its edge
+    FDragPort->PlanX = static_cast<float>(f.x());
+    FDragPort->PlanY = static_cast<float>(f.y());
+    FDragMoved = true;
+    FPlanBox->update();
+  } else if (FPanning) {
+    FPanX += static_cast<float>(pt.x() - FLastPt.x());
+    FPanY += static_cast<float>(pt.y() - FLastPt.y());
+    FLastPt = pt;
+    FAutoFit = false;
+    FPlanBox->update();
+  } else if (FPlanFloor && PlanImage(*FPlanFloor)) {
+    const bool overMarker = OutletAt(PlanImageRect(), *FPlanFloor, pt, MarkerRadius).Port;
+    FPlanBox->setCursor(overMarker ? Qt::SizeAllCursor : Qt::ArrowCursor);
+  }
+}
+
+void TMainForm::PlanMouseUp() {
+  if (FDragPort && FDragMoved) NodeChanged(FPlanFloor);  // one change per drag, at its end
+  FDragPort = nullptr;
+  FPanning = false;
+  FPlanBox->setCursor(Qt::ArrowCursor);
+}
+
+bool TMainForm::PlanKeyDown(int key) {
+  if (key != Qt::Key_Escape || !FDragPort) return false;
+  FDragPort->PlanX = static_cast<float>(FDragFrom.x());
+  FDragPort->PlanY = static_cast<float>(FDragFrom.y());
+  FDragPort = nullptr;
+  FDragMoved = false;
+  FPlanBox->update();
+  return true;
+}
+
+void TMainForm::PlaceOutlet(TPort* port, const QPointF& pt) {
+  const QPointF f = PlanFraction(PlanImageRect(), pt);
+  port->PlanFloor = FPlanFloor->Id;
+  port->PlanX = static_cast<float>(f.x());
+  port->PlanY = static_cast<float>(f.y());
+  NodeChanged(FPlanFloor);
+  // Move on to the next unplaced outlet of the building, whatever the list shows; no wrap-around.
+  TPort* next = nullptr;
+  TDocNode* building = FPlanFloor->Ancestor(ntBuilding);
+  const TPortRefs order = building ? OutletPorts(building) : TPortRefs{};
+  auto it = std::find_if(order.begin(), order.end(), [port](const TPortRef& r) { return r.Port == port; });
+  if (it != order.end()) {
+    it = std::find_if(std::next(it), order.end(), [](const TPortRef& r) { return !r.Port->IsPlaced(); });
+    if (it != order.end()) next = it->Port;
+  }
+  FPlanSel = next;
+  FillOutletList();
+  SelectOutlet(next);
+}
+
+void TMainForm::LoadPlan() {
+  if (!FPlanFloor) return;
+  const QString file = FDialogs.OpenFileName(
+      "Grundriss für \"" + FPlanFloor->Name + "\" laden",
+      QStringLiteral("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff);;Alle Dateien (*)"), QString());
+  if (file.isEmpty()) return;
+  QByteArray data;
+  QString ext;
+  QString refusal = LoadImageFile(file, MaxPlanSide, data, ext);
+  if (!refusal.isEmpty()) {
+    // The shared image intake's tip speaks of files; for plans it names the plans.
+    FDialogs.ShowMessage(refusal.replace(QStringLiteral("Tipp: PDF-Dateien"), QStringLiteral("Tipp: PDF-Pläne")));
+    return;
+  }
+  FPlanFloor->SetPlan(data, ext);
+  FAutoFit = true;
+  EditorChanged(FPlanFloor);
+  UpdatePlanHint();
+  FPlanBox->update();
+  if (!PortsOnFloor(FPlanFloor).empty())
+    FDialogs.ShowMessage(
+        "Der Grundriss wurde ersetzt. Bereits platzierte Dosen behalten ihre relative Position – bitte kontrollieren.");
+}
+
+void TMainForm::RemovePlan() {
+  if (!FPlanFloor || !FPlanFloor->HasPlan()) return;
+  const TPortRefs placed = PortsOnFloor(FPlanFloor);
+  QString question = "Grundriss der Etage \"" + FPlanFloor->Name + "\" entfernen?";
+  if (!placed.empty())
+    question += QStringLiteral("\r\nDie Positionen von %1 Dosen werden ebenfalls entfernt.").arg(placed.size());
+  if (!Confirm(question)) return;
+  for (const TPortRef& ref : placed) ref.Port->ClearPlacement();
+  FPlanFloor->ClearPlan();
+  EditorChanged(FPlanFloor);
+  FillOutletList();
+  UpdatePlanHint();
+  FPlanBox->update();
+}
+
+void TMainForm::FitPlanClick() {
+  FAutoFit = true;
+  FPlanBox->update();
+}
+
+void TMainForm::RemovePlacement() {
+  if (!FPlanSel || !FPlanSel->IsPlaced()) {
+    FDialogs.ShowMessage("Bitte zuerst eine platzierte Dose auswählen (im Plan oder in der Liste).");
+    return;
+  }
+  FPlanSel->ClearPlacement();
+  NodeChanged(FPlanFloor);
+  FillOutletList();
+  UpdatePlanHint();
+  FPlanBox->update();
+}
+
+void TMainForm::ShowPortInPlan() {
+  TPatchPanel* p = CurrentPanel();
+  const int row = FGrid->currentRow();
+  if (!p || row < 0 || row >= p->PortCount()) {
+    FDialogs.ShowMessage("Bitte zuerst einen Port in der Tabelle auswählen.");
+    return;
+  }
+  TPort* port = p->Ports()[row].get();
+  TDocNode* placedOn = port->IsPlaced() ? FindNode(p->Ancestor(ntSite), port->PlanFloor) : nullptr;
+  if (placedOn && placedOn->NodeType() == ntFloor) {
+    SelectNode(placedOn);
+    SelectOutlet(port);
+  } else if (TDocNode* floor = p->Ancestor(ntFloor)) {
+    SelectNode(floor);
+    SelectOutlet(port);
+    FPlanHint->setText(
+        QStringLiteral("Port %1 ist noch nicht platziert – klicken Sie in den Grundriss, um die Dose zu setzen.")
+            .arg(port->Number));
+  }
+}

@@ -1,0 +1,97 @@
+// The floor-plan editor's outlet list and the hint that says what a click into the plan does.
+#include "TPaintBox.h"
+#include "uMain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScopedValueRollback>
+
+namespace {
+
+// Only the letters A to Z folded, so the search agrees with the program's other comparisons.
+QString FoldAZ(const QString& s) {
+  QString folded = s;
+  for (QChar& c : folded)
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + ('a' - 'A'));
+  return folded;
+}
+
+}  // namespace
+
+void TMainForm::PlanAreaShown() {
+  FillOutletList();
+  UpdatePlanHint();
+}
+
+void TMainForm::FillOutletList() {
+  const QScopedValueRollback filling(FFillingList, true);
+  FPortList->setUpdatesEnabled(false);
+  FPortList->clear();
+  FListRefs.clear();
+  int selected = -1;
+  TDocNode* building = FPlanFloor ? FPlanFloor->Ancestor(ntBuilding) : nullptr;
+  const QString search = FoldAZ(FSearch->text().trimmed());
+  for (const TPortRef& ref : building ? OutletPorts(building) : TPortRefs{}) {
+    const QString text = OutletText(ref);
+    if (FChkUnplaced->isChecked() && ref.Port->IsPlaced()) continue;
+    if (!search.isEmpty() && !FoldAZ(text).contains(search)) continue;
+    if (ref.Port == FPlanSel && selected < 0) selected = static_cast<int>(FListRefs.size());
+    FListRefs.push_back(ref);
+    if (!ref.Port->IsPlaced()) {
+      FPortList->addItem(QStringLiteral("○ ") + text);
+      continue;
+    }
+    const QString location =
+        ref.Port->PlanFloor == FPlanFloor->Id ? QStringLiteral("hier") : PlacementText(*ref.Port, FPlanFloor);
+    FPortList->addItem(QStringLiteral("✓ ") + text + QStringLiteral("   [") + location + QStringLiteral("]"));
+  }
+  FPortList->setUpdatesEnabled(true);
+  FPortList->setCurrentRow(selected);
+}
+
+void TMainForm::SelectOutlet(TPort* port) {
+  FPlanSel = port;
+  {
+    const QScopedValueRollback filling(FFillingList, true);
+    FPortList->clearSelection();
+    int row = -1;
+    for (std::size_t i = 0; i < FListRefs.size() && row < 0; ++i)
+      if (port && FListRefs[i].Port == port) row = static_cast<int>(i);
+    FPortList->setCurrentRow(row);
+    if (row >= 0) FPortList->scrollToItem(FPortList->item(row));
+  }
+  UpdatePlanHint();
+  FPlanBox->update();
+}
+
+void TMainForm::OutletListChange() {
+  if (FFillingList) return;
+  const int row = FPortList->currentRow();
+  FPlanSel = row >= 0 && row < static_cast<int>(FListRefs.size()) ? FListRefs[row].Port : nullptr;
+  UpdatePlanHint();
+  FPlanBox->update();
+}
+
+void TMainForm::OutletFilterChange() { FillOutletList(); }
+
+void TMainForm::UpdatePlanHint() {
+  if (!FPlanFloor) return;
+  QString hint;
+  if (!FPlanFloor->HasPlan()) {
+    hint = "Noch kein Grundriss – laden Sie ein Bild (PNG, JPG, BMP).";
+  } else if (!FPlanSel) {
+    hint = "Dose rechts auswählen und in den Grundriss klicken. Dosen ziehen zum Verschieben, Mausrad = Zoom, freie "
+           "Fläche ziehen = verschieben, Doppelklick auf Dose = Patchpanel öffnen.";
+  } else if (FPlanSel->PlanFloor == FPlanFloor->Id) {
+    hint = "Ausgewählte Dose ist hier platziert – zum Verschieben ziehen.";
+  } else if (FPlanSel->IsPlaced()) {
+    const TDocNode* other = FindNode(FPlanFloor->Ancestor(ntSite), FPlanSel->PlanFloor);
+    hint = other ? "Dose ist auf Etage \"" + other->Name + "\" platziert. Klick in den Plan verschiebt sie hierher."
+                 : QStringLiteral("Klicken Sie in den Grundriss, um die Dose zu platzieren.");
+  } else {
+    hint = "Klicken Sie in den Grundriss, um die ausgewählte Dose zu platzieren.";
+  }
+  FPlanHint->setText(hint);
+}
