@@ -13,6 +13,8 @@
 
 namespace {
 
+using ::operator<<;  // case names in gtest's messages
+
 const QString PlanTitle = "Grundriss für \"1. Obergeschoss\" laden";
 
 // A BMP header that claims a 50,000 × 50,000 picture, without the pixels.

@@ -8,6 +8,8 @@
 
 namespace {
 
+using ::operator<<;  // case names in gtest's messages
+
 // ---- Placing and moving on ----------------------------------------------------------------------
 
 struct MoveOnCase {
@@ -252,6 +254,26 @@ TEST_F(PlanTest, DoubleClickOnAMarkerOpensItsPanelWithTheRowSelected) {
   EXPECT_EQ(Control<QTableWidget>("PortGrid")->currentRow(), 4);
   EXPECT_EQ(Window->SelectedPort(), 4);
   EXPECT_FALSE(Modified());
+}
+
+// ---- Plan bytes that do not decode --------------------------------------------------------------
+
+TEST_F(PlanTest, UndecodablePlanBehavesAsNoPlan) {
+  Open();
+  Upper()->SetPlan(QByteArray("\x89PNG\r\n\x1a\nkaputt", 15), ".png");
+  SaveAllClean();
+  ShowFloor(Upper());
+  EXPECT_TRUE(Hint().startsWith("Dose rechts auswählen")) << "the hint looks only at the presence of bytes";
+  ChooseInList(Port(20));
+  const TPlanView before = Window->PlanView();
+  Wheel(QPointF(100, 100), 120);
+  Click(QPointF(100, 100));
+  Drag(QPointF(100, 100), QPointF(150, 120), Qt::RightButton);
+  EXPECT_EQ(Window->PlanView().Zoom, before.Zoom);
+  EXPECT_EQ(Window->PlanView().PanX, before.PanX);
+  EXPECT_FALSE(Port(20)->IsPlaced());
+  EXPECT_FALSE(Modified());
+  EXPECT_FALSE(Box()->grab().isNull());
 }
 
 }  // namespace
