@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace {
 
 // Only the letters A to Z folded, so the search agrees with the program's other comparisons.
@@ -21,6 +23,15 @@ QString FoldAZ(const QString& s) {
 }  // namespace
 
 void TMainForm::PlanAreaShown() {
+  // The selected outlet may have gone while another element was shown (fewer ports, a deleted device).
+  if (FPlanSel && FPlanFloor) {
+    const TDocNode* root = FPlanFloor;
+    while (root->Parent()) root = root->Parent();
+    TConstPortRefs ports;
+    CollectPorts(root, ports, QString(), false);
+    if (std::none_of(ports.begin(), ports.end(), [this](const TConstPortRef& r) { return r.Port == FPlanSel; }))
+      FPlanSel = nullptr;
+  }
   FillOutletList();
   UpdatePlanHint();
 }

@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 namespace {
@@ -243,6 +244,20 @@ TEST_F(PlanTest, ViewStaysWhenTheSameFloorIsShownAgain) {
   EXPECT_EQ(Window->PlanSelection(), Port(2));
   ShowFloor(Upper());
   EXPECT_EQ(Window->PlanSelection(), nullptr);
+}
+
+TEST_F(PlanTest, SelectedOutletRemovedElsewhereIsDropped) {
+  ShowGround();
+  ChooseInList(Port(20));
+  Window->SelectNode(Panel());
+  Dialogs.ExpectConfirm(true, "Ports 13 bis 24 werden entfernt. Fortfahren?");
+  EditorControl<QSpinBox>("Anzahl Ports")->setValue(12);
+  QApplication::processEvents();
+  ASSERT_EQ(Panel()->PortCount(), 12);
+  ShowFloor(Ground());
+  EXPECT_EQ(Window->PlanSelection(), nullptr);
+  EXPECT_EQ(List()->count(), 12 + 12);
+  EXPECT_TRUE(Hint().startsWith("Dose rechts auswählen"));
 }
 
 // ---- Double click -------------------------------------------------------------------------------
