@@ -27,6 +27,14 @@ QString ReaderErrorText(const QImageReader& reader) {
 }
 
 // Reads bytes into image; on failure returns false and leaves the reader's error for the caller.
+// `size` shrunk so that its longer side is `maxSize`: halves to even, at least one pixel so a very
+// thin image does not vanish.
+QSize ScaledToFit(const QSize& size, int maxSize) {
+  const double k = double(maxSize) / std::max(size.width(), size.height());
+  return {std::max(1, static_cast<int>(std::nearbyint(size.width() * k))),
+          std::max(1, static_cast<int>(std::nearbyint(size.height() * k)))};
+}
+
 bool ReadImage(QImageReader& reader, QImage& image) {
   reader.setAllocationLimit(ImageAllocationLimitMB);
   return reader.read(&image);
@@ -86,10 +94,19 @@ QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QS
   ext = LowerExtension(QFileInfo(fileName).fileName());
 
   QImage image;
+  bool scaledWhileDecoding = false;
   if (!data.isEmpty()) {  // an empty file is an empty image, not a decoding error
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // A decoder that can scale while decoding (JPEG) reads a huge photo straight at the size
+    // that is kept, so it stays within the memory limit; the others are scaled after reading.
+    const QSize full = reader.size();
+    if (maxSize > 0 && full.isValid() && std::max(full.width(), full.height()) > maxSize &&
+        reader.supportsOption(QImageIOHandler::ScaledSize)) {
+      reader.setScaledSize(ScaledToFit(full, maxSize));
+      scaledWhileDecoding = true;
+    }
     if (!ReadImage(reader, image))
       return QStringLiteral("Das Bild konnte nicht gelesen werden: ") + ReaderErrorText(reader) +
              QStringLiteral("\r\nTipp: PDF-Dateien bitte vorher als PNG oder JPG exportieren.");
@@ -97,15 +114,11 @@ QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QS
   if (image.isNull() || image.width() <= 0 || image.height() <= 0)
     return QStringLiteral("Das Bild ist leer oder wird nicht unterstützt.");
 
-  const int largest = std::max(image.width(), image.height());
-  if (maxSize > 0 && largest > maxSize) {
-    const double k = double(maxSize) / largest;
-    // Halves to even; at least one pixel so a very thin image does not vanish.
-    const int w = std::max(1, static_cast<int>(std::nearbyint(image.width() * k)));
-    const int h = std::max(1, static_cast<int>(std::nearbyint(image.height() * k)));
-    image = image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (scaledWhileDecoding) ext.clear();  // not the file's bytes any more
+  if (maxSize > 0 && std::max(image.width(), image.height()) > maxSize) {
+    image = image.scaled(ScaledToFit(image.size(), maxSize), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     ext.clear();
-  } else {
+  } else if (!ext.isEmpty()) {
     static const QStringList stored = {QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
                                        QStringLiteral(".bmp")};
     if (!stored.contains(ext)) ext.clear();

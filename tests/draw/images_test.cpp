@@ -122,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                   QSize(3000, 500), ""},
         TLoadCase{"HalvesToEvenUp", "front.png", [] { return Encoded(6000, 1003, "PNG"); }, kPng, ".png",
                   QSize(3000, 502), ""},
+        // 269 MB once decoded at full size, above the decoder's memory limit: read scaled instead.
+        TLoadCase{"HugeJpegIsReadScaled", "photo.jpg", [] { return Encoded(8200, 8200, "JPG"); }, kPng, ".png",
+                  QSize(3000, 3000), ""},
         TLoadCase{"ExactlyMaxIsKept", "front.png", [] { return Encoded(3000, 10, "PNG"); }, kOwnBytes, ".png",
                   QSize(3000, 10), ""},
         TLoadCase{"JpegContentUnderOtherName", "front.webp", [] { return Encoded(200, 100, "JPG"); }, kPng, ".png",

@@ -80,8 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadCase{"LongerSideAbove6000ScaledToPng", "gross.jpg", [] { return EncodedImage(7000, 100, 0xFF336699, "JPEG"); },
                  ".png", {6000, 86}, false, {}},
-        LoadCase{"UpperCaseJpgKeepsItsBytes", "plan.JPG", [] { return EncodedImage(500, 300, 0xFF336699, "JPEG"); },
-                 ".jpg", {500, 300}, true, {}},
+        // 384 MB once decoded, above the decoder's memory limit: read at the kept size.
+        LoadCase{"HugePhotoReadScaledToPng", "foto.jpg", [] { return EncodedImage(12000, 8000, 0xFF336699, "JPEG"); },
+                 ".png", {6000, 4000}, false, {}},
+        LoadCase{"UpperCaseJpgKeepsItsBytes", "plan.JPG", [] { return EncodedImage(5000, 3000, 0xFF336699, "JPEG"); },
+                 ".jpg", {5000, 3000}, true, {}},
         LoadCase{"PngKeepsItsBytes", "plan.png", [] { return EncodedImage(640, 480, 0xFF336699); }, ".png", {640, 480},
                  true, {}},
         LoadCase{"GifStoredAsPng", "plan.gif", [] { return QByteArray::fromBase64(TinyGif); }, ".png", {1, 1}, false,

@@ -1,5 +1,6 @@
 // The plan box under the mouse: placing and moving on, the marker hit test, dragging with the edge
 // clamp, the question for an outlet of another floor, panning, wheel zoom and the double click.
+#include "FrontProbe.h"
 #include "PlanFixture.h"
 #include "TestFiles.h"
 
@@ -268,6 +269,10 @@ TEST_F(PlanTest, DoubleClickOnAMarkerOpensItsPanelWithTheRowSelected) {
   EXPECT_EQ(Window->Current(), Panel());
   EXPECT_EQ(Control<QTableWidget>("PortGrid")->currentRow(), 4);
   EXPECT_EQ(Window->SelectedPort(), 4);
+  QApplication::processEvents();
+  const QImage front = RenderFront(*Window);
+  for (int i = 0; i < Panel()->PortCount(); ++i)
+    EXPECT_EQ(PortHighlighted(front, Control<QWidget>("FrontBox"), *Panel(), i), i == 4) << "port " << i + 1;
   EXPECT_FALSE(Modified());
 }
 

@@ -67,10 +67,10 @@ TEST_F(WindowFitTest, OpensAtItsSizeAndKeepsItForEveryElement) {
   const QSize start = Window->size();
   EXPECT_EQ(start, StartGeometry({1440, 880}, QGuiApplication::primaryScreen()->availableGeometry()).size());
   EXPECT_EQ(start, QSize(1440, 880));
-  for (const QString& name : {"PP-A1-01", "SW-Core-01", "KM-01", "Rack A1", "Erdgeschoss", "Hauptsitz"}) {
+  for (const char* name : {"PP-A1-01", "SW-Core-01", "KM-01", "Rack A1", "Erdgeschoss", "Hauptsitz"}) {
     Window->SelectNode(Node(name));
     QApplication::processEvents();
-    EXPECT_EQ(Window->size(), start) << name.toStdString();
+    EXPECT_EQ(Window->size(), start) << name;
   }
   ShowBigDevice();
   EXPECT_EQ(Window->size(), start);
@@ -243,15 +243,15 @@ TEST_F(KeyboardTest, ElementButtonsNeedASelection) {
   Window->SelectNode(Site());
   Window->DeleteElement();
   ASSERT_EQ(Window->Current(), nullptr);
-  for (const QString& caption : {"Duplizieren", "▲", "▼", "Löschen"}) EXPECT_FALSE(BarButton(caption)->isEnabled());
+  for (const char* caption : {"Duplizieren", "▲", "▼", "Löschen"}) EXPECT_FALSE(BarButton(caption)->isEnabled());
   EXPECT_TRUE(BarButton("+ Standort")->isEnabled());
   Window->AddElement(ntSite);
-  for (const QString& caption : {"Duplizieren", "▲", "▼", "Löschen"}) EXPECT_TRUE(BarButton(caption)->isEnabled());
+  for (const char* caption : {"Duplizieren", "▲", "▼", "Löschen"}) EXPECT_TRUE(BarButton(caption)->isEnabled());
 }
 
 TEST_F(KeyboardTest, EditFieldsCarryTheirCaption) {
   Open();
-  for (const QString& element : {"Hauptsitz", "Hauptgebäude", "Erdgeschoss", "Technik", "Rack A1", "PP-A1-01"}) {
+  for (const char* element : {"Hauptsitz", "Hauptgebäude", "Erdgeschoss", "Technik", "Rack A1", "PP-A1-01"}) {
     Window->SelectNode(Node(element));
     for (QWidget* row : Control<QWidget>("Editor")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
       auto* label = row->findChild<QLabel*>();
