@@ -134,6 +134,7 @@ void TMainForm::ShowNode(TDocNode* e) {
         FAutoFit = true;
       }
       FPlanArea->show();
+      PlanAreaShown();  // the outlet list and the hint of this floor
       FPlanBox->update();
       break;
     case ntRack:

@@ -55,11 +55,6 @@ void TMainForm::ConnectPlanArea() {
   new TEventHook(FPlanBox, [this](QEvent* e) {
     return e->type() == QEvent::KeyPress && PlanKeyDown(static_cast<QKeyEvent*>(e)->key());
   });
-  // Every time the plan area appears (a floor is shown), the outlet list and the hint are renewed.
-  new TEventHook(FPlanArea, [this](QEvent* e) {
-    if (e->type() == QEvent::Show) PlanAreaShown();
-    return false;
-  });
   connect(FChkUnplaced, &QCheckBox::toggled, this, [this] { OutletFilterChange(); });
   connect(FSearch, &QLineEdit::textChanged, this, [this] { OutletFilterChange(); });
   connect(FPortList, &QListWidget::currentRowChanged, this, [this] { OutletListChange(); });
