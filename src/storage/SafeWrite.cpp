@@ -1,4 +1,5 @@
 #include "SafeWrite.h"
+#include "FileErrorText.h"
 
 #include "uModel.h"
 
@@ -41,7 +42,7 @@ void ReplaceFile(const QString& from, const QString& to) {
   if (ec)
     throw ERackoraError(QStringLiteral("\"%1\" kann nicht nach \"%2\" umbenannt werden: %3")
                             .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName(),
-                                 QString::fromLocal8Bit(ec.message().c_str())));
+                                 GermanFileError(QString::fromLocal8Bit(ec.message().c_str()))));
 }
 
 void TSafeWrite::Commit() {

@@ -1,4 +1,5 @@
 #include "Zip.h"
+#include "FileErrorText.h"
 
 #include "uModel.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
-QString ZipErrorText(zip_error_t* error) { return QString::fromLocal8Bit(zip_error_strerror(error)); }
+QString ZipErrorText(zip_error_t* error) { return GermanFileError(QString::fromLocal8Bit(zip_error_strerror(error))); }
 }  // namespace
 
 TZipReader::TZipReader(const QString& path) : FPath(path) {
@@ -66,7 +67,7 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   const zip_int64_t tail = got == static_cast<zip_int64_t>(st.size) ? zip_fread(file, &extra, 1) : -1;
   // Data that ends early without a libzip error means the header claimed more than there is.
   const bool libzipFailed = zip_error_code_zip(zip_file_get_error(file)) != ZIP_ER_OK;
-  const QString reason = libzipFailed ? QString::fromLocal8Bit(zip_file_strerror(file)) : QStringLiteral("Größe stimmt nicht");
+  const QString reason = libzipFailed ? GermanFileError(QString::fromLocal8Bit(zip_file_strerror(file))) : QStringLiteral("Größe stimmt nicht");
   zip_fclose(file);
   if (got != static_cast<zip_int64_t>(st.size) || tail != 0)
     throw damaged(tail > 0 ? QStringLiteral("Größe stimmt nicht") : reason);

@@ -1,6 +1,7 @@
 // rackora-export SITEFILE OUTDIR [--width PX]: writes every printed page of one site file as
 // OUTDIR/<site>_NN.png, one line per page and a summary; the German reason and a non-zero exit
 // code when something cannot be read or written.
+#include "FileErrorText.h"
 #include "PageFiles.h"
 #include "SafeWrite.h"
 #include "uDraw.h"
@@ -108,7 +109,7 @@ void WritePng(QImage image, const QString& path) {
   QImageWriter writer(file.TmpPath(), "png");
   if (!writer.write(image))
     throw ERackoraError(QStringLiteral("\"%1\" konnte nicht geschrieben werden: %2")
-                            .arg(QFileInfo(path).fileName(), writer.errorString()));
+                            .arg(QFileInfo(path).fileName(), GermanFileError(writer.errorString())));
   file.Commit();
 }
 
