@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -126,10 +127,42 @@ void FrameOval(QPainter& canvas, const TRectF& r, TArgb color, float thickness) 
   canvas.drawEllipse(r.ToQRectF());
 }
 
+namespace {
+// Smoothly shrinking a large picture (a 6000-pixel plan) is the costly part of painting a view, and
+// a view is painted again and again at the same size. The last shrunk copy is kept: one image of
+// at most the size of the device, made anew when the picture or its size on the device changes.
+const QImage& ShrunkCopy(const QImage& image, const QSize& size) {
+  static qint64 key = 0;
+  static QSize shrunkSize;
+  static QImage shrunk;
+  if (key != image.cacheKey() || shrunkSize != size) {
+    shrunk = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    key = image.cacheKey();
+    shrunkSize = size;
+  }
+  return shrunk;
+}
+}  // namespace
+
 void DrawImageScaled(QPainter& canvas, const TRectF& r, const QImage& image) {
   if (image.isNull() || !(r.Width() > 0) || !(r.Height() > 0)) return;
   canvas.setOpacity(1);
   canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+  // On pixels (a window, a bitmap) the picture is drawn from a copy shrunk to its size there; a
+  // printer or PDF gets the picture at its own resolution.
+  const QPaintDevice* device = canvas.device();
+  const bool pixels = device && (device->devType() == QInternal::Widget || device->devType() == QInternal::Image ||
+                                 device->devType() == QInternal::Pixmap);
+  const QRectF onDevice = canvas.transform().mapRect(r.ToQRectF());
+  const QSize size(static_cast<int>(std::lround(onDevice.width())), static_cast<int>(std::lround(onDevice.height())));
+  if (pixels && device->devicePixelRatio() == 1 && canvas.transform().type() <= QTransform::TxScale &&
+      size.width() > 0 && size.height() > 0 && size.width() < image.width() && size.height() < image.height()) {
+    canvas.save();
+    canvas.resetTransform();
+    canvas.drawImage(QRectF(onDevice.topLeft(), QSizeF(size)), ShrunkCopy(image, size));
+    canvas.restore();
+    return;
+  }
   canvas.drawImage(r.ToQRectF(), image, QRectF(image.rect()));
 }
 

@@ -120,3 +120,37 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindColorTest,
                                            TKindCase{pkBlank, 0xFF454545}, TKindCase{pkOther, 0xFF6B6B6B}));
 
 }  // namespace
+
+// A picture larger than its place is drawn from a shrunk copy that is kept between paints: the
+// copy must follow a change of picture and of size, and land exactly in its rectangle.
+TEST(DrawImageScaled, ShrunkCopyFollowsPictureAndSize) {
+  const auto halves = [](QRgb left, QRgb right) {
+    QImage image(4000, 2000, QImage::Format_RGB32);
+    image.fill(right);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width() / 2; ++x) image.setPixel(x, y, left);
+    return image;
+  };
+  const QImage redBlue = halves(qRgb(255, 0, 0), qRgb(0, 0, 255));
+  const QImage greenWhite = halves(qRgb(0, 255, 0), qRgb(255, 255, 255));
+  struct Step {
+    const QImage* Picture;
+    TRectF Place;
+    QRgb Left, Right;
+  } steps[] = {{&redBlue, {10, 20, 410, 220}, qRgb(255, 0, 0), qRgb(0, 0, 255)},
+               {&redBlue, {10, 20, 410, 220}, qRgb(255, 0, 0), qRgb(0, 0, 255)},
+               {&greenWhite, {10, 20, 410, 220}, qRgb(0, 255, 0), qRgb(255, 255, 255)},
+               {&greenWhite, {50, 40, 250, 140}, qRgb(0, 255, 0), qRgb(255, 255, 255)}};
+  for (const Step& s : steps) {
+    QImage canvas(500, 300, QImage::Format_RGB32);
+    canvas.fill(qRgb(0, 0, 0));
+    QPainter p(&canvas);
+    DrawImageScaled(p, s.Place, *s.Picture);
+    p.end();
+    const int y = int(s.Place.CenterY());
+    EXPECT_EQ(canvas.pixel(int(s.Place.Left) + 5, y), s.Left);
+    EXPECT_EQ(canvas.pixel(int(s.Place.Right) - 5, y), s.Right);
+    EXPECT_EQ(canvas.pixel(int(s.Place.Left) - 2, y), qRgb(0, 0, 0)) << "drawn beyond its left edge";
+    EXPECT_EQ(canvas.pixel(int(s.Place.Right) + 1, y), qRgb(0, 0, 0)) << "drawn beyond its right edge";
+  }
+}
