@@ -2,8 +2,8 @@
 // The main window: tree of all sites on the left, editor, views and floor-plan editor on the right.
 // The implementation is split by concern into the Main*.cpp files of this folder.
 
-#include "uModel.h"
 #include "FolderLock.h"
+#include "uModel.h"
 #include "uWorkspace.h"
 
 #include <QMainWindow>
