@@ -3,6 +3,8 @@
 
 #include <QUuid>
 
+#include <algorithm>
+
 ERackoraError::ERackoraError(const QString& message)
     : std::runtime_error(message.toStdString()), FMessage(message) {}
 
@@ -22,6 +24,11 @@ int CompareText(const QString& a, const QString& b) {
 
 bool SameText(const QString& a, const QString& b) {
   return a.size() == b.size() && CompareText(a, b) == 0;
+}
+
+bool ContainsText(const QString& text, const QString& part) {
+  const auto same = [](QChar a, QChar b) { return FoldAsciiCase(a.unicode()) == FoldAsciiCase(b.unicode()); };
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
 }
 
 QString ZeroPad(int value, int digits) {

@@ -7,7 +7,6 @@
 #include "uMain.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,20 +23,6 @@ constexpr float MarkerRadius = 9;
 constexpr float LabelSize = 12;
 constexpr int MaxPlanSide = 6000;  // pixels of the longer side; larger plans are scaled down
 
-// Passes the events of a widget to a hook; the hook's result says whether the event is consumed.
-class TEventHook : public QObject {
- public:
-  TEventHook(QObject* watched, std::function<bool(QEvent*)> hook) : QObject(watched), FHook(std::move(hook)) {
-    watched->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override { return FHook(event); }
-
- private:
-  std::function<bool(QEvent*)> FHook;
-};
-
 }  // namespace
 
 void TMainForm::ConnectPlanArea() {
@@ -52,9 +37,6 @@ void TMainForm::ConnectPlanArea() {
     FMousePt = e->position();
     e->setAccepted(PlanMouseWheel(static_cast<float>(e->angleDelta().y())));
   };
-  new TEventHook(FPlanBox, [this](QEvent* e) {
-    return e->type() == QEvent::KeyPress && PlanKeyDown(static_cast<QKeyEvent*>(e)->key());
-  });
   connect(FChkUnplaced, &QCheckBox::toggled, this, [this] { OutletFilterChange(); });
   connect(FSearch, &QLineEdit::textChanged, this, [this] { OutletFilterChange(); });
   connect(FPortList, &QListWidget::currentRowChanged, this, [this] { OutletListChange(); });

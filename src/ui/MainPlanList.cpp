@@ -10,25 +10,11 @@
 
 #include <algorithm>
 
-namespace {
-
-// Only the letters A to Z folded, so the search agrees with the program's other comparisons.
-QString FoldAZ(const QString& s) {
-  QString folded = s;
-  for (QChar& c : folded)
-    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + ('a' - 'A'));
-  return folded;
-}
-
-}  // namespace
-
 void TMainForm::PlanAreaShown() {
   // The selected outlet may have gone while another element was shown (fewer ports, a deleted device).
   if (FPlanSel && FPlanFloor) {
-    const TDocNode* root = FPlanFloor;
-    while (root->Parent()) root = root->Parent();
     TConstPortRefs ports;
-    CollectPorts(root, ports, QString(), false);
+    CollectPorts(static_cast<const TDocNode*>(FWs->Root()), ports, QString(), false);
     if (std::none_of(ports.begin(), ports.end(), [this](const TConstPortRef& r) { return r.Port == FPlanSel; }))
       FPlanSel = nullptr;
   }
@@ -43,11 +29,11 @@ void TMainForm::FillOutletList() {
   FListRefs.clear();
   int selected = -1;
   TDocNode* building = FPlanFloor ? FPlanFloor->Ancestor(ntBuilding) : nullptr;
-  const QString search = FoldAZ(FSearch->text().trimmed());
+  const QString search = FSearch->text().trimmed();
   for (const TPortRef& ref : building ? OutletPorts(building) : TPortRefs{}) {
     const QString text = OutletText(ref);
     if (FChkUnplaced->isChecked() && ref.Port->IsPlaced()) continue;
-    if (!search.isEmpty() && !FoldAZ(text).contains(search)) continue;
+    if (!ContainsText(text, search)) continue;
     if (ref.Port == FPlanSel && selected < 0) selected = static_cast<int>(FListRefs.size());
     FListRefs.push_back(ref);
     if (!ref.Port->IsPlaced()) {

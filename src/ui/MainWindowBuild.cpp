@@ -451,6 +451,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (widget && widget->window() == this && FormKeyDown(key->key(), key->text(), key->modifiers())) return true;
     if (watched == FTree && key->modifiers() == Qt::NoModifier && TreeKeyDown(key->key())) return true;
+    if (watched == FPlanBox && PlanKeyDown(key->key())) return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
