@@ -32,5 +32,11 @@ QString PageText(int pageNo, int pageCount);
 void DrawPage(QPainter& canvas, const TRectF& r, const TPageDef& page, int pageNo, int pageCount);
 // Height of an A4 landscape bitmap of the given width, rounded halves to even.
 int PageHeightPx(int widthPx);
-// A new white bitmap with the page drawn on it. Throws ERackoraError when the bitmap cannot be made.
+// Pixels per metre of an A4 landscape bitmap (297 mm wide), so that an image viewer prints it at
+// A4 size: 11811 (300 dpi) for 3508 pixels.
+int PageDotsPerMeter(int widthPx);
+// A new white bitmap with the page drawn on it, carrying its A4 resolution. Throws ERackoraError when the bitmap cannot be made.
 QImage RenderPage(const TPageDef& page, int pageNo, int pageCount, int widthPx);
+// The same into `bitmap`, which is reused when it already has the size: saving many pages then
+// needs one bitmap instead of a fresh one per page. The page is opaque (no alpha channel).
+void RenderPageInto(QImage& bitmap, const TPageDef& page, int pageNo, int pageCount, int widthPx);

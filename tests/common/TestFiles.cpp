@@ -13,12 +13,9 @@
 
 namespace {
 // Runs python3 with the arguments; `what` names the run in failure messages.
-QString RunPython3(const QStringList& args, int timeoutMs, const QString& what) {
-  // The system interpreter when there is one: version-manager shims on PATH take a second to start.
-  const QString python =
-      QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+QString RunProcess(const QString& program, const QStringList& args, int timeoutMs, const QString& what) {
   QProcess p;
-  p.start(python, args);
+  p.start(program, args);
   const bool finished = p.waitForFinished(timeoutMs);
   EXPECT_TRUE(finished) << what.toStdString() << ": " << p.errorString().toStdString();
   if (!finished) {
@@ -30,7 +27,18 @@ QString RunPython3(const QStringList& args, int timeoutMs, const QString& what) 
   EXPECT_EQ(p.exitCode(), 0) << what.toStdString() << ": " << err.toStdString();
   return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+QString RunPython3(const QStringList& args, int timeoutMs, const QString& what) {
+  // The system interpreter when there is one: version-manager shims on PATH take a second to start.
+  const QString python =
+      QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+  return RunProcess(python, args, timeoutMs, what);
+}
 }  // namespace
+
+QString RunProgram(const QString& program, const QStringList& args) {
+  return RunProcess(program, args, 60000, program);
+}
 
 QByteArray ReadBytes(const QString& path) {
   QFile f(path);

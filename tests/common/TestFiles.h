@@ -12,6 +12,8 @@ QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 // The bytes of a w × h image in one colour (0xAARRGGBB), encoded in the format Qt names so.
 QByteArray EncodedImage(int w, int h, std::uint32_t color, const char* format = "PNG");
+// Runs a program; returns its standard output, fails the test when it fails.
+QString RunProgram(const QString& program, const QStringList& args);
 // Runs python3 with the script and arguments; returns its standard output, fails the test on error.
 QString RunPython(const QString& script, const QStringList& args = {});
 // The file names of a folder, sorted.

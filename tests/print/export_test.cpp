@@ -191,7 +191,7 @@ TEST_P(ExportInfoTest, PrintsItsTextAndExportsNothing) {
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("o")));
 }
 
-const QStringList HelpTexts = {"Aufruf: rackora-export STANDORTDATEI ZIELORDNER", "Optionen:", "--width PX",
+const QStringList HelpTexts = {"Aufruf: rackora-export STANDORT ZIEL", ".pdf", "Datenordner", "Optionen:", "--width PX",
                                "-h, --help", "Zeigt diese Hilfe an.", "-V, --version"};
 const QStringList VersionTexts = {"rackora-export 2."};
 

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <cmath>
 
 // "<base>_NN.png" for page `index` (1-based) of `count`: at least two digits, and as many as the
 // page count has, so that the names of 100 and more pages still sort in page order.
@@ -14,7 +13,3 @@ inline QString PageFileName(const QString& base, int index, int count) {
   const int digits = std::max(2, static_cast<int>(QString::number(count).size()));
   return base + QStringLiteral("_") + ZeroPad(index, digits) + QStringLiteral(".png");
 }
-
-// Pixels per metre of a bitmap of an A4 landscape page (297 mm wide), so an image viewer prints
-// it at A4 size: 11811 (300 dpi) for 3508 pixels.
-inline int PageDotsPerMeter(int widthPx) { return static_cast<int>(std::lrint(widthPx / 0.297)); }

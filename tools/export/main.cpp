@@ -1,9 +1,9 @@
-// rackora-export SITEFILE OUTDIR [--width PX]: writes every printed page of one site file as
-// OUTDIR/<site>_NN.png, one line per page and a summary; the German reason and a non-zero exit
-// code when something cannot be read or written.
-#include "FileErrorText.h"
+// rackora-export SITE TARGET [--width PX]: writes every printed page of a site file, or of every
+// site of a data folder, as TARGET/<site>_NN.png or, for a TARGET ending in .pdf, as one PDF
+// document; one line per page and a summary. The German reason and a non-zero exit code when
+// something cannot be read or written.
 #include "PageFiles.h"
-#include "SafeWrite.h"
+#include "PageOutput.h"
 #include "uDraw.h"
 #include "uPrint.h"
 #include "uWorkspace.h"
@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
+#include <QSet>
 #include <QTextStream>
 
 namespace {
@@ -20,11 +20,11 @@ namespace {
 constexpr int MinWidthPx = 100;
 constexpr int MaxWidthPx = 10000;
 
-const QString Usage = QStringLiteral("Aufruf: rackora-export STANDORTDATEI ZIELORDNER [--width PX]");
+const QString Usage = QStringLiteral("Aufruf: rackora-export STANDORT ZIEL [--width PX]");
 
 struct TOptions {
-  QString SiteFile;
-  QString OutDir;
+  QString Input;   // a site file or a data folder
+  QString Output;  // a folder for PNG files, or a file ending in .pdf
   int WidthPx = ExportWidthPx;
   bool Help = false;
   bool Version = false;
@@ -40,7 +40,7 @@ struct TOptionDef {
 const std::vector<TOptionDef>& OptionDefs() {
   static const std::vector<TOptionDef> defs = {
       {{"width"}, "PX",
-       QStringLiteral("Breite jeder Seite in Pixeln, %1 bis %2 (Vorgabe %3 = 300 dpi)")
+       QStringLiteral("Breite jedes PNG-Bildes in Pixeln, %1 bis %2 (Vorgabe %3 = 300 dpi)")
            .arg(QString::number(MinWidthPx), QString::number(MaxWidthPx), QString::number(ExportWidthPx))},
       {{"h", "help"}, {}, QStringLiteral("Zeigt diese Hilfe an.")},
       {{"V", "version"}, {}, QStringLiteral("Zeigt die Versionsnummer an.")},
@@ -56,10 +56,11 @@ QString OptionText(const TOptionDef& def) {
 
 QString HelpText() {
   QString text = Usage + QStringLiteral(
-                             "\n\nSchreibt jede Druckseite einer Standort-Datei als PNG-Bild (A4 quer) in den "
-                             "Zielordner.\n\nArgumente:\n"
-                             "  STANDORTDATEI  die Standort-Datei (.kbsite)\n"
-                             "  ZIELORDNER     der Ordner für die Bilder; er wird bei Bedarf angelegt\n\nOptionen:\n");
+                             "\n\nSchreibt jede Druckseite (A4 quer) eines Standorts als PNG-Bild in einen Ordner "
+                             "oder alle zusammen als ein PDF-Dokument.\n\nArgumente:\n"
+                             "  STANDORT  eine Standort-Datei (.kbsite) oder ein Datenordner: dann alle Standorte darin\n"
+                             "  ZIEL      ein Ordner für die Bilder <Standort>_NN.png (wird bei Bedarf angelegt)\n"
+                             "            oder eine Datei auf .pdf: alle Seiten in einem PDF-Dokument\n\nOptionen:\n");
   for (const TOptionDef& def : OptionDefs()) text += "  " + OptionText(def).leftJustified(15) + def.Description + "\n";
   return text;
 }
@@ -93,51 +94,10 @@ TOptions ParseArguments(const QStringList& args) {
                               .arg(widthText, QString::number(MinWidthPx), QString::number(MaxWidthPx)));
   }
   const QStringList positional = parser.positionalArguments();
-  if (positional.size() != 2) throw ERackoraError(QStringLiteral("Standortdatei und Zielordner werden benötigt."));
-  options.SiteFile = positional[0];
-  options.OutDir = positional[1];
+  if (positional.size() != 2) throw ERackoraError(QStringLiteral("Eingabe (Standort-Datei oder Datenordner) und Ziel werden benötigt."));
+  options.Input = positional[0];
+  options.Output = positional[1];
   return options;
-}
-
-// Written under name.tmp first; the finished file replaces the target in one rename. The image
-// carries its resolution, so a viewer prints the page at A4 size.
-void WritePng(QImage image, const QString& path) {
-  const int dotsPerMeter = PageDotsPerMeter(image.width());
-  image.setDotsPerMeterX(dotsPerMeter);
-  image.setDotsPerMeterY(dotsPerMeter);
-  TSafeWrite file(path);
-  QImageWriter writer(file.TmpPath(), "png");
-  if (!writer.write(image))
-    throw ERackoraError(QStringLiteral("\"%1\" konnte nicht geschrieben werden: %2")
-                            .arg(QFileInfo(path).fileName(), GermanFileError(writer.errorString())));
-  file.Commit();
-}
-
-int Export(const TOptions& options, QTextStream& out) {
-  // The reader would call a missing file "no valid site file", which sends the user looking
-  // for damage instead of a typing error.
-  if (!QFileInfo::exists(options.SiteFile))
-    throw ERackoraError(
-        QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(QDir::toNativeSeparators(options.SiteFile)));
-  const std::unique_ptr<TSite> site = TWorkspace::LoadSiteFile(options.SiteFile);
-  QDir dir(options.OutDir);
-  if (!dir.mkpath(QStringLiteral(".")))
-    throw ERackoraError(QStringLiteral("Der Zielordner \"%1\" konnte nicht angelegt werden.").arg(options.OutDir));
-
-  const TPageList pages = BuildPages(site.get(), true);
-  const int count = static_cast<int>(pages.size());
-  const QString stem = SafeFileName(site->Name);
-  for (int i = 0; i < count; ++i) {
-    const QString name = PageFileName(stem, i + 1, count);
-    WritePng(RenderPage(pages[i], i + 1, count, options.WidthPx), dir.filePath(name));
-    out << PageText(i + 1, count) << QStringLiteral(": ") << name << QStringLiteral("  ") << PageTitle(pages[i])
-        << Qt::endl;
-  }
-  out << QStringLiteral("%1 Seiten (%2 × %3 Pixel) nach \"%4\" geschrieben.")
-             .arg(QString::number(count), QString::number(options.WidthPx),
-                  QString::number(PageHeightPx(options.WidthPx)), QDir::toNativeSeparators(dir.absolutePath()))
-      << Qt::endl;
-  return 0;
 }
 
 // Messages name the site file; the reader's own messages mostly do already.
@@ -145,6 +105,97 @@ QString WithFileName(const QString& message, const QString& siteFile) {
   const QString name = QFileInfo(siteFile).fileName();
   if (name.isEmpty() || message.contains(name)) return message;
   return QStringLiteral("\"%1\": %2").arg(name, message);
+}
+
+bool IsPdfPath(const QString& path) { return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive); }
+
+// The sites to export: the one site file, or every site file of a data folder sorted by site
+// name as the program shows them. A folder's damaged files are reported on `err` and skipped.
+std::vector<std::unique_ptr<TSite>> LoadSites(const QString& input, QTextStream& err, bool& anyFailed) {
+  std::vector<std::unique_ptr<TSite>> sites;
+  const QFileInfo info(input);
+  // The reader would call a missing file "no valid site file", which sends the user looking
+  // for damage instead of a typing error.
+  if (!info.exists())
+    throw ERackoraError(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(QDir::toNativeSeparators(input)));
+  if (!info.isDir()) {
+    sites.push_back(TWorkspace::LoadSiteFile(input));
+    return sites;
+  }
+  const QDir dir(input);
+  for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.kbsite")}, QDir::Files | QDir::Hidden, QDir::Name)) {
+    try {
+      sites.push_back(TWorkspace::LoadSiteFile(file.filePath()));
+    } catch (const ERackoraError& e) {
+      err << QStringLiteral("Übersprungen: ") << WithFileName(e.Message(), file.filePath()) << Qt::endl;
+      anyFailed = true;
+    }
+  }
+  if (sites.empty() && !anyFailed)
+    throw ERackoraError(
+        QStringLiteral("Im Ordner \"%1\" gibt es keine Standort-Dateien.").arg(QDir::toNativeSeparators(input)));
+  std::stable_sort(sites.begin(), sites.end(), [](const auto& a, const auto& b) { return CompareText(a->Name, b->Name) < 0; });
+  return sites;
+}
+
+// Every site's pages as "<site>_NN.png" in the folder; sites whose names give the same file name
+// get " (2)", " (3)" … so that no site's pages replace another's.
+int ExportPng(const std::vector<std::unique_ptr<TSite>>& sites, const TOptions& options, QTextStream& out) {
+  QDir dir(options.Output);
+  if (!dir.mkpath(QStringLiteral(".")))
+    throw ERackoraError(QStringLiteral("Der Zielordner \"%1\" konnte nicht angelegt werden.").arg(options.Output));
+  QSet<QString> stems;
+  int total = 0;
+  for (const auto& site : sites) {
+    QString stem = SafeFileName(site->Name);
+    for (int n = 2; stems.contains(stem.toLower()); ++n) stem = SafeFileName(site->Name) + QStringLiteral(" (%1)").arg(n);
+    stems.insert(stem.toLower());
+    const TPageList pages = BuildPages(site.get(), true);
+    const int count = static_cast<int>(pages.size());
+    const auto pathOf = [&](int i) { return dir.filePath(PageFileName(stem, i + 1, count)); };
+    WritePagesPng(pages, options.WidthPx, pathOf, [&](int done, int) {
+      if (done > 0)
+        out << PageText(done, count) << QStringLiteral(": ") << QFileInfo(pathOf(done - 1)).fileName()
+            << QStringLiteral("  ") << PageTitle(pages[done - 1]) << Qt::endl;
+      return true;
+    });
+    total += count;
+  }
+  out << QStringLiteral("%1 Seiten (%2 × %3 Pixel) nach \"%4\" geschrieben.")
+             .arg(QString::number(total), QString::number(options.WidthPx),
+                  QString::number(PageHeightPx(options.WidthPx)), QDir::toNativeSeparators(dir.absolutePath()))
+      << Qt::endl;
+  return total;
+}
+
+// All pages in one PDF, numbered through as when the program prints them together.
+int ExportPdf(const std::vector<std::unique_ptr<TSite>>& sites, const TOptions& options, QTextStream& out) {
+  TPageList pages;
+  for (const auto& site : sites) {
+    const TPageList sitePages = BuildPages(site.get(), true);
+    pages.insert(pages.end(), sitePages.begin(), sitePages.end());
+  }
+  const int count = static_cast<int>(pages.size());
+  if (count == 0) {
+    out << QStringLiteral("Es gibt keine druckbaren Seiten; es wurde nichts geschrieben.") << Qt::endl;
+    return 0;
+  }
+  WritePagesPdf(pages, options.Output);
+  for (int i = 0; i < count; ++i) out << PageText(i + 1, count) << QStringLiteral(": ") << PageTitle(pages[i]) << Qt::endl;
+  out << QStringLiteral("%1 Seiten als PDF nach \"%2\" geschrieben.")
+             .arg(QString::number(count), QDir::toNativeSeparators(QFileInfo(options.Output).absoluteFilePath()))
+      << Qt::endl;
+  return count;
+}
+
+int Export(const TOptions& options, QTextStream& out, QTextStream& err) {
+  bool anyFailed = false;
+  const std::vector<std::unique_ptr<TSite>> sites = LoadSites(options.Input, err, anyFailed);
+  if (IsPdfPath(options.Output))
+    ExportPdf(sites, options, out);
+  else
+    ExportPng(sites, options, out);
+  return anyFailed ? 1 : 0;
 }
 
 }  // namespace
@@ -172,15 +223,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    return Export(options, out);
+    return Export(options, out, err);
   } catch (const ERackoraError& e) {
-    err << QStringLiteral("Export fehlgeschlagen: ") << WithFileName(e.Message(), options.SiteFile) << Qt::endl;
+    err << QStringLiteral("Export fehlgeschlagen: ") << WithFileName(e.Message(), options.Input) << Qt::endl;
   } catch (const std::bad_alloc&) {
     err << QStringLiteral("Export fehlgeschlagen: ")
-        << WithFileName(QStringLiteral("Nicht genug Arbeitsspeicher."), options.SiteFile) << Qt::endl;
+        << WithFileName(QStringLiteral("Nicht genug Arbeitsspeicher."), options.Input) << Qt::endl;
   } catch (const std::exception& e) {
     err << QStringLiteral("Export fehlgeschlagen: ")
-        << WithFileName(QStringLiteral("Unerwarteter Fehler: ") + QString::fromLocal8Bit(e.what()), options.SiteFile)
+        << WithFileName(QStringLiteral("Unerwarteter Fehler: ") + QString::fromLocal8Bit(e.what()), options.Input)
         << Qt::endl;
   }
   return 1;
