@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <utility>
@@ -49,9 +50,15 @@ QMessageBox::StandardButton BoxButton(TAnswer answer) {
 constexpr QFileDialog::Options FileDialogOptions = QFileDialog::DontUseNativeDialog;
 }  // namespace
 
+QWidget* TQtDialogs::Owner() const {
+  // Over a modal window of the program (the preview, the type editor) rather than behind it.
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return FOwner;
+}
+
 bool TQtDialogs::Confirm(const QString& text) {
   QMessageBox box(QMessageBox::Question, QApplication::applicationName(), BoxText(text),
-                  QMessageBox::Yes | QMessageBox::No, FOwner);
+                  QMessageBox::Yes | QMessageBox::No, Owner());
   box.setDefaultButton(QMessageBox::No);
   SetButtonTexts(box);
   return box.exec() == QMessageBox::Yes;
@@ -59,7 +66,7 @@ bool TQtDialogs::Confirm(const QString& text) {
 
 TAnswer TQtDialogs::AskYesNoCancel(const QString& text, TAnswer defaultButton) {
   QMessageBox box(QMessageBox::Question, QApplication::applicationName(), BoxText(text),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, FOwner);
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
   box.setDefaultButton(BoxButton(defaultButton));
   box.setEscapeButton(QMessageBox::Cancel);
   SetButtonTexts(box);
@@ -72,13 +79,13 @@ TAnswer TQtDialogs::AskYesNoCancel(const QString& text, TAnswer defaultButton) {
 
 void TQtDialogs::ShowMessage(const QString& text) {
   QMessageBox box(QMessageBox::Information, QApplication::applicationName(), BoxText(text), QMessageBox::Ok,
-                  FOwner);
+                  Owner());
   SetButtonTexts(box);
   box.exec();
 }
 
 bool TQtDialogs::InputQuery(const QString& caption, const QStringList& prompts, QStringList& values) {
-  QDialog dialog(FOwner);
+  QDialog dialog(Owner());
   dialog.setWindowTitle(caption);
   auto* form = new QFormLayout(&dialog);
   QList<QLineEdit*> edits;
@@ -99,15 +106,22 @@ bool TQtDialogs::InputQuery(const QString& caption, const QStringList& prompts, 
 }
 
 QString TQtDialogs::OpenFileName(const QString& title, const QString& filter, const QString& folder) {
-  return QFileDialog::getOpenFileName(FOwner, title, folder, filter, nullptr, FileDialogOptions);
+  return QFileDialog::getOpenFileName(Owner(), title, folder, filter, nullptr, FileDialogOptions);
 }
 
 QString TQtDialogs::SaveFileName(const QString& title, const QString& filter, const QString& suggestedPath) {
-  return QFileDialog::getSaveFileName(FOwner, title, suggestedPath, filter, nullptr, FileDialogOptions);
+  QFileDialog dialog(Owner(), title, suggestedPath, filter);
+  dialog.setOptions(FileDialogOptions);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without extension gets the filter's, as "Schrank" becomes "Schrank.png".
+  static const QRegularExpression firstPattern(QStringLiteral(R"(\*\.(\w+))"));
+  dialog.setDefaultSuffix(firstPattern.match(filter).captured(1));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().first();
 }
 
 QString TQtDialogs::PickFolder(const QString& title, const QString& startFolder) {
-  return QFileDialog::getExistingDirectory(FOwner, title, startFolder,
+  return QFileDialog::getExistingDirectory(Owner(), title, startFolder,
                                            FileDialogOptions | QFileDialog::ShowDirsOnly);
 }
 
@@ -116,7 +130,7 @@ int TQtDialogs::ShowModal(QDialog& window) { return window.exec(); }
 QStringList TQtDialogs::PrinterNames() { return QPrinterInfo::availablePrinterNames(); }
 
 bool TQtDialogs::PrintDialog(QPrinter& printer) {
-  QPrintDialog dialog(&printer, FOwner);
+  QPrintDialog dialog(&printer, Owner());
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -38,7 +38,8 @@ class TDialogs {
   virtual void SetClipboardText(const QString& text) = 0;
 };
 
-// The real dialogs, parented to `owner`; their titles are the application name.
+// The real dialogs, parented to `owner` or to the modal window open over it; their titles are the
+// application name.
 class TQtDialogs : public TDialogs {
  public:
   explicit TQtDialogs(QWidget* owner = nullptr) : FOwner(owner) {}
@@ -58,5 +59,7 @@ class TQtDialogs : public TDialogs {
   void SetClipboardText(const QString& text) override;
 
  private:
+  QWidget* Owner() const;
+
   QWidget* FOwner;
 };

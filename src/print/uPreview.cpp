@@ -1,2 +1,205 @@
-// A static library needs a source file; the printing windows will live here.
+// The print preview: one page at a time, stepping, printing, and saving every page as PNG or all
+// of them as one PDF.
 #include "uPreview.h"
+
+#include "PageOutput.h"
+#include "uDialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr QRgb SurroundColor = 0xFF808890;
+constexpr int PageMargin = 16;
+// Saving more pages than this shows a progress window with a cancel button.
+constexpr int QuietPageCount = 3;
+
+// The folder the save dialogs start in: where the user saved last, first the documents folder.
+QString& SaveFolder() {
+  static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return folder;
+}
+
+// Progress of saving many pages, with "Abbrechen"; nothing is shown for a few pages.
+class TSaveProgress {
+ public:
+  TSaveProgress(QWidget* owner, int count) {
+    if (count <= QuietPageCount) return;
+    FDialog = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Abbrechen"), 0, count, owner);
+    FDialog->setWindowTitle(QStringLiteral("Speichern"));
+    FDialog->setWindowModality(Qt::WindowModal);
+    FDialog->setMinimumDuration(0);
+    FDialog->setAutoReset(false);
+  }
+  // The page progress callback: false once the user cancelled.
+  bool operator()(int done, int count) {
+    if (!FDialog) return true;
+    FDialog->setLabelText(QStringLiteral("Seite %1 von %2 wird gespeichert …")
+                              .arg(QString::number(std::min(done + 1, count)), QString::number(count)));
+    FDialog->setValue(done);
+    return !FDialog->wasCanceled();
+  }
+  bool Cancelled() const { return FDialog && FDialog->wasCanceled(); }
+
+ private:
+  std::unique_ptr<QProgressDialog> FDialog;
+};
+
+// The chosen name without its ".png", which the numbered names put back.
+QString PngBase(const QString& chosen) {
+  return chosen.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? chosen.chopped(4) : chosen;
+}
+
+}  // namespace
+
+void TPreviewPage::SetImage(QImage image) {
+  FImage = std::move(image);
+  update();
+}
+
+void TPreviewPage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor::fromRgba(SurroundColor));
+  if (FImage.isNull()) return;
+  const QRect area = rect().adjusted(PageMargin, PageMargin, -PageMargin, -PageMargin);
+  if (area.width() <= 0 || area.height() <= 0) return;
+  QRect target(QPoint(), FImage.size().scaled(area.size(), Qt::KeepAspectRatio));
+  target.moveCenter(area.center());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(target, FImage);
+}
+
+TPreviewForm::TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dialogs)
+    : QDialog(owner), FPages(pages), FDialogs(dialogs) {
+  setWindowTitle(QStringLiteral("Druckvorschau – A4 quer"));
+  // 1200 × 900 in the middle of the screen, smaller where the screen is.
+  QRect frame(0, 0, 1200, 900);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect free = screen->availableGeometry();
+    frame.setSize(frame.size().boundedTo(free.size() - QSize(8, 40)));
+    frame.moveCenter(free.center());
+  }
+  setGeometry(frame);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("PreviewBar"));
+  bar->setFixedHeight(44);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 6, 4, 6);
+  row->setSpacing(4);
+  layout->addWidget(bar);
+  FImage = new TPreviewPage(this);
+  FImage->setObjectName(QStringLiteral("PreviewPage"));
+  FImage->setFocusPolicy(Qt::StrongFocus);
+  layout->addWidget(FImage, 1);
+
+  row->addSpacing(4);
+  FBtnPrev = AddButton(*row, QStringLiteral("◀ Zurück"), 90, &TPreviewForm::PrevPage);
+  FBtnNext = AddButton(*row, QStringLiteral("Weiter ▶"), 90, &TPreviewForm::NextPage);
+  row->addSpacing(8);
+  FLblPage = new QLabel(bar);
+  FLblPage->setObjectName(QStringLiteral("PageLabel"));
+  FLblPage->setFixedWidth(130);
+  FLblPage->setAlignment(Qt::AlignCenter);
+  row->addWidget(FLblPage);
+  row->addSpacing(16);
+  AddButton(*row, QStringLiteral("Drucken…"), 100, &TPreviewForm::PrintClick);
+  AddButton(*row, QStringLiteral("Als PNG speichern…"), 140, &TPreviewForm::SavePngClick);
+  AddButton(*row, QStringLiteral("Als PDF speichern…"), 140, &TPreviewForm::SavePdfClick);
+  row->addStretch(1);
+  AddButton(*row, QStringLiteral("Schließen"), 90, &QDialog::reject);
+
+  FImage->setFocus();
+  ShowPage();
+}
+
+QPushButton* TPreviewForm::AddButton(QHBoxLayout& row, const QString& text, int width, void (TPreviewForm::*click)()) {
+  auto* button = new QPushButton(text);
+  button->setFixedWidth(width);
+  // Tool bar buttons: the keys stay with the page, and Enter presses none of them.
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAutoDefault(false);
+  row.addWidget(button);
+  connect(button, &QPushButton::clicked, this, click);
+  return button;
+}
+
+void TPreviewForm::ShowPage() {
+  const int count = static_cast<int>(FPages.size());
+  FImage->SetImage(RenderPage(FPages[FIndex], FIndex + 1, count, PreviewWidthPx));
+  FLblPage->setText(QStringLiteral("Seite %1 von %2").arg(QString::number(FIndex + 1), QString::number(count)));
+  FBtnPrev->setEnabled(FIndex > 0);
+  FBtnNext->setEnabled(FIndex < count - 1);
+}
+
+void TPreviewForm::PrevPage() {
+  if (FIndex <= 0) return;
+  --FIndex;
+  ShowPage();
+}
+
+void TPreviewForm::NextPage() {
+  if (FIndex >= static_cast<int>(FPages.size()) - 1) return;
+  ++FIndex;
+  ShowPage();
+}
+
+void TPreviewForm::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_Left: PrevPage(); break;
+    case Qt::Key_PageDown:
+    case Qt::Key_Right: NextPage(); break;
+    default: QDialog::keyPressEvent(event); return;  // Escape closes
+  }
+  event->accept();
+}
+
+void TPreviewForm::PrintClick() { PrintCommand(FPages, FDialogs); }
+
+QString TPreviewForm::AskFileName(const QString& title, const QString& filter, const QString& suggestedName) {
+  const QString chosen = FDialogs.SaveFileName(title, filter, QDir(SaveFolder()).filePath(suggestedName));
+  if (!chosen.isEmpty()) SaveFolder() = QFileInfo(chosen).absolutePath();
+  return chosen;
+}
+
+void TPreviewForm::SavePngClick() {
+  const QString chosen =
+      AskFileName(QStringLiteral("Als PNG speichern"), QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("Patchpanel.png"));
+  if (chosen.isEmpty()) return;
+  const QString base = PngBase(chosen);
+  const int count = static_cast<int>(FPages.size());
+  TSaveProgress progress(this, count);
+  const int written = WritePagesPng(
+      FPages, ExportWidthPx, [&](int i) { return NumberedPngName(base, i + 1, count); }, std::ref(progress));
+  if (written < count)
+    FDialogs.ShowMessage(QStringLiteral("Abgebrochen: %1 von %2 Seite(n) gespeichert.")
+                             .arg(QString::number(written), QString::number(count)));
+  else
+    FDialogs.ShowMessage(QStringLiteral("%1 Seite(n) gespeichert.").arg(count));
+}
+
+void TPreviewForm::SavePdfClick() {
+  const QString chosen = AskFileName(QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dokument (*.pdf)"),
+                                     QStringLiteral("Patchpanel.pdf"));
+  if (chosen.isEmpty()) return;
+  const int count = static_cast<int>(FPages.size());
+  TSaveProgress progress(this, count);
+  if (WritePagesPdf(FPages, chosen, std::ref(progress)) == 0)
+    FDialogs.ShowMessage(QStringLiteral("Abgebrochen: Es wurde kein PDF gespeichert."));
+  else
+    FDialogs.ShowMessage(QStringLiteral("%1 Seite(n) als PDF gespeichert.").arg(count));
+}

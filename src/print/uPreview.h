@@ -1,4 +1,73 @@
 #pragma once
 // Printing on paper and the print preview: the widget side of printing, kept apart from the page
-// list and rendering in uPrint.h so that rackora-export needs no widgets. Filled when printing
-// arrives.
+// list and rendering in uPrint.h so that rackora-export needs no widgets.
+
+#include "uPrint.h"
+
+#include <QDialog>
+#include <QImage>
+
+class QHBoxLayout;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class TDialogs;
+
+// Asks the printer for A4 paper in landscape orientation.
+void SetupA4Landscape(QPrinter& printer);
+
+// Prints the list as one job "Rackora", one page per sheet scaled onto the printable area. Shows
+// its own message for an empty list or no printer; a cancelled print dialog prints nothing.
+// Throws ERackoraError when printing fails, after aborting the job.
+void PrintPages(const TPageList& pages, bool showDialog, TDialogs& dialogs);
+
+// The print command: PrintPages with the dialog, a failure shown as "Fehler beim Drucken: …".
+void PrintCommand(const TPageList& pages, TDialogs& dialogs);
+
+// Shows the pages in the modal preview; an empty list gets the message instead.
+void ShowPreview(const TPageList& pages, TDialogs& dialogs);
+
+// The page shown on a grey surround, scaled to fit with its aspect ratio kept.
+class TPreviewPage : public QWidget {
+ public:
+  explicit TPreviewPage(QWidget* parent) : QWidget(parent) {}
+  void SetImage(QImage image);
+  const QImage& Image() const { return FImage; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage FImage;
+};
+
+class TPreviewForm : public QDialog {
+ public:
+  TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dialogs);
+
+  int Index() const { return FIndex; }
+  TPreviewPage* Page() const { return FImage; }
+
+  void PrevPage();
+  void NextPage();
+  void PrintClick();
+  void SavePngClick();
+  void SavePdfClick();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QPushButton* AddButton(QHBoxLayout& row, const QString& text, int width, void (TPreviewForm::*click)());
+  void ShowPage();
+  // Asks for a file name; empty when cancelled.
+  QString AskFileName(const QString& title, const QString& filter, const QString& suggestedName);
+
+  TPageList FPages;
+  TDialogs& FDialogs;
+  int FIndex = 0;
+  TPreviewPage* FImage = nullptr;
+  QLabel* FLblPage = nullptr;
+  QPushButton* FBtnPrev = nullptr;
+  QPushButton* FBtnNext = nullptr;
+};

@@ -1,6 +1,7 @@
 // Commands on elements and on the whole workspace: add, duplicate, move, delete, save.
 #include "uDialogs.h"
 #include "uMain.h"
+#include "uPreview.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -121,14 +122,18 @@ void TMainForm::TypesClick() {
   // The device type editor arrives with its own window; until then the command does nothing.
 }
 
+TPageList TMainForm::SelectionPages() const {
+  return BuildPages(FCurrent ? static_cast<const TDocNode*>(FCurrent) : FWs->Root(), true);
+}
+
 void TMainForm::PreviewSelection() {
   CommitOpenEditors();
-  // The print preview arrives with its own window; until then the command does nothing.
+  ShowPreview(SelectionPages(), FDialogs);
 }
 
 void TMainForm::PrintSelection() {
   CommitOpenEditors();
-  // Printing arrives with the print dialog; until then the command does nothing.
+  PrintCommand(SelectionPages(), FDialogs);
 }
 
 bool TMainForm::SaveChanges() {

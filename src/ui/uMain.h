@@ -4,6 +4,7 @@
 
 #include "FolderLock.h"
 #include "uModel.h"
+#include "uPrint.h"
 #include "uWorkspace.h"
 
 #include <QMainWindow>
@@ -113,6 +114,8 @@ class TMainForm : public QMainWindow {
   void MoveElementDown();
   void DeleteElement();
   void TypesClick();
+  // The pages of the selected element, of everything when nothing is selected.
+  TPageList SelectionPages() const;
   void PreviewSelection();
   void PrintSelection();
   bool SaveChanges();

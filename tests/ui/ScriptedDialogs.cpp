@@ -42,6 +42,9 @@ void TScriptedDialogs::ExpectFolder(const QString& chosen) {
 void TScriptedDialogs::ExpectOpenFile(const QString& chosen, const QString& titlePart) {
   FQueue.push_back({TDialogKind::OpenFileName, titlePart, TAnswer::Yes, chosen});
 }
+void TScriptedDialogs::ExpectSaveFile(const QString& chosen, const QString& titlePart) {
+  FQueue.push_back({TDialogKind::SaveFileName, titlePart, TAnswer::Yes, chosen});
+}
 void TScriptedDialogs::ExpectOpenWithDesktop(const QString& textPart) {
   FQueue.push_back({TDialogKind::OpenWithDesktop, textPart, TAnswer::Yes, {}});
 }

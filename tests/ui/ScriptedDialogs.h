@@ -39,6 +39,8 @@ class TScriptedDialogs : public TDialogs {
   void ExpectFolder(const QString& chosen);
   // A file-open dialog whose title contains `titlePart`, answered with `chosen` (empty: cancelled).
   void ExpectOpenFile(const QString& chosen, const QString& titlePart = {});
+  // A file-save dialog whose title contains `titlePart`, answered with `chosen` (empty: cancelled).
+  void ExpectSaveFile(const QString& chosen, const QString& titlePart = {});
   void ExpectOpenWithDesktop(const QString& textPart = {});
   // An input query answered with OK and these field values, or cancelled.
   void ExpectInput(const QStringList& answers, const QString& textPart = {});

@@ -420,6 +420,7 @@ struct KeyCase {
   Qt::KeyboardModifiers Modifiers;
   bool Consumed;
   bool Saves;
+  const char* Message = nullptr;  // what the command answers, when it shows something
 };
 
 class KeyTest : public UiTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -432,6 +433,7 @@ TEST_P(KeyTest, ShortcutsGoNoFurther) {
   edit->setFocus();
   KeyCounter counter(c.Key);
   edit->installEventFilter(&counter);
+  if (c.Message) Dialogs.ExpectMessage(QString::fromUtf8(c.Message));
   QTest::keyClick(edit, c.Key, c.Modifiers);
   EXPECT_EQ(counter.Presses, c.Consumed ? 0 : 1);
   EXPECT_EQ(Site()->FileName.isEmpty(), !c.Saves);
@@ -444,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTest,
     ::testing::Values(KeyCase{"F1", Qt::Key_F1, Qt::NoModifier, true, false},
                       KeyCase{"ShiftF1", Qt::Key_F1, Qt::ShiftModifier, false, false},
-                      KeyCase{"CtrlP", Qt::Key_P, Qt::ControlModifier, true, false},
+                      KeyCase{"CtrlP", Qt::Key_P, Qt::ControlModifier, true, false, "Es ist kein Drucker installiert."},
                       KeyCase{"CtrlS", Qt::Key_S, Qt::ControlModifier, true, true},
                       KeyCase{"CtrlShiftS", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, true, true},
                       KeyCase{"PlainS", Qt::Key_S, Qt::NoModifier, false, false},

@@ -1,0 +1,192 @@
+// The print preview and printing from the main window, driven through the scripted dialogs; the
+// files they write are checked with independent tools.
+#include "PdfTools.h"
+#include "TestFiles.h"
+#include "UiFixture.h"
+#include "uPreview.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class PreviewTest : public UiTest {
+ protected:
+  // Opens the preview of the element through the tool bar and runs `step` on it while it is shown.
+  void Preview(const QString& element, const std::function<void(TPreviewForm&)>& step) {
+    Window->SelectNode(Node(element));
+    Dialogs.ExpectModal(
+        [&](QDialog& window) {
+          auto* form = dynamic_cast<TPreviewForm*>(&window);
+          ASSERT_NE(form, nullptr);
+          step(*form);
+          if (form->isVisible()) Button(*form, "Schließen")->click();
+        },
+        "Druckvorschau – A4 quer");
+    BarButton("Druckvorschau")->click();
+  }
+  static QPushButton* Button(const TPreviewForm& form, const QString& text) {
+    for (QPushButton* b : form.findChildren<QPushButton*>())
+      if (b->text() == text) return b;
+    ADD_FAILURE() << "no button " << text.toStdString();
+    return nullptr;
+  }
+  static QString PageLabel(const TPreviewForm& form) { return form.findChild<QLabel*>("PageLabel")->text(); }
+  QString Out(const QString& name) const { return Home() + "/" + name; }
+};
+
+TEST_F(PreviewTest, OnePageBothButtonsOffAndPngKeepsTheChosenName) {
+  Open();
+  Preview("PP-A1-01", [&](TPreviewForm& form) {
+    EXPECT_EQ(PageLabel(form), "Seite 1 von 1");
+    EXPECT_FALSE(Button(form, "◀ Zurück")->isEnabled());
+    EXPECT_FALSE(Button(form, "Weiter ▶")->isEnabled());
+    EXPECT_EQ(form.Page()->Image().size(), QSize(1754, 1240));
+    Dialogs.ExpectSaveFile(Out("Schrank.png"), "PNG");
+    Dialogs.ExpectMessage("1 Seite(n) gespeichert.");
+    Button(form, "Als PNG speichern…")->click();
+  });
+  EXPECT_EQ(FolderEntries(Home()).filter(".png"), QStringList{"Schrank.png"});
+  EXPECT_EQ(QImageReader(Out("Schrank.png")).size(), QSize(3508, 2480));
+}
+
+TEST_F(PreviewTest, ThreePagesAsNumberedPngsAndAsOnePdf) {
+  Open();
+  Preview("Rack A1", [&](TPreviewForm& form) {
+    EXPECT_EQ(PageLabel(form), "Seite 1 von 3");
+    Dialogs.ExpectSaveFile(Out("Schrank.png"), "PNG");
+    Dialogs.ExpectMessage("3 Seite(n) gespeichert.");
+    Button(form, "Als PNG speichern…")->click();
+    Dialogs.ExpectSaveFile(Out("Schrank.pdf"), "PDF");
+    Dialogs.ExpectMessage("3 Seite(n) als PDF gespeichert.");
+    Button(form, "Als PDF speichern…")->click();
+    EXPECT_EQ(form.Index(), 0);  // saving does not turn the page
+  });
+  EXPECT_EQ(FolderEntries(Home()).filter(QRegularExpression(R"(\.(png|pdf)$)")),
+            QStringList({"Schrank.pdf", "Schrank_01.png", "Schrank_02.png", "Schrank_03.png"}));
+  for (const char* name : {"Schrank_01.png", "Schrank_02.png", "Schrank_03.png"})
+    EXPECT_EQ(QImageReader(Out(name)).size(), QSize(3508, 2480)) << name;
+  EXPECT_EQ(PdfPageCount(Out("Schrank.pdf")), 3);
+  EXPECT_TRUE(PdfText(Out("Schrank.pdf"), 3).contains("SW-Core-01"));
+}
+
+TEST_F(PreviewTest, CancelledSaveDialogsWriteNothing) {
+  Open();
+  Preview("Rack A1", [&](TPreviewForm& form) {
+    Dialogs.ExpectSaveFile({}, "PNG");
+    Button(form, "Als PNG speichern…")->click();
+    Dialogs.ExpectSaveFile({}, "PDF");
+    Button(form, "Als PDF speichern…")->click();
+  });
+  EXPECT_TRUE(FolderEntries(Home()).filter(QRegularExpression(R"(\.(png|pdf)$)")).isEmpty());
+}
+
+struct PreviewKeyCase {
+  const char* Name;
+  QList<Qt::Key> Keys;
+  int Index;  // the page shown afterwards, 0-based
+  QString Label;
+  bool PrevOn, NextOn;
+};
+
+class PreviewKeyTest : public PreviewTest, public ::testing::WithParamInterface<PreviewKeyCase> {};
+
+TEST_P(PreviewKeyTest, KeysTurnThePagesWithinTheList) {
+  const PreviewKeyCase& c = GetParam();
+  Open();
+  Preview("Rack A1", [&](TPreviewForm& form) {
+    for (Qt::Key key : c.Keys) QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, key);
+    EXPECT_EQ(form.Index(), c.Index);
+    EXPECT_EQ(PageLabel(form), c.Label);
+    EXPECT_EQ(Button(form, "◀ Zurück")->isEnabled(), c.PrevOn);
+    EXPECT_EQ(Button(form, "Weiter ▶")->isEnabled(), c.NextOn);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PreviewKeyTest,
+    ::testing::Values(PreviewKeyCase{"LeftOnFirst", {Qt::Key_Left}, 0, "Seite 1 von 3", false, true},
+                      PreviewKeyCase{"PageUpOnFirst", {Qt::Key_PageUp}, 0, "Seite 1 von 3", false, true},
+                      PreviewKeyCase{"Right", {Qt::Key_Right}, 1, "Seite 2 von 3", true, true},
+                      PreviewKeyCase{"PageDownTwice", {Qt::Key_PageDown, Qt::Key_PageDown}, 2, "Seite 3 von 3", true, false},
+                      PreviewKeyCase{"RightOnLast", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, 2, "Seite 3 von 3", true, false},
+                      PreviewKeyCase{"PageDownOnLast", {Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown}, 2,
+                                     "Seite 3 von 3", true, false},
+                      PreviewKeyCase{"BackAgain", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}, 1, "Seite 2 von 3", true, true},
+                      PreviewKeyCase{"PageUpToFirst", {Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageUp}, 0, "Seite 1 von 3", false, true}),
+    CaseName());
+
+TEST_F(PreviewTest, ButtonsTurnThePagesAndEscapeCloses) {
+  Open();
+  Preview("Rack A1", [&](TPreviewForm& form) {
+    Button(form, "Weiter ▶")->click();
+    EXPECT_EQ(PageLabel(form), "Seite 2 von 3");
+    Button(form, "◀ Zurück")->click();
+    EXPECT_EQ(PageLabel(form), "Seite 1 von 3");
+    QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+  });
+}
+
+TEST_F(PreviewTest, PrintingFromThePreview) {
+  Open();
+  Preview("Rack A1", [&](TPreviewForm& form) {
+    Dialogs.ExpectMessage("Es ist kein Drucker installiert.");
+    Button(form, "Drucken…")->click();
+    Dialogs.SetPrinterNames({"Büro"});
+    Dialogs.ExpectPrintCancel();
+    Button(form, "Drucken…")->click();
+    EXPECT_TRUE(FolderEntries(Home()).filter(".pdf").isEmpty());
+    Dialogs.ExpectPrint(Out("Druck.pdf"));
+    Button(form, "Drucken…")->click();
+    EXPECT_TRUE(form.isVisible());  // the preview stays open
+  });
+  EXPECT_EQ(PdfPageCount(Out("Druck.pdf")), 3);
+}
+
+TEST_F(PreviewTest, PrintCommandSendsEverySheetAsA4Landscape) {
+  Open();
+  Window->SelectNode(Node("Rack A1"));
+  Dialogs.SetPrinterNames({"PDF"});
+  Dialogs.ExpectPrint(Out("Rack.pdf"));
+  BarButton("Drucken (A4 quer)…")->click();
+  const QString pdf = Out("Rack.pdf");
+  ASSERT_EQ(PdfPageCount(pdf), 3);
+  EXPECT_EQ(PdfInfo(pdf, "Page size"), "842 x 595 pts (A4)");
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(PdfText(pdf, i).contains(QStringLiteral("Seite %1 / 3").arg(i))) << i;
+  EXPECT_EQ(Dialogs.Calls().back().Text, "Rackora");  // the job's title
+}
+
+TEST_F(PreviewTest, NothingSelectedPrintsTheWholeProject) {
+  Open();
+  Window->SelectNode(nullptr);
+  Dialogs.SetPrinterNames({"PDF"});
+  Dialogs.ExpectPrint(Out("Alles.pdf"));
+  BarButton("Drucken (A4 quer)…")->click();
+  EXPECT_EQ(PdfPageCount(Out("Alles.pdf")), 6);
+}
+
+TEST_F(PreviewTest, PrintFailureIsShownWithItsReason) {
+  Open();
+  Window->SelectNode(Node("Rack A1"));
+  WriteText(Out("datei"), "x");
+  Dialogs.SetPrinterNames({"PDF"});
+  Dialogs.ExpectPrint(Out("datei/Rack.pdf"));  // a folder that is a file
+  Dialogs.ExpectMessage("Fehler beim Drucken: ");
+  BarButton("Drucken (A4 quer)…")->click();
+  EXPECT_TRUE(Dialogs.Shown().last().contains("Rack.pdf")) << Dialogs.Shown().last().toStdString();
+}
+
+TEST_F(PreviewTest, NoPagesGiveTheMessageInsteadOfAWindow) {
+  Open();
+  Window->SelectNode(Node("Technik"));
+  BarButton("+ Etage")->click();  // a floor without plan and rooms
+  for (const char* command : {"Druckvorschau", "Drucken (A4 quer)…"}) {
+    Dialogs.ExpectMessage("Es gibt keine druckbaren Seiten für die aktuelle Auswahl.");
+    BarButton(command)->click();
+  }
+}
+
+}  // namespace
