@@ -42,6 +42,9 @@ void TScriptedDialogs::ExpectFolder(const QString& chosen) {
 void TScriptedDialogs::ExpectOpenFile(const QString& chosen, const QString& titlePart) {
   FQueue.push_back({TDialogKind::OpenFileName, titlePart, TAnswer::Yes, chosen});
 }
+void TScriptedDialogs::ExpectSaveFile(const QString& chosen, const QString& titlePart) {
+  FQueue.push_back({TDialogKind::SaveFileName, titlePart, TAnswer::Yes, chosen});
+}
 void TScriptedDialogs::ExpectOpenWithDesktop(const QString& textPart) {
   FQueue.push_back({TDialogKind::OpenWithDesktop, textPart, TAnswer::Yes, {}});
 }
@@ -117,8 +120,8 @@ QString TScriptedDialogs::OpenFileName(const QString& title, const QString&, con
   return e ? e->Result : QString();
 }
 
-QString TScriptedDialogs::SaveFileName(const QString& title, const QString&, const QString&) {
-  const TExpected* e = Take({TDialogKind::SaveFileName, title});
+QString TScriptedDialogs::SaveFileName(const QString& title, const QString&, const QString& suggestedPath) {
+  const TExpected* e = Take({TDialogKind::SaveFileName, title, TAnswer::No, {suggestedPath}});
   return e ? e->Result : QString();
 }
 

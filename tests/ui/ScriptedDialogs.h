@@ -25,7 +25,8 @@ struct TDialogCall {
   TDialogKind Kind;
   QString Text;                          // question, message, title, path, document or clipboard text
   TAnswer DefaultButton = TAnswer::No;   // AskYesNoCancel only
-  QStringList Values{};                  // InputQuery only: the values the fields started with
+  QStringList Values{};                  // InputQuery: the values the fields started with;
+                                         // SaveFileName: the proposed path
 };
 
 class TScriptedDialogs : public TDialogs {
@@ -39,6 +40,8 @@ class TScriptedDialogs : public TDialogs {
   void ExpectFolder(const QString& chosen);
   // A file-open dialog whose title contains `titlePart`, answered with `chosen` (empty: cancelled).
   void ExpectOpenFile(const QString& chosen, const QString& titlePart = {});
+  // A file-save dialog whose title contains `titlePart`, answered with `chosen` (empty: cancelled).
+  void ExpectSaveFile(const QString& chosen, const QString& titlePart = {});
   void ExpectOpenWithDesktop(const QString& textPart = {});
   // An input query answered with OK and these field values, or cancelled.
   void ExpectInput(const QStringList& answers, const QString& textPart = {});
