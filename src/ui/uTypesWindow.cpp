@@ -45,8 +45,8 @@ QPushButton* AddButton(QHBoxLayout* row, const QString& caption, int width, std:
   return button;
 }
 
-// A field row: caption 150 wide at the left, then the control (its width fixed unless 0, which
-// lets it fill the row), and a gap of 4 below.
+// A field row: caption 150 wide at the left, then the control, moved into the row (its width fixed
+// unless 0, which lets it fill the row), and a gap of 4 below.
 QHBoxLayout* FieldRow(QWidget* panel, QVBoxLayout* rows, const QString& caption, QWidget* control, int width,
                       int height = 30) {
   QHBoxLayout* row = Strip(panel, rows, height);
@@ -66,9 +66,15 @@ QHBoxLayout* FieldRow(QWidget* panel, QVBoxLayout* rows, const QString& caption,
   return row;
 }
 
-template <typename Spin>
-Spin* NewSpin(int min, int max) {
-  auto* spin = new Spin;
+template <typename T>
+T* Named(T* control, const char* objectName) {
+  control->setObjectName(objectName);
+  return control;
+}
+
+// Reports every value as it is typed (the preview follows); the wheel only with the focus.
+QSpinBox* NewSpin(QWidget* parent, int min, int max) {
+  auto* spin = new TFocusWheel<QSpinBox>(parent);
   spin->setRange(min, max);
   return spin;
 }
@@ -122,17 +128,13 @@ QWidget* TTypesForm::BuildEditPanel() {
   rows->setContentsMargins(8, 8, 8, 4);
   rows->setSpacing(0);
 
-  const auto field = [](QWidget* w, const char* name) {
-    w->setObjectName(name);
-    return w;
-  };
-  FEdName = static_cast<QLineEdit*>(field(new QLineEdit, "TypeName"));
-  FEdMaker = static_cast<QLineEdit*>(field(new QLineEdit, "TypeMaker"));
-  FCbKind = static_cast<QComboBox*>(field(new TEditorCombo, "TypeKind"));
-  FCbWidth = static_cast<QComboBox*>(field(new TEditorCombo, "TypeWidth"));
-  FSpHE = static_cast<QSpinBox*>(field(NewSpin<TFocusWheel<QSpinBox>>(1, 10), "TypeHeight"));
-  FSpPorts = static_cast<QSpinBox*>(field(NewSpin<TFocusWheel<QSpinBox>>(0, MaxPorts), "TypePorts"));
-  FEdNotes = static_cast<QLineEdit*>(field(new QLineEdit, "TypeNotes"));
+  FEdName = Named(new QLineEdit(FEditPanel), "TypeName");
+  FEdMaker = Named(new QLineEdit(FEditPanel), "TypeMaker");
+  FCbKind = Named<QComboBox>(new TEditorCombo(FEditPanel), "TypeKind");
+  FCbWidth = Named<QComboBox>(new TEditorCombo(FEditPanel), "TypeWidth");
+  FSpHE = Named<QSpinBox>(NewSpin(FEditPanel, 1, 10), "TypeHeight");
+  FSpPorts = Named<QSpinBox>(NewSpin(FEditPanel, 0, MaxPorts), "TypePorts");
+  FEdNotes = Named(new QLineEdit(FEditPanel), "TypeNotes");
   for (const QString& caption : PanelKindCaptions) FCbKind->addItem(caption);
   for (const QString& text : RackWidthTexts) FCbWidth->addItem(text);
 
