@@ -2,9 +2,11 @@
 #include "uDialogs.h"
 #include "uMain.h"
 #include "uPreview.h"
+#include "uTypes.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 TDocNode* TMainForm::AddElement(TNodeType kind) {
   TDocNode* parent = nullptr;
@@ -119,7 +121,21 @@ void TMainForm::DeleteElement() {
 }
 
 void TMainForm::TypesClick() {
-  // The device type editor arrives with its own window; until then the command does nothing.
+  CommitOpenEditors();
+  // By id: the refresh runs later, and a pointer kept until then could have lost its element.
+  const QString shownId = FCurrent ? FCurrent->Id : QString();
+  const bool changed = EditDeviceTypes(*FWs, FDialogs, this);
+  // After the click that opened the editor has been handled: the refresh rebuilds the editor rows,
+  // among them possibly the button that was clicked.
+  QTimer::singleShot(0, this, [this, shownId, changed] {
+    TDocNode* shown = shownId.isEmpty() ? nullptr : FindNode(FWs->Root(), shownId);
+    if (changed) {
+      RefreshTree(shown);
+      UpdateTitle();
+    } else if (shown && shown == FCurrent) {
+      ShowNode(shown);
+    }
+  });
 }
 
 TPageList TMainForm::SelectionPages() const {

@@ -107,8 +107,8 @@ void TMainForm::BuildMenu() {
   file->addAction("&Datenordner wählen…", this, [this] { ChooseDataFolder(); });
   file->addAction("Datenordner ö&ffnen", this, [this] { OpenDataFolder(); });
   file->addSeparator();
-  file->addAction("Standort &importieren…");
-  file->addAction("Standort &exportieren…");
+  file->addAction("Standort &importieren…", this, [this] { ImportSite(); });
+  file->addAction("Standort &exportieren…", this, [this] { ExportSite(); });
   file->addSeparator();
   file->addAction("Druck&vorschau", this, [this] { PreviewSelection(); });
   file->addAction("&Drucken (A4 quer)…    (Strg+P)", this, [this] { PrintSelection(); });
@@ -169,9 +169,9 @@ void TMainForm::BuildToolBars() {
   AddBarButton("Speichern", 96, 0, [this] { SaveChanges(); });
   AddBarButton("Datenordner…", 124, 16, [this] { ChooseDataFolder(); });
   AddBarButton("Ordner öffnen", 124, 0, [this] { OpenDataFolder(); });
-  AddBarButton("Standort importieren…", 180, 16, nullptr)
+  AddBarButton("Standort importieren…", 180, 16, [this] { ImportSite(); })
       ->setToolTip("Eine Standort-Datei (*.kbsite) in den Datenordner übernehmen");
-  AddBarButton("Standort exportieren…", 180, 0, nullptr)
+  AddBarButton("Standort exportieren…", 180, 0, [this] { ExportSite(); })
       ->setToolTip("Den ausgewählten Standort als einzelne Datei inkl. Grundrisse weitergeben");
   AddBarButton("Gerätetypen…", 128, 16, [this] { TypesClick(); })
       ->setToolTip("Typen für Patchpanels, Switches usw. definieren – mit Frontbild");

@@ -121,6 +121,10 @@ class TMainForm : public QMainWindow {
   bool SaveChanges();
   bool ConfirmSaveChanges();
 
+  // ---- Site import and export
+  void ImportSite();
+  void ExportSite();
+
   // ---- Read access to the window's state (controls are found by their object names)
   TWorkspace& Workspace() { return *FWs; }
   TDocNode* Current() const { return FCurrent; }

@@ -120,8 +120,8 @@ QString TScriptedDialogs::OpenFileName(const QString& title, const QString&, con
   return e ? e->Result : QString();
 }
 
-QString TScriptedDialogs::SaveFileName(const QString& title, const QString&, const QString&) {
-  const TExpected* e = Take({TDialogKind::SaveFileName, title});
+QString TScriptedDialogs::SaveFileName(const QString& title, const QString&, const QString& suggestedPath) {
+  const TExpected* e = Take({TDialogKind::SaveFileName, title, TAnswer::No, {suggestedPath}});
   return e ? e->Result : QString();
 }
 

@@ -25,7 +25,8 @@ struct TDialogCall {
   TDialogKind Kind;
   QString Text;                          // question, message, title, path, document or clipboard text
   TAnswer DefaultButton = TAnswer::No;   // AskYesNoCancel only
-  QStringList Values{};                  // InputQuery only: the values the fields started with
+  QStringList Values{};                  // InputQuery: the values the fields started with;
+                                         // SaveFileName: the proposed path
 };
 
 class TScriptedDialogs : public TDialogs {

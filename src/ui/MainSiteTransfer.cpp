@@ -1,0 +1,135 @@
+// Handing a site on as one file: export of the selected site, import into the data folder.
+#include "SafeWrite.h"
+#include "uDialogs.h"
+#include "uMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <set>
+
+namespace {
+// Reading a site file adds the device types it brings to the library at once. Unless the import
+// goes through, this takes them out again, so a refused or failed import leaves the library as
+// it was and no later save writes types of a site that never arrived.
+class TAddedTypesUndo {
+ public:
+  TAddedTypesUndo() : FWasModified(TypeLibrary().Modified) {
+    for (const auto& t : TypeLibrary().Items()) FBefore.insert(t.get());
+  }
+  ~TAddedTypesUndo() {
+    if (FKept) return;
+    TTypeLibrary& library = TypeLibrary();
+    std::vector<TDeviceType*> added;
+    for (const auto& t : library.Items())
+      if (!FBefore.count(t.get())) added.push_back(t.get());
+    for (TDeviceType* t : added) library.Remove(t);
+    library.Modified = FWasModified;
+  }
+  TAddedTypesUndo(const TAddedTypesUndo&) = delete;
+  TAddedTypesUndo& operator=(const TAddedTypesUndo&) = delete;
+
+  void Keep() { FKept = true; }
+
+ private:
+  std::set<const TDeviceType*> FBefore;  // nothing is freed while this lives, so addresses stay unique
+  bool FWasModified;
+  bool FKept = false;
+};
+
+bool SamePath(const QString& a, const QString& b) {
+  return SameFile(a, b) || SameText(QFileInfo(a).absoluteFilePath(), QFileInfo(b).absoluteFilePath());
+}
+}  // namespace
+
+void TMainForm::ImportSite() {
+  CommitOpenEditors();
+  const QString file = FDialogs.OpenFileName(QStringLiteral("Standort importieren"),
+                                             QStringLiteral("Rackora-Standort (*.kbsite);;Alle Dateien (*)"), QString());
+  if (file.isEmpty()) return;
+
+  TAddedTypesUndo libraryUndo;
+  std::unique_ptr<TSite> site;
+  try {
+    site = TWorkspace::LoadSiteFile(file);
+  } catch (const ERackoraError& e) {
+    FDialogs.ShowMessage(QStringLiteral("Import fehlgeschlagen: ") + e.Message());
+    return;
+  }
+
+  if (TSite* existing = FWs->FindSite(site->Id)) {
+    const QString question = "Der Standort \"" + existing->Name + "\" ist bereits vorhanden.\r\n\r\n" +
+                             "Ja = vorhandenen Standort durch die importierte Datei ersetzen\r\n" +
+                             "Nein = als zusätzliche Kopie importieren";
+    switch (FDialogs.AskYesNoCancel(question, TAnswer::Cancel)) {
+      case TAnswer::Yes:
+        ShowNode(nullptr);
+        FPlanFloor = nullptr;
+        FPlanSel = nullptr;
+        FListRefs.clear();
+        // The save below replaces the existing file only by the complete new one (or, under a new
+        // name, removes it after the new file is written), so a failed save loses nothing.
+        site->FileName = existing->FileName;
+        site->LoadedName = existing->LoadedName;
+        FWs->Root()->DeleteChild(existing);
+        break;
+      case TAnswer::No: {
+        std::unique_ptr<TSite> copy(static_cast<TSite*>(site->Clone().release()));
+        copy->Name = site->Name + QStringLiteral(" (Import)");
+        site = std::move(copy);
+        break;
+      }
+      case TAnswer::Cancel: return;
+    }
+  } else {
+    site->FileName.clear();  // a file of its own in the data folder, never the path it came from
+  }
+
+  libraryUndo.Keep();
+  auto* added = static_cast<TSite*>(FWs->Root()->AddChild(std::move(site)));
+  try {
+    if (TypeLibrary().Modified) FWs->SaveTypes();
+    FWs->SaveSite(*added);
+  } catch (const ERackoraError& e) {
+    added->Modified = true;
+    FDialogs.ShowMessage(QStringLiteral("Der Standort wurde übernommen, konnte aber nicht gespeichert werden: ") +
+                         e.Message());
+  }
+  RefreshTree(added);
+  UpdateTitle();
+}
+
+void TMainForm::ExportSite() {
+  CommitOpenEditors();
+  TSite* site = CurrentSite();
+  if (!site) {
+    FDialogs.ShowMessage(QStringLiteral("Bitte zuerst einen Standort (oder ein Element darin) auswählen."));
+    return;
+  }
+  // Proposed outside the data folder: a second file of the same site there would load as a copy.
+  const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                               .filePath(SafeFileName(site->Name) + ".kbsite");
+  QString path = FDialogs.SaveFileName("Standort \"" + site->Name + "\" exportieren",
+                                       QStringLiteral("Rackora-Standort (*.kbsite)"), proposed);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".kbsite");
+
+  // Another site's file would then hold two sites' data in turn, and that site's next load the wrong one.
+  for (const TSite* other : FWs->Sites())
+    if (other != site && !other->FileName.isEmpty() && SamePath(path, other->FileName)) {
+      FDialogs.ShowMessage(QStringLiteral("Export fehlgeschlagen: ") +
+                           QStringLiteral("Die Datei \"%1\" gehört zum Standort \"%2\" im Datenordner.")
+                               .arg(QFileInfo(path).fileName(), other->Name));
+      return;
+    }
+
+  try {
+    TWorkspace::WriteSiteFile(*site, path);
+  } catch (const ERackoraError& e) {
+    FDialogs.ShowMessage(QStringLiteral("Export fehlgeschlagen: ") + e.Message());
+    return;
+  }
+  FDialogs.ShowMessage("Standort exportiert nach:\r\n" + QDir::toNativeSeparators(path) +
+                       "\r\n\r\nDie Datei enthält alle Gebäude, Schränke, Patchpanels und Grundrisse des Standorts.");
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The device-type editor: a modal window in which the library's types are created, changed,
+// given front images and, when the window closes, carried over to the devices that use them.
+// Edits go straight into the library's type objects; there is no cancel.
+
+#include "uModel.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPainter;
+class QSpinBox;
+class TDialogs;
+class TPaintBox;
+class TWorkspace;
+
+class TTypesForm : public QDialog {
+ public:
+  TTypesForm(QWidget* owner, TWorkspace& ws, TDialogs& dialogs);
+  ~TTypesForm() override;
+
+  // A device was changed while the window was open.
+  bool SitesChanged() const { return FSitesChanged; }
+  // A type was added, changed or deleted.
+  bool AnyChange() const { return FAnyChange; }
+
+  // Every way of closing (button, close box, Escape) ends here; the close query may refuse.
+  void reject() override;
+
+ private:
+  void BuildWindow();
+  QWidget* BuildEditPanel();
+
+  void FillTypeList(TDeviceType* selected);
+  void ShowType(TDeviceType* t);
+  void MarkTypeChanged();
+  void ApplyChangedTypes();
+  bool TypesCloseQuery();
+
+  void TypeListChange();
+  void TypeFieldChanged();
+  void NewTypeClick();
+  void DuplicateTypeClick();
+  void DeleteTypeClick();
+  void LoadTypeImageClick();
+  void RemoveTypeImageClick();
+  void PreviewPaint(QPainter& canvas);
+
+  TWorkspace& FWs;
+  TDialogs& FDialogs;
+  TDeviceType* FCur = nullptr;  // owned by the library
+  bool FLoading = false;
+  QStringList FChanged;  // ids of changed types, each once, in order of their first change
+  bool FSitesChanged = false;
+  bool FAnyChange = false;
+  std::unique_ptr<TPatchPanel> FTmpPanel;  // in no tree; only draws the preview
+
+  QListWidget* FList = nullptr;
+  QLineEdit* FEdName = nullptr;
+  QLineEdit* FEdMaker = nullptr;
+  QLineEdit* FEdNotes = nullptr;
+  QComboBox* FCbKind = nullptr;
+  QComboBox* FCbWidth = nullptr;
+  QSpinBox* FSpHE = nullptr;
+  QSpinBox* FSpPorts = nullptr;
+  QCheckBox* FChkEars = nullptr;
+  TPaintBox* FPreview = nullptr;
+  QLabel* FImgInfo = nullptr;
+  QWidget* FEditPanel = nullptr;
+};
+
+// Shows the editor modally over `owner`; true when anything changed (types, or devices it
+// updated), so the caller refreshes its views.
+bool EditDeviceTypes(TWorkspace& ws, TDialogs& dialogs, QWidget* owner = nullptr);

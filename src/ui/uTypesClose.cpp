@@ -1,0 +1,69 @@
+// Closing the device-type editor: names checked, changed types carried over to their devices,
+// the library saved.
+#include "uDialogs.h"
+#include "uTypes.h"
+#include "uWorkspace.h"
+
+#include <QFileInfo>
+
+void TTypesForm::reject() {
+  if (TypesCloseQuery()) QDialog::reject();
+}
+
+bool TTypesForm::TypesCloseQuery() {
+  for (const auto& t : TypeLibrary().Items())
+    if (TrimBlanks(t->Name).isEmpty()) {
+      FDialogs.ShowMessage(QStringLiteral("Bitte allen Gerätetypen einen Namen geben."));
+      FillTypeList(t.get());
+      return false;
+    }
+  ApplyChangedTypes();
+  FChanged.clear();
+  TTypeLibrary& library = TypeLibrary();
+  if (library.Modified) {
+    library.Sort();
+    try {
+      const QString kept = FWs.SaveTypes();
+      if (!kept.isEmpty())
+        FDialogs.ShowMessage(TypesFileName + ": " +
+                             QStringLiteral("Die beschädigte Datei wurde als \"%1\" aufbewahrt.")
+                                 .arg(QFileInfo(kept).fileName()));
+    } catch (const ERackoraError& e) {
+      // The types stay changed in memory; the next close of the editor saves them again.
+      FDialogs.ShowMessage(QStringLiteral("Die Gerätetypen konnten nicht gespeichert werden: ") + e.Message());
+    }
+  }
+  return true;
+}
+
+void TTypesForm::ApplyChangedTypes() {
+  int refused = 0;
+  for (const QString& id : FChanged) {
+    const TDeviceType* t = TypeLibrary().Find(id);
+    if (!t) continue;
+    for (TPatchPanel* p : FWs.PanelsOfType(id)) {
+      p->Kind = t->Kind;
+      p->Width = t->Width;
+      p->HeightHE = t->HeightHE;
+      if (KindHasPorts(t->Kind)) {
+        // Ports with data are never dropped: such a device keeps all its ports.
+        if (t->PortCount < p->PortCount() && p->UsedPorts() > 0)
+          ++refused;
+        else
+          p->SetPortCount(t->PortCount);
+      }
+      MarkModified(p);
+      FSitesChanged = true;
+    }
+  }
+  if (refused > 0)
+    FDialogs.ShowMessage(QStringLiteral("Bei %1 Gerät(en) wurde die Portanzahl nicht verringert, weil die betroffenen "
+                                        "Ports belegt sind.")
+                             .arg(refused));
+}
+
+bool EditDeviceTypes(TWorkspace& ws, TDialogs& dialogs, QWidget* owner) {
+  TTypesForm form(owner, ws, dialogs);
+  dialogs.ShowModal(form);
+  return form.SitesChanged() || form.AnyChange();
+}
