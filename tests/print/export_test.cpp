@@ -2,6 +2,8 @@
 #ifdef RACKORA_EXPORT_EXE
 
 #include "../../tools/export/PageFiles.h"
+#include "PageOutput.h"
+#include "PdfTools.h"
 #include "TestFiles.h"
 #include "uPrint.h"
 #include "uSample.h"
@@ -108,6 +110,58 @@ TEST(Export, AnUndecodablePlanStillGivesItsPage) {
   EXPECT_EQ(FolderEntries(dir.filePath("out")).size(), 6);
 }
 
+TEST(Export, PdfTargetWritesOneDocumentWithThePreviewsPages) {
+  QTemporaryDir dir;
+  const QString site = WriteSample(dir);
+  const QString pdf = dir.filePath("Seiten.PDF");
+  const TRun run = RunExport({site, pdf});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  EXPECT_EQ(PdfPageCount(pdf), 6);
+  EXPECT_EQ(PdfInfo(pdf, "Page size"), "842 x 595 pts (A4)");
+  const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[1], "Seite 2 / 6: Netzwerkschrank: Rack A1");
+  EXPECT_TRUE(lines[6].startsWith("6 Seiten als PDF")) << lines[6].toStdString();
+
+  // The same pages as the program's own PDF of the site.
+  const std::unique_ptr<TSite> loaded = TWorkspace::LoadSiteFile(site);
+  const QString own = dir.filePath("eigen.pdf");
+  WritePagesPdf(BuildPages(loaded.get(), true), own);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(PdfText(pdf, i), PdfText(own, i)) << "page " << i;
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList({"Hauptsitz.kbsite", "Seiten.PDF", "eigen.pdf"}));
+}
+
+// A data folder: every site, sorted by name; a damaged file is named and skipped, and sites with
+// the same name keep their own pages.
+TEST(Export, DataFolderExportsEverySite) {
+  QTemporaryDir dir;
+  const QString data = dir.filePath("Standorte");
+  QDir().mkpath(data);
+  std::unique_ptr<TSite> site = BuildSampleSite();
+  TWorkspace::WriteSiteFile(*site, data + "/a.kbsite");
+  site->Id = NewId();
+  TWorkspace::WriteSiteFile(*site, data + "/b.kbsite");  // also "Hauptsitz"
+  site->Name = "Außenstelle";
+  site->DeleteChild(site->Children()[0].get());
+  site->Id = NewId();
+  TWorkspace::WriteSiteFile(*site, data + "/c.kbsite");  // no pages
+  WriteBytes(data + "/kaputt.kbsite", "kein ZIP");
+
+  const TRun png = RunExport({data, dir.filePath("out"), "--width", "297"});
+  EXPECT_EQ(png.ExitCode, 1);
+  EXPECT_TRUE(png.Err.contains("kaputt.kbsite")) << png.Err.toStdString();
+  const QStringList files = FolderEntries(dir.filePath("out"));
+  EXPECT_EQ(files.size(), 12);
+  EXPECT_TRUE(files.contains("Hauptsitz_06.png") && files.contains("Hauptsitz (2)_06.png")) << files.join(' ').toStdString();
+  EXPECT_TRUE(png.Out.contains("12 Seiten")) << png.Out.toStdString();
+
+  const TRun pdf = RunExport({data, dir.filePath("alle.pdf")});
+  EXPECT_EQ(pdf.ExitCode, 1);
+  EXPECT_EQ(PdfPageCount(dir.filePath("alle.pdf")), 12);
+  EXPECT_TRUE(PdfText(dir.filePath("alle.pdf"), 12).contains("Seite 12 / 12"));
+  EXPECT_FALSE(QFileInfo::exists(data + "/Gerätetypen.kbtypes"));  // the folder is only read
+}
+
 struct TBadCase {
   const char* Name;
   // Prepares the folder and returns the arguments.
@@ -160,6 +214,15 @@ INSTANTIATE_TEST_SUITE_P(
                    return QStringList{WriteSample(d), d.filePath("datei")};
                  },
                  1, "Zielordner"},
+        TBadCase{"EmptyFolder",
+                 [](const QTemporaryDir& d) { return QStringList{d.path(), d.filePath("o")}; }, 1,
+                 "gibt es keine Standort-Dateien"},
+        TBadCase{"PdfInMissingFolderIsAFile",
+                 [](const QTemporaryDir& d) {
+                   WriteBytes(d.filePath("datei"), "x");
+                   return QStringList{WriteSample(d), d.filePath("datei/s.pdf")};
+                 },
+                 1, "s.pdf"},
         TBadCase{"NoArguments", [](const QTemporaryDir&) { return QStringList{}; }, 2, "Aufruf: rackora-export"},
         TBadCase{"OneArgument", [](const QTemporaryDir& d) { return QStringList{d.filePath("a.kbsite")}; }, 2,
                  "Aufruf: rackora-export"},
