@@ -7,8 +7,10 @@
 
 #include <QImageReader>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -81,6 +83,49 @@ TEST_F(PreviewTest, CancelledSaveDialogsWriteNothing) {
     Button(form, "Als PDF speichern…")->click();
   });
   EXPECT_TRUE(FolderEntries(Home()).filter(QRegularExpression(R"(\.(png|pdf)$)")).isEmpty());
+}
+
+// Cancels the progress window of a save once it has reached `pages`.
+class TCancelAt {
+ public:
+  TCancelAt(QWidget& owner, int pages) {
+    QObject::connect(&FTimer, &QTimer::timeout, [&owner, pages, this] {
+      auto* progress = owner.findChild<QProgressDialog*>();
+      if (!progress || progress->value() < pages) return;
+      Seen = progress->isVisible();
+      progress->cancel();
+      FTimer.stop();
+    });
+    FTimer.start(0);
+  }
+  bool Seen = false;
+
+ private:
+  QTimer FTimer;
+};
+
+TEST_F(PreviewTest, ManyPagesShowProgressAndCancelKeepsWhatIsWritten) {
+  Open();
+  Window->SelectNode(nullptr);  // the whole project: six pages
+  Dialogs.ExpectModal([&](QDialog& window) {
+    auto& form = dynamic_cast<TPreviewForm&>(window);
+    {
+      TCancelAt cancel(form, 2);
+      Dialogs.ExpectSaveFile(Out("Alles.png"), "PNG");
+      Dialogs.ExpectMessage("Abgebrochen: 2 von 6 Seite(n) gespeichert.");
+      Button(form, "Als PNG speichern…")->click();
+      EXPECT_TRUE(cancel.Seen);
+    }
+    {
+      TCancelAt cancel(form, 3);
+      Dialogs.ExpectSaveFile(Out("Alles.pdf"), "PDF");
+      Dialogs.ExpectMessage("Abgebrochen: Es wurde kein PDF gespeichert.");
+      Button(form, "Als PDF speichern…")->click();
+    }
+    window.reject();
+  });
+  BarButton("Druckvorschau")->click();
+  EXPECT_EQ(FolderEntries(Home()).filter(QRegularExpression(R"(^Alles)")), QStringList({"Alles_01.png", "Alles_02.png"}));
 }
 
 struct PreviewKeyCase {
