@@ -128,6 +128,20 @@ TEST_F(PreviewTest, ManyPagesShowProgressAndCancelKeepsWhatIsWritten) {
   EXPECT_EQ(FolderEntries(Home()).filter(QRegularExpression(R"(^Alles)")), QStringList({"Alles_01.png", "Alles_02.png"}));
 }
 
+TEST_F(PreviewTest, AFileThatCannotBeWrittenIsNamedAndLeavesNoHalfFile) {
+  Open();
+  WriteText(Out("datei"), "x");  // where the chosen folder should be
+  Preview("Rack A1", [&](TPreviewForm& form) {
+    for (const auto& [button, name] : {std::pair{"Als PNG speichern…", "Schrank.png"}, {"Als PDF speichern…", "Schrank.pdf"}}) {
+      Dialogs.ExpectSaveFile(Out("datei/") + name);
+      Dialogs.ExpectMessage("konnte nicht geschrieben werden");
+      QTest::mouseClick(Button(form, button), Qt::LeftButton);  // through the general error display
+      EXPECT_TRUE(Dialogs.Shown().last().contains(QString(name).replace(".png", "_01.png"))) << Dialogs.Shown().last().toStdString();
+    }
+  });
+  EXPECT_EQ(FolderEntries(Home()).filter(QRegularExpression(R"(\.(png|pdf|tmp)$)")), QStringList());
+}
+
 struct PreviewKeyCase {
   const char* Name;
   QList<Qt::Key> Keys;
