@@ -1,20 +1,28 @@
-// Saving pages: the PNG files of N pages should cost at most 1.5 times encoding N blank page
-// bitmaps of the same size (so drawing and bitmap handling add little beyond the encoder), and
-// the PDF of the same pages is measured beside them. Compare the per-page times in one run.
+// Saving pages, in wall time: the PNG files of N pages against encoding N blank page bitmaps of
+// the same size one after another with Qt's default PNG settings (goals: at most 1.5 times that,
+// and with the pages encoded on all cores at most half of it), and the PDF of the same pages
+// beside them. Compare the per-page times of one run.
 #include "PageOutput.h"
 #include "uSample.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The sample site's six pages: floor plan, two racks and three device sheets.
+// The sample site's six pages (floor plan, two racks and three device sheets), twice.
 const TPageList& SamplePages() {
   static const std::unique_ptr<TSite> site = BuildSampleSite();
-  static const TPageList pages = BuildPages(site.get(), true);
+  static const TPageList pages = [] {
+    TPageList twice = BuildPages(site.get(), true);
+    twice.insert(twice.end(), twice.begin(), twice.end());
+    return twice;
+  }();
   return pages;
 }
 
@@ -25,6 +33,16 @@ void BM_SavePagesAsPng(benchmark::State& state) {
   for (auto _ : state)
     WritePagesPng(pages, ExportWidthPx, [&](int i) { return dir.filePath(NumberedPngName("S", i + 1, count)); });
   state.SetItemsProcessed(state.iterations() * count);
+  // What the faster compression costs in file size (goal: below 1.15).
+  qint64 written = 0, withDefaults = 0;
+  for (int i = 0; i < count; ++i) {
+    written += QFileInfo(dir.filePath(NumberedPngName("S", i + 1, count))).size();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(RenderPage(pages[i], i + 1, count, ExportWidthPx));
+    withDefaults += buffer.size();
+  }
+  state.counters["size_vs_default"] = double(written) / double(withDefaults);
 }
 
 void BM_EncodeBlankPagesAsPng(benchmark::State& state) {
@@ -33,7 +51,7 @@ void BM_EncodeBlankPagesAsPng(benchmark::State& state) {
   QImage blank(ExportWidthPx, PageHeightPx(ExportWidthPx), QImage::Format_RGB32);
   blank.fill(Qt::white);
   for (auto _ : state)
-    for (int i = 0; i < count; ++i) WritePagePng(blank, dir.filePath(NumberedPngName("B", i + 1, count)));
+    for (int i = 0; i < count; ++i) QImageWriter(dir.filePath(NumberedPngName("B", i + 1, count)), "png").write(blank);
   state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -46,9 +64,9 @@ void BM_SavePagesAsPdf(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SavePagesAsPng)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_EncodeBlankPagesAsPng)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_SavePagesAsPdf)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_SavePagesAsPng)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_EncodeBlankPagesAsPng)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_SavePagesAsPdf)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,12 +4,17 @@
 #include "FileErrorText.h"
 #include "SafeWrite.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <deque>
 
 namespace {
 
@@ -38,23 +43,68 @@ QString NumberedPngName(const QString& base, int index, int count) {
   return base + QStringLiteral("_") + ZeroPad(index, 2) + QStringLiteral(".png");
 }
 
-void WritePagePng(const QImage& image, const QString& path) {
+namespace {
+
+// Qt's PNG compression runs 0-100 onto zlib's levels 0-9; 44 gives level 4, the fastest level
+// whose page files stay within a few percent of Qt's default size (levels 1-3 switch zlib to its
+// fast matcher: pages grow by 25-40 % for a fifth less time). Most of the time is libpng's row
+// filtering, which no level changes, so the real gain comes from encoding pages in parallel.
+constexpr int PngCompression = 44;
+
+struct TEncoded {
+  QByteArray Bytes;
+  QString Error;  // the encoder's reason when Bytes is empty
+};
+
+TEncoded EncodePng(const QImage& image) {
+  TEncoded encoded;
+  QBuffer buffer(&encoded.Bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  writer.setCompression(PngCompression);
+  if (!writer.write(image)) encoded = {{}, writer.errorString()};
+  return encoded;
+}
+
+void WriteEncoded(const TEncoded& png, const QString& path) {
   NamingFile(path, [&] {
-    TSafeWrite file(path);
-    QImageWriter writer(file.TmpPath(), "png");
-    if (!writer.write(image)) throw CannotWrite(path, GermanFileError(writer.errorString()));
-    file.Commit();
+    if (png.Bytes.isEmpty()) throw CannotWrite(path, GermanFileError(png.Error));
+    TSafeWrite target(path);
+    QFile file(target.TmpPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(png.Bytes) != png.Bytes.size() || !file.flush())
+      throw CannotWrite(path, GermanFileError(file));
+    file.close();
+    target.Commit();
   });
 }
 
+}  // namespace
+
+void WritePagePng(const QImage& image, const QString& path) { WriteEncoded(EncodePng(image), path); }
+
 int WritePagesPng(const TPageList& pages, int widthPx, const std::function<QString(int)>& pathOf,
                   const TPageProgress& progress) {
+  // Drawing stays on this thread (the drawing code shares caches); the encoding, which is most of
+  // the work, runs on the other cores. Files are written here, in page order, so that a failure
+  // or a cancel leaves exactly the pages before it.
   const int count = static_cast<int>(pages.size());
-  QImage bitmap;
-  for (int i = 0; i < count; ++i) {
-    if (!GoOn(progress, i, count)) return i;
-    RenderPageInto(bitmap, pages[i], i + 1, count, widthPx);
-    WritePagePng(bitmap, pathOf(i));
+  const int parallel = std::max(1, QThread::idealThreadCount());
+  std::deque<QFuture<TEncoded>> encoding;
+  int drawn = 0;
+  for (int written = 0; written < count; ++written) {
+    if (!GoOn(progress, written, count)) {
+      for (QFuture<TEncoded>& f : encoding) f.waitForFinished();
+      return written;
+    }
+    while (drawn < count && static_cast<int>(encoding.size()) < parallel) {
+      QImage bitmap;
+      RenderPageInto(bitmap, pages[drawn], drawn + 1, count, widthPx);
+      encoding.push_back(QtConcurrent::run(EncodePng, bitmap));
+      ++drawn;
+    }
+    const TEncoded png = encoding.front().result();
+    encoding.pop_front();
+    WriteEncoded(png, pathOf(written));
   }
   GoOn(progress, count, count);
   return count;

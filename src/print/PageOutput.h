@@ -18,8 +18,8 @@ QString NumberedPngName(const QString& base, int index, int count);
 // Writes one page bitmap as PNG. Throws ERackoraError naming the file.
 void WritePagePng(const QImage& image, const QString& path);
 
-// Renders the pages at widthPx one after another into one reused bitmap and writes page i
-// (0-based) to pathOf(i). Returns the number of files written; fewer than the pages when the
+// Renders the pages at widthPx and writes page i (0-based) to pathOf(i), in page order, encoding
+// several pages at once on the machine's cores. Returns the number of files written; fewer than the pages when the
 // progress stopped it. Throws ERackoraError on the first file that cannot be written.
 int WritePagesPng(const TPageList& pages, int widthPx, const std::function<QString(int)>& pathOf,
                   const TPageProgress& progress = {});
