@@ -200,7 +200,8 @@ void TRoom::WriteFields(TJson& obj) const { obj["roomno"] = Utf8(RoomNo); }
 void TRoom::ReadFields(const TJson& obj) { RoomNo = JsonStr(obj, "roomno", QString()); }
 
 QString TRack::DisplayText() const {
-  return QStringLiteral("%1 (%2, %3 HE)").arg(Name, RackWidthTexts[Width], QString::number(HeightHE));
+  return Name + QLatin1String(" (") + RackWidthTexts[Width] + QLatin1String(", ") + QString::number(HeightHE) +
+         QLatin1String(" HE)");
 }
 
 void TRack::WriteFields(TJson& obj) const {

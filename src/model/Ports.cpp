@@ -64,7 +64,7 @@ const QString* PortTextField(const TPort& port, int field) { return TextField(po
 // ---- TPort --------------------------------------------------------------------------------------
 
 bool TPort::IsUsed() const {
-  return !TrimBlanks(Target).isEmpty() || !TrimBlanks(Remote).isEmpty() || !TrimBlanks(Caption).isEmpty();
+  return !IsBlank(Target) || !IsBlank(Remote) || !IsBlank(Caption);
 }
 
 void TPort::ClearPlacement() {
@@ -199,14 +199,18 @@ int TPatchPanel::UsedPorts() const {
 bool TPatchPanel::HasPorts() const { return KindHasPorts(Kind) && PortCount() > 0; }
 
 QString TPatchPanel::HERangeText() const {
-  return HeightHE < 2 ? QStringLiteral("HE %1").arg(PosHE) : QStringLiteral("HE %1-%2").arg(QString::number(PosHE), QString::number(TopHE()));
+  QString text = QLatin1String("HE ") + QString::number(PosHE);
+  if (HeightHE >= 2) text += QLatin1Char('-') + QString::number(TopHE());
+  return text;
 }
 
 QString TPatchPanel::DisplayText() const {
+  // Joined rather than formatted with arg(): the tree computes this for every device.
+  QString text = HERangeText() + QLatin1String(": ") + Name;
   if (HasPorts())
-    return QStringLiteral("%1: %2 (%3/%4 Ports)")
-        .arg(HERangeText(), Name, QString::number(UsedPorts()), QString::number(PortCount()));
-  return QStringLiteral("%1: %2").arg(HERangeText(), Name);
+    text += QLatin1String(" (") + QString::number(UsedPorts()) + QLatin1Char('/') + QString::number(PortCount()) +
+            QLatin1String(" Ports)");
+  return text;
 }
 
 void TPatchPanel::WriteFields(TJson& obj) const {

@@ -77,6 +77,10 @@ QString TrimBlanks(const QString& s) {
   return s.mid(first, last - first);
 }
 
+bool IsBlank(const QString& s) {
+  return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 32; });
+}
+
 QString SafeFileName(const QString& s) {
   QString result = TrimBlanks(s);
   static const QString forbidden = QStringLiteral("\"*/:<>?\\|");

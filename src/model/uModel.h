@@ -44,6 +44,8 @@ bool ContainsText(const QString& text, const QString& part);  // an empty part i
 
 // Removes leading and trailing characters with codes up to 32 (blanks and control characters).
 QString TrimBlanks(const QString& s);
+// True when the text has no character above a blank: what TrimBlanks would make empty, without a copy.
+bool IsBlank(const QString& s);
 
 // "%.2d"-style formatting of an integer with at least `digits` digits.
 QString ZeroPad(int value, int digits);

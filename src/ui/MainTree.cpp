@@ -39,7 +39,14 @@ void TMainForm::RefreshTree(TDocNode* select) {
     FTree->setUpdatesEnabled(false);
     FTree->clear();
     FItems.clear();
-    for (const TNodePtr& site : FWs->Root()->Children()) AddTreeItems(site.get(), nullptr);
+    // Built apart from the tree and handed over in one step: the view then lays out and expands
+    // once instead of once per item.
+    QFont bold;
+    bold.setBold(true);
+    QList<QTreeWidgetItem*> sites;
+    for (const TNodePtr& site : FWs->Root()->Children()) sites << AddTreeItems(site.get(), nullptr, bold);
+    FTree->addTopLevelItems(sites);
+    FTree->expandAll();
     FTree->setUpdatesEnabled(true);
   }
   if (!select && !FWs->Root()->Children().empty()) select = FWs->Root()->Children().front().get();
@@ -49,23 +56,20 @@ void TMainForm::RefreshTree(TDocNode* select) {
     ShowNode(nullptr);
 }
 
-void TMainForm::AddTreeItems(TDocNode* e, QTreeWidgetItem* parentItem) {
-  auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(FTree);
-  item->setText(0, TreeText(e));
-  item->setToolTip(0, item->text(0));
+QTreeWidgetItem* TMainForm::AddTreeItems(TDocNode* e, QTreeWidgetItem* parentItem, const QFont& bold) {
+  auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem();
+  const QString text = TreeText(e);
+  item->setText(0, text);
+  item->setToolTip(0, text);
   item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(e)));
-  if (e->NodeType() == ntSite || e->NodeType() == ntBuilding || e->NodeType() == ntRack) {
-    QFont bold = item->font(0);
-    bold.setBold(true);
-    item->setFont(0, bold);
-  }
+  if (e->NodeType() == ntSite || e->NodeType() == ntBuilding || e->NodeType() == ntRack) item->setFont(0, bold);
   FItems[e] = item;
   if (auto* rack = dynamic_cast<TRack*>(e)) {
-    for (TPatchPanel* panel : rack->SortedPanels()) AddTreeItems(panel, item);
+    for (TPatchPanel* panel : rack->SortedPanels()) AddTreeItems(panel, item, bold);
   } else {
-    for (const TNodePtr& child : e->Children()) AddTreeItems(child.get(), item);
+    for (const TNodePtr& child : e->Children()) AddTreeItems(child.get(), item, bold);
   }
-  item->setExpanded(true);
+  return item;
 }
 
 bool TMainForm::TreeKeyDown(int key) {

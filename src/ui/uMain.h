@@ -12,11 +12,12 @@
 
 #include <array>
 #include <functional>
-#include <map>
+#include <unordered_map>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFont;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -153,7 +154,8 @@ class TMainForm : public QMainWindow {
   QPushButton* AddRowButton(QHBoxLayout* row, const QString& caption, int baseWidth, std::function<void()> command);
 
   // Tree
-  void AddTreeItems(TDocNode* e, QTreeWidgetItem* parentItem);
+  // The item of e and its descendants, under parentItem or detached for a site.
+  QTreeWidgetItem* AddTreeItems(TDocNode* e, QTreeWidgetItem* parentItem, const QFont& bold);
   void TreeSelectionChanged();
   // Delete and F2 on the tree; true when the key was consumed.
   bool TreeKeyDown(int key);
@@ -201,7 +203,7 @@ class TMainForm : public QMainWindow {
   TDialogs& FDialogs;
   std::unique_ptr<TWorkspace> FWs;
   TFolderLock FLock;  // held on the open data folder, so a second program can warn
-  std::map<const TDocNode*, QTreeWidgetItem*> FItems;
+  std::unordered_map<const TDocNode*, QTreeWidgetItem*> FItems;
   TDocNode* FCurrent = nullptr;
   int FSelPort = -1;
   bool FFillingGrid = false;

@@ -1,0 +1,116 @@
+// Rebuilding the element tree of a large installation: the window's RefreshTree against creating
+// the same number of bare tree items with the same texts, expanded as the tree shows them
+// (goal: at most 1.5 times that).
+#include "SyntheticData.h"
+#include "uDialogs.h"
+#include "uMain.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 25 sites of 400 devices with 24 ports each: a quarter of a large customer's 100 sites.
+constexpr int SiteCount = 25;
+const TSiteSize Size{2, 2, 5, 20, 24};
+
+// The main window of a fresh home folder with the large sites added to its workspace.
+struct TLargeWindow {
+  QTemporaryDir Home;
+  TQtDialogs Dialogs;
+  std::unique_ptr<TMainForm> Window;
+
+  TLargeWindow() {
+    qputenv("HOME", Home.path().toUtf8());
+    Window = std::make_unique<TMainForm>(Dialogs);
+    for (int i = 0; i < SiteCount; ++i) Window->Workspace().Root()->AddChild(BuildLargeSite(Size));
+    Window->show();
+  }
+};
+
+TLargeWindow& LargeWindow() {
+  static TLargeWindow window;
+  return window;
+}
+
+void BM_RefreshTree(benchmark::State& state) {
+  TMainForm& window = *LargeWindow().Window;
+  window.RefreshTree(nullptr);
+  for (auto _ : state) {
+    window.RefreshTree(nullptr);
+    QApplication::processEvents();  // the layout and paint the rebuild causes
+  }
+}
+
+void CollectTexts(const TDocNode* e, TMainForm& window, QStringList& texts) {
+  texts << window.TreeText(e);
+  for (const TNodePtr& child : e->Children()) CollectTexts(child.get(), window, texts);
+}
+
+// The part of a refresh that computes the items' texts.
+void BM_TreeTexts(benchmark::State& state) {
+  TMainForm& window = *LargeWindow().Window;
+  for (auto _ : state) {
+    QStringList texts;
+    for (const TNodePtr& site : window.Workspace().Root()->Children()) CollectTexts(site.get(), window, texts);
+    benchmark::DoNotOptimize(texts);
+  }
+}
+
+// The part of a refresh that shows the selected first site in the editor.
+void BM_ShowFirstSite(benchmark::State& state) {
+  TMainForm& window = *LargeWindow().Window;
+  TDocNode* site = window.Workspace().Root()->Children().front().get();
+  for (auto _ : state) {
+    window.ShowNode(site);
+    QApplication::processEvents();
+  }
+}
+
+// The baseline: the window's texts taken once, then plain items in a plain tree, expanded.
+void AddBare(QTreeWidgetItem* parent, const TDocNode* e, TMainForm& window) {
+  auto* item = new QTreeWidgetItem(parent, QStringList{window.TreeText(e)});
+  for (const TNodePtr& child : e->Children()) AddBare(item, child.get(), window);
+}
+
+void BM_BareTreeItems(benchmark::State& state) {
+  TMainForm& window = *LargeWindow().Window;
+  QTreeWidget tree;
+  tree.resize(350, 600);
+  tree.show();
+  std::vector<std::unique_ptr<QTreeWidgetItem>> prepared;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QList<QTreeWidgetItem*> sites;
+    for (const TNodePtr& site : window.Workspace().Root()->Children()) {
+      auto* item = new QTreeWidgetItem(QStringList{window.TreeText(site.get())});
+      for (const TNodePtr& child : site->Children()) AddBare(item, child.get(), window);
+      sites << item;
+    }
+    state.ResumeTiming();
+    tree.clear();
+    tree.addTopLevelItems(sites);
+    tree.expandAll();
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_RefreshTree)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TreeTexts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowFirstSite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareTreeItems)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  LargeWindow().Window.reset();
+  benchmark::Shutdown();
+  return 0;
+}
