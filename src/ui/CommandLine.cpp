@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include <vector>
+
 namespace {
 // The options in the order the help lists them; the parser and the help text both read this table.
 struct TOptionDef {

@@ -39,12 +39,14 @@ void TMainForm::SaveWindowPlacement() {
   // A maximised window comes back maximised, and at its former size once it is restored.
   const QRect r = maximized ? normalGeometry() : geometry();
   QList<QPair<QString, QString>> values;
-  if (r.isValid())
-    values = {{"Links", QString::number(r.x())},
-              {"Oben", QString::number(r.y())},
-              {"Breite", QString::number(r.width())},
-              {"Hoehe", QString::number(r.height())}};
-  values.append({"Maximiert", maximized ? "1" : "0"});
-  values.append({"Baumbreite", QString::number(FSplitter->sizes().value(0))});
+  const auto add = [&values](const QString& key, int value) { values.append({key, QString::number(value)}); };
+  if (r.isValid()) {
+    add("Links", r.x());
+    add("Oben", r.y());
+    add("Breite", r.width());
+    add("Hoehe", r.height());
+  }
+  add("Maximiert", maximized ? 1 : 0);
+  add("Baumbreite", FSplitter->sizes().value(0));
   WriteSettings(Section, values);
 }
