@@ -74,7 +74,8 @@ def check_mime(share):
           "not a sub-class of application/zip")
     # The database tool reads the file as desktops will.
     if shutil.which("update-mime-database"):
-        result = run(["update-mime-database", os.path.join(share, "mime")])
+        # Told where it is, the tool does not warn that desktops would not look there.
+        result = run(["update-mime-database", os.path.join(share, "mime")], env=dict(os.environ, XDG_DATA_DIRS=share))
         check(result.returncode == 0 and not result.stderr.strip(), "update-mime-database: " + result.stderr)
         globs = open(os.path.join(share, "mime", "globs2"), encoding="utf-8").read()
         check(MIME_TYPE + ":*.kbsite" in globs, "the file type's glob is not in the database")
