@@ -34,9 +34,13 @@ TEST_P(ArgumentImportTest, TakenInThroughTheImport) {
   EXPECT_EQ(names, c.Sites);
   EXPECT_EQ(Window->Workspace().ModifiedCount(), 0);
   for (const TDialogCall& call : Dialogs.Calls())
-    if (call.Kind == TDialogKind::ShowMessage) EXPECT_TRUE(call.Text.startsWith("Import fehlgeschlagen: "));
+    if (call.Kind == TDialogKind::ShowMessage) {
+      EXPECT_TRUE(call.Text.startsWith("Import fehlgeschlagen: "));
+    }
   // Only read: neither changed nor joined by files of ours.
-  if (QFileInfo(file).isFile()) EXPECT_EQ(ReadBytes(file), bytes);
+  if (QFileInfo(file).isFile()) {
+    EXPECT_EQ(ReadBytes(file), bytes);
+  }
   EXPECT_EQ(FolderEntries(source), entries);
 }
 
