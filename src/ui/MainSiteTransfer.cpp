@@ -48,10 +48,17 @@ void TMainForm::ImportSite() {
   const QString file = FDialogs.OpenFileName(QStringLiteral("Standort importieren"),
                                              QStringLiteral("Rackora-Standort (*.kbsite);;Alle Dateien (*)"), QString());
   if (file.isEmpty()) return;
+  ImportSiteFile(file);
+}
 
+void TMainForm::ImportSiteFile(const QString& file) {
+  CommitOpenEditors();
   TAddedTypesUndo libraryUndo;
   std::unique_ptr<TSite> site;
   try {
+    // The reader would call a missing file damaged; a path typed or passed at start may simply be wrong.
+    if (!QFileInfo::exists(file))
+      throw ERackoraError(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(QDir::toNativeSeparators(file)));
     site = TWorkspace::LoadSiteFile(file);
   } catch (const ERackoraError& e) {
     FDialogs.ShowMessage(QStringLiteral("Import fehlgeschlagen: ") + e.Message());

@@ -33,10 +33,12 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (ConfirmSaveChanges())
+  if (ConfirmSaveChanges()) {
+    SaveWindowPlacement();
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 void TMainForm::LoadDataFolder(const QString& folder) {

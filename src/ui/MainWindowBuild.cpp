@@ -66,6 +66,8 @@ void TMainForm::BuildUI() {
   column->addWidget(FToolBar2);
 
   auto* splitter = new QSplitter(Qt::Horizontal, central);
+  splitter->setObjectName("MainSplitter");
+  FSplitter = splitter;
   splitter->setHandleWidth(6);
   splitter->setChildrenCollapsible(false);
   auto* treeHolder = new QWidget(splitter);
@@ -97,6 +99,7 @@ void TMainForm::BuildUI() {
   column->addWidget(statusBar);
 
   BuildLogo();
+  RestoreWindowPlacement();
 }
 
 void TMainForm::BuildMenu() {

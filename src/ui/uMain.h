@@ -26,6 +26,7 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QSplitter;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -50,6 +51,10 @@ class TMainForm : public QMainWindow {
   void SaveThemeSetting();
   // Takes the data folder's lock; warns once when another program has the folder open.
   void WarnIfFolderInUse();
+  // Size, position and tree width as the window was last closed, clamped to the screen; without
+  // stored values the window keeps the sizes it was built with.
+  void RestoreWindowPlacement();
+  void SaveWindowPlacement();
 
   // ---- Window
   void SetTheme(int index);
@@ -124,6 +129,9 @@ class TMainForm : public QMainWindow {
 
   // ---- Site import and export
   void ImportSite();
+  // The import after the file is chosen, also for a file handed to the program at start; the
+  // file is only read.
+  void ImportSiteFile(const QString& file);
   void ExportSite();
 
   // ---- Read access to the window's state (controls are found by their object names)
@@ -227,6 +235,7 @@ class TMainForm : public QMainWindow {
   std::array<QPushButton*, 4> FBtnElement{};  // Duplizieren, ▲, ▼, Löschen: need a selection
   QLabel* FStatus = nullptr;
   QTreeWidget* FTree = nullptr;
+  QSplitter* FSplitter = nullptr;  // tree | right side
   QWidget* FRight = nullptr;
   QFrame* FTitleBar = nullptr;
   QLabel* FEditorTitle = nullptr;

@@ -43,10 +43,15 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
 }
 
 void WriteSetting(const QString& section, const QString& key, const QString& value) {
+  WriteSettings(section, {{key, value}});
+}
+
+void WriteSettings(const QString& section, const QList<QPair<QString, QString>>& keyValues) {
   const QString fn = SettingsFileName();
   CSimpleIniA ini;
   LoadIni(ini, fn);
-  ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(), value.toUtf8().constData());
+  for (const auto& [key, value] : keyValues)
+    ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(), value.toUtf8().constData());
   std::string text;
   if (ini.Save(text) < 0) return;
   try {
