@@ -40,7 +40,7 @@ constexpr TPaletteEntry DarkPaletteEntries[] = {
     {QPalette::All, QPalette::Mid, 0xFF38383B},
     {QPalette::All, QPalette::Dark, 0xFF1A1A1C},
     {QPalette::All, QPalette::Shadow, 0xFF101010},
-    {QPalette::All, QPalette::Highlight, 0xFF0078D7},
+    {QPalette::All, QPalette::Highlight, 0xFF1A5E9E},
     {QPalette::All, QPalette::HighlightedText, 0xFFFFFFFF},
     {QPalette::All, QPalette::Link, 0xFF3A96DD},
     {QPalette::All, QPalette::LinkVisited, 0xFF6A8FD8},

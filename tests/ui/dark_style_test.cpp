@@ -106,7 +106,7 @@ TEST(DarkStyleTest, BlueIsTheStoredStyleUnchanged) {
     EXPECT_TRUE(path.startsWith(":/DARKSTYLE/")) << path.toStdString();
     EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
   }
-  EXPECT_EQ(QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgba(), 0xFF0078D7u);
+  EXPECT_EQ(QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgba(), 0xFF1A5E9Eu);
 }
 
 struct DarkStyleSourceCase {
