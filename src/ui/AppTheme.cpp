@@ -64,6 +64,7 @@ void ApplyTheme(int index) {
       // A dark style that cannot be loaded leaves the light theme, without a message.
     }
   }
+  const bool dark = style.has_value();
   if (QApplication* app = Application()) {
     if (GLightStyleName.isEmpty()) GLightStyleName = QApplication::style()->name();
     if (style)
@@ -71,7 +72,7 @@ void ApplyTheme(int index) {
     else
       ActivateLightStyle(*app);
   }
-  GCurrentTheme = style ? index : 0;
+  GCurrentTheme = dark ? index : 0;
 }
 
 std::uint32_t AccentColor() {
