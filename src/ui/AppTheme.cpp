@@ -1,6 +1,11 @@
 #include "AppTheme.h"
 
+#include "DarkStyle.h"
 #include "uModel.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -10,7 +15,32 @@ const std::array<QString, 4> ThemeCaptions = {"Hell (Windows)", "Dunkel – grü
 
 namespace {
 int GCurrentTheme = 0;
+QString GLightStyleName;  // the toolkit's default style, remembered before the first switch
+// The active dark style: it owns the recoloured images its sheet refers to.
+std::optional<TDarkStyle> GActiveStyle;
+
+QApplication* Application() { return qobject_cast<QApplication*>(QCoreApplication::instance()); }
+
+void UseBaseStyle(const QString& name) {
+  if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) == 0) return;
+  if (QStyle* style = QStyleFactory::create(name)) QApplication::setStyle(style);
 }
+
+void ActivateLightStyle(QApplication& app) {
+  app.setStyleSheet(QString());
+  UseBaseStyle(GLightStyleName);
+  QApplication::setPalette(QPalette());  // no roles of our own: the style's standard palette
+  GActiveStyle.reset();
+}
+
+// The sheet is written for Fusion, the one base style every platform has.
+void ActivateDarkStyle(QApplication& app, TDarkStyle style) {
+  UseBaseStyle(QStringLiteral("Fusion"));
+  QApplication::setPalette(style.Palette);
+  app.setStyleSheet(style.Sheet);
+  GActiveStyle = std::move(style);  // the previous style's images are no longer referred to
+}
+}  // namespace
 
 int CurrentTheme() { return GCurrentTheme; }
 bool IsDarkTheme() { return GCurrentTheme != 0; }
@@ -25,8 +55,24 @@ int ThemeFromName(const QString& text) {
 }
 
 void ApplyTheme(int index) {
-  // The dark looks arrive with the dark style; until then every theme keeps the default look.
-  GCurrentTheme = std::clamp(index, 0, 3);
+  index = std::clamp(index, 0, 3);
+  std::optional<TDarkStyle> style;
+  if (index != 0) {
+    try {
+      style = LoadDarkStyle(index);
+    } catch (const std::exception&) {
+      // A dark style that cannot be loaded leaves the light theme, without a message.
+    }
+  }
+  const bool dark = style.has_value();
+  if (QApplication* app = Application()) {
+    if (GLightStyleName.isEmpty()) GLightStyleName = QApplication::style()->name();
+    if (style)
+      ActivateDarkStyle(*app, std::move(*style));
+    else
+      ActivateLightStyle(*app);
+  }
+  GCurrentTheme = dark ? index : 0;
 }
 
 std::uint32_t AccentColor() {

@@ -15,7 +15,8 @@ QString ThemeName(int index);
 QString ThemeCaption(int index);
 // Trimmed and compared without regard to case; a text that names no theme gives 0 ("Hell").
 int ThemeFromName(const QString& text);
-// Switches the application to the theme and makes it current.
+// Switches the application to the theme and makes it current; a dark theme whose style cannot be
+// loaded leaves the light theme current instead, without a message.
 void ApplyTheme(int index);
 
 std::uint32_t AccentColor();

@@ -1,4 +1,6 @@
 // Building the main window: menus, tool bars, areas, logo, keys and theme colours.
+#include "AboutDialog.h"
+#include "AboutInfo.h"
 #include "AppTheme.h"
 #include "EditorWidgets.h"
 #include "TPaintBox.h"
@@ -33,9 +35,6 @@
 #include <cmath>
 
 namespace {
-const QString MakerName = QStringLiteral("Rackora-Team");
-const QString MakerWeb = QStringLiteral("www.rackora.example");
-
 QString ArgbCss(std::uint32_t argb) { return QColor::fromRgba(argb).name(QColor::HexRgb); }
 
 QWidget* FixedHeightBar(QWidget* parent, int height) {
@@ -423,7 +422,7 @@ void TMainForm::BuildLogo() {
   FLogo->setPixmap(picture);
   FLogo->setScaledContents(true);
   FLogo->setCursor(Qt::PointingHandCursor);
-  FLogo->setToolTip(MakerName + "\n" + MakerWeb);
+  FLogo->setToolTip(DefaultMakerValue("Name") + "\n" + DefaultMakerValue("Web"));
   FLogo->installEventFilter(this);
   PlaceLogo();
 }
@@ -446,7 +445,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FLogo && event->type() == QEvent::MouseButtonPress) {
-    FDialogs.OpenWithDesktop("https://" + MakerWeb);
+    FDialogs.OpenWithDesktop(WebTarget(DefaultMakerValue("Web")));
     return true;
   }
   if (event->type() == QEvent::KeyPress) {
@@ -503,9 +502,7 @@ void TMainForm::ApplyThemeColours() {
   update();
 }
 
-void TMainForm::ShowAbout() {
-  // The about dialog arrives with its own window; until then the command does nothing.
-}
+void TMainForm::ShowAbout() { ShowAboutDialog(FDialogs, this, SettingsFileName(), SummaryText()); }
 
 QString TMainForm::SummaryText() const {
   int panels = 0;

@@ -36,8 +36,12 @@ QString SettingsFileName() {
 }
 
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue) {
+  return ReadIniValue(SettingsFileName(), section, key, defaultValue);
+}
+
+QString ReadIniValue(const QString& fileName, const QString& section, const QString& key, const QString& defaultValue) {
   CSimpleIniA ini;
-  if (!LoadIni(ini, SettingsFileName())) return defaultValue;
+  if (!LoadIni(ini, fileName)) return defaultValue;
   const char* value = ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
   return value ? QString::fromUtf8(value) : defaultValue;
 }

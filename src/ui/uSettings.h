@@ -7,6 +7,8 @@
 
 QString SettingsFileName();
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue);
+// One value of any settings file; a missing or unreadable file or key gives the default.
+QString ReadIniValue(const QString& fileName, const QString& section, const QString& key, const QString& defaultValue);
 // Reads the whole file, sets the one key and writes the whole file back; failures are ignored.
 void WriteSetting(const QString& section, const QString& key, const QString& value);
 // The same for several keys of one section, in one write.

@@ -48,6 +48,9 @@ void TScriptedDialogs::ExpectSaveFile(const QString& chosen, const QString& titl
 void TScriptedDialogs::ExpectOpenWithDesktop(const QString& textPart) {
   FQueue.push_back({TDialogKind::OpenWithDesktop, textPart, TAnswer::Yes, {}});
 }
+void TScriptedDialogs::ExpectClipboard(const QString& textPart) {
+  FQueue.push_back({TDialogKind::SetClipboardText, textPart, TAnswer::Yes, {}});
+}
 
 void TScriptedDialogs::ExpectInput(const QStringList& answers, const QString& textPart) {
   FQueue.push_back({TDialogKind::InputQuery, textPart, TAnswer::Yes, {}, answers});

@@ -43,6 +43,7 @@ class TScriptedDialogs : public TDialogs {
   // A file-save dialog whose title contains `titlePart`, answered with `chosen` (empty: cancelled).
   void ExpectSaveFile(const QString& chosen, const QString& titlePart = {});
   void ExpectOpenWithDesktop(const QString& textPart = {});
+  void ExpectClipboard(const QString& textPart = {});
   // An input query answered with OK and these field values, or cancelled.
   void ExpectInput(const QStringList& answers, const QString& textPart = {});
   void ExpectInputCancel(const QString& textPart = {});

@@ -1,6 +1,8 @@
 // The main of the widget tests: the program's own application object (German texts, errors of
 // event handlers shown through the dialogs) on the offscreen platform, with standard paths in test
 // mode so that nothing touches the real user's files.
+#include "AppTheme.h"
+#include "DarkStyle.h"
 #include "ResetStateListener.h"
 #include "TApplication.h"
 #include "uDraw.h"
@@ -15,6 +17,16 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   if (text.contains("propagateSizeHints")) return;
   qt_message_output(type, context, text);
 }
+
+// Every test starts from the light theme and the stored dark style, whatever the one before chose.
+class TResetThemeListener : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    SetDarkStyleSource(StoredDarkStyle);
+    ApplyTheme(0);
+  }
+  const QString StoredDarkStyle = DarkStyleSource();
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,5 +39,6 @@ int main(int argc, char** argv) {
   InstallFontSubstitutes();
   ::testing::InitGoogleTest(&argc, argv);
   TResetStateListener::Install();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new TResetThemeListener);
   return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -421,6 +422,7 @@ struct KeyCase {
   bool Consumed;
   bool Saves;
   const char* Message = nullptr;  // what the command answers, when it shows something
+  const char* Modal = nullptr;    // title of the window the command opens, closed with OK
 };
 
 class KeyTest : public UiTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -434,6 +436,7 @@ TEST_P(KeyTest, ShortcutsGoNoFurther) {
   KeyCounter counter(c.Key);
   edit->installEventFilter(&counter);
   if (c.Message) Dialogs.ExpectMessage(QString::fromUtf8(c.Message));
+  if (c.Modal) Dialogs.ExpectModal([](QDialog& window) { window.accept(); }, QString::fromUtf8(c.Modal));
   QTest::keyClick(edit, c.Key, c.Modifiers);
   EXPECT_EQ(counter.Presses, c.Consumed ? 0 : 1);
   EXPECT_EQ(Site()->FileName.isEmpty(), !c.Saves);
@@ -444,7 +447,7 @@ TEST_P(KeyTest, ShortcutsGoNoFurther) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTest,
-    ::testing::Values(KeyCase{"F1", Qt::Key_F1, Qt::NoModifier, true, false},
+    ::testing::Values(KeyCase{"F1", Qt::Key_F1, Qt::NoModifier, true, false, nullptr, "Über Rackora"},
                       KeyCase{"ShiftF1", Qt::Key_F1, Qt::ShiftModifier, false, false},
                       KeyCase{"CtrlP", Qt::Key_P, Qt::ControlModifier, true, false, "Es ist kein Drucker installiert."},
                       KeyCase{"CtrlS", Qt::Key_S, Qt::ControlModifier, true, true},

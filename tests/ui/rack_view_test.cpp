@@ -89,7 +89,8 @@ TEST_P(RackClickTest, OpensAddsOrHints) {
       break;
     case TSpot::BelowOpening:
       ASSERT_GE(r.Bottom - f.Bottom, 2);
-      at = Rounded(f.CenterX(), f.Bottom + 0.5);
+      // The first pixel row wholly below the frame, whatever fraction its bottom edge has.
+      at = Rounded(f.CenterX(), std::ceil(f.Bottom) + 0.5);
       break;
   }
   if (c.Double)

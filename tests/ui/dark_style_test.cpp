@@ -1,0 +1,167 @@
+// Applying the themes: the dark style as stored for blue, freshly recoloured for green and orange,
+// and the light theme when the dark style cannot be loaded.
+#include "AppTheme.h"
+#include "CaseName.h"
+#include "DarkStyle.h"
+#include "ThemeRecolour.h"
+#include "UiFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QImage>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTemporaryDir>
+
+namespace {
+QStringList SheetImages(const QString& sheet) {
+  static const QRegularExpression url(QStringLiteral(R"re(url\("([^"]+)"\))re"));
+  QStringList paths;
+  for (auto it = url.globalMatch(sheet); it.hasNext();) paths << it.next().captured(1);
+  paths.removeDuplicates();
+  return paths;
+}
+
+QList<std::uint32_t> SheetColours(const QString& sheet) {
+  static const QRegularExpression hex(QStringLiteral(R"(#([0-9A-Fa-f]{6})\b)"));
+  QList<std::uint32_t> colours;
+  for (auto it = hex.globalMatch(sheet); it.hasNext();) colours << (0xFF000000u | it.next().captured(1).toUInt(nullptr, 16));
+  return colours;
+}
+
+// A saturated colour of the given hue, as the recolouring produces them.
+bool HasHue(std::uint32_t argb, double hue) {
+  const THsl hsl = ToHsl(argb);
+  return (argb >> 24) != 0 && hsl.S > 0.3 && std::abs(hsl.H - hue) < 0.03;
+}
+
+int PixelsOfHue(const QString& path, double hue) {
+  const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+  EXPECT_FALSE(image.isNull()) << path.toStdString();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += HasHue(image.pixel(x, y), hue);
+  return count;
+}
+
+QString StoredSheet() {
+  QFile file(":/DARKSTYLE/dark.qss");
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return QString::fromUtf8(file.readAll());
+}
+
+double HighlightHue() { return ToHsl(QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgba()).H; }
+}  // namespace
+
+TEST(DarkStyleTest, OrangeAfterGreenIsReloadedNotAMixture) {
+  ApplyTheme(1);
+  ASSERT_EQ(CurrentTheme(), 1);
+  const QStringList greenImages = SheetImages(qApp->styleSheet());
+  ASSERT_FALSE(greenImages.isEmpty());
+  EXPECT_GT(PixelsOfHue(QFileInfo(greenImages.first()).dir().filePath("check.png"), GreenHue), 0);
+  EXPECT_NEAR(HighlightHue(), GreenHue, 0.01);
+
+  ApplyTheme(3);
+  ASSERT_EQ(CurrentTheme(), 3);
+  const QString sheet = qApp->styleSheet();
+  int orange = 0;
+  for (std::uint32_t colour : SheetColours(sheet)) {
+    EXPECT_FALSE(HasHue(colour, GreenHue)) << std::hex << colour;
+    EXPECT_FALSE(HasHue(colour, 0.574)) << std::hex << colour;  // no blue accent left either
+    orange += HasHue(colour, OrangeHue);
+  }
+  EXPECT_GT(orange, 5);
+  const QStringList images = SheetImages(sheet);
+  ASSERT_EQ(images.size(), greenImages.size());
+  int orangePixels = 0;
+  for (const QString& path : images) {
+    EXPECT_FALSE(path.startsWith(":/")) << "the stored image is used: " << path.toStdString();
+    EXPECT_EQ(PixelsOfHue(path, GreenHue), 0) << path.toStdString();
+    orangePixels += PixelsOfHue(path, OrangeHue);
+  }
+  EXPECT_GT(orangePixels, 0);
+  EXPECT_NEAR(HighlightHue(), OrangeHue, 0.01);
+  // The green theme's recoloured images are gone with it.
+  for (const QString& path : greenImages) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+
+  ApplyTheme(0);
+  EXPECT_EQ(CurrentTheme(), 0);
+  EXPECT_TRUE(qApp->styleSheet().isEmpty());
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), QApplication::style()->standardPalette().color(QPalette::Window));
+  for (const QString& path : images) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+TEST(DarkStyleTest, BlueIsTheStoredStyleUnchanged) {
+  ApplyTheme(3);
+  ApplyTheme(2);
+  ASSERT_EQ(CurrentTheme(), 2);
+  EXPECT_EQ(qApp->styleSheet(), StoredSheet());
+  const QStringList images = SheetImages(qApp->styleSheet());
+  EXPECT_GE(images.size(), 5);
+  for (const QString& path : images) {
+    EXPECT_TRUE(path.startsWith(":/DARKSTYLE/")) << path.toStdString();
+    EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
+  }
+  EXPECT_EQ(QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgba(), 0xFF1A5E9Eu);
+}
+
+struct DarkStyleSourceCase {
+  const char* Name;
+  const char* Sheet;  // nullptr: the folder holds no style at all
+};
+
+class DarkStyleSourceTest : public ::testing::TestWithParam<DarkStyleSourceCase> {};
+
+TEST_P(DarkStyleSourceTest, StyleThatCannotBeLoadedLeavesTheLightTheme) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  if (GetParam().Sheet) {
+    QFile sheet(folder.filePath("dark.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+    sheet.write(GetParam().Sheet);
+  }
+  SetDarkStyleSource(folder.path());
+  for (int theme : {1, 2, 3}) {
+    ApplyTheme(theme);
+    EXPECT_EQ(CurrentTheme(), 0) << theme;
+    EXPECT_TRUE(qApp->styleSheet().isEmpty()) << theme;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, DarkStyleSourceTest,
+                         ::testing::Values(DarkStyleSourceCase{"Missing", nullptr},
+                                           DarkStyleSourceCase{"EmptySheet", ""}),
+                         CaseName());
+
+TEST(DarkStyleTest, DamagedImageIsSkipped) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile::copy(":/DARKSTYLE/dark.qss", folder.filePath("dark.qss"));
+  QFile broken(folder.filePath("check.png"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("\x89PNG\r\n\x1a\n not really");
+  broken.close();
+  SetDarkStyleSource(folder.path());
+  ApplyTheme(1);
+  EXPECT_EQ(CurrentTheme(), 1);
+  EXPECT_FALSE(qApp->styleSheet().isEmpty());
+}
+
+TEST_F(UiTest, MissingDarkStyleFallsBackToLightAndStoresIt) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  SetDarkStyleSource(empty.path());
+  Open();
+  EXPECT_EQ(CurrentTheme(), 0);  // no setting: the green theme was asked for
+  ThemeItem(3)->trigger();
+  EXPECT_EQ(CurrentTheme(), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ThemeItem(i)->isChecked(), i == 0) << i;
+  EXPECT_EQ(IniByPython().value("Darstellung/Skin"), "Hell");
+  const QImage bar = Control<QFrame>("TitleBar")->grab().toImage();
+  EXPECT_EQ(bar.pixel(bar.width() - 8, bar.height() / 2), 0xFF1F3B5Cu);
+  EXPECT_TRUE(qApp->styleSheet().isEmpty());
+}
