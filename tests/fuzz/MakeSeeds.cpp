@@ -14,6 +14,7 @@
 
 namespace {
 QString Folder;
+int SeedNumber = 0;  // element seeds of all sites get distinct names
 
 void Write(const QString& target, const QString& name, const QByteArray& bytes) {
   QDir().mkpath(Folder + "/" + target);
@@ -75,7 +76,7 @@ void SiteSeeds(const QString& name, const TSite& site) {
 
 // The element seeds: the kind byte of element_json_fuzz.cpp, then the JSON form.
 void ElementSeeds(const TSite& site) {
-  int n = 0;
+  int& n = SeedNumber;
   ForEachNode<const TDocNode>(site, [&](const TDocNode& node) {
     const char kind = static_cast<char>(node.NodeType() - 1);  // site 0 … panel 5
     Write("element_json", QString("node-%1").arg(n++), kind + QByteArray::fromStdString(node.ToJSON().dump()));
