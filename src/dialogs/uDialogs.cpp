@@ -20,8 +20,17 @@
 #include <utility>
 
 namespace {
+// Longest line a message box shows. The callers shorten what they quote; this keeps any text that
+// slips through from making the box lay out megabytes.
+constexpr int MaxBoxLineChars = 1000;
+
 // "\r\n" in the program's texts is a line break; the message box wants plain "\n".
-QString BoxText(const QString& text) { return QString(text).replace("\r\n", "\n"); }
+QString BoxText(const QString& text) {
+  QStringList lines = QString(text).replace("\r\n", "\n").split(u'\n');
+  for (QString& line : lines)
+    if (line.size() > MaxBoxLineChars) line = line.left(MaxBoxLineChars / 2) + QChar(0x2026) + line.right(MaxBoxLineChars / 2);
+  return lines.join(u'\n');
+}
 
 // The standard buttons read exactly these words, whatever translation Qt has loaded.
 // QMessageBox and QDialogButtonBox share the values of their StandardButton enums.

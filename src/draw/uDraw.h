@@ -70,8 +70,19 @@ const QImage* TypeImage(const TDeviceType* type);
 const QImage* PanelImage(const TPatchPanel& panel);
 const QImage* PlanImage(const TFloor& floor);
 
-// Decodes image bytes with the reader's allocation limit; a null image when they do not decode.
-QImage DecodeImage(const QByteArray& data);
+// Longest side in pixels of a decoded plan and of a decoded device front: what the views and pages
+// show at most. Larger images are decoded scaled down to it.
+constexpr int MaxPlanImageSide = 6000;
+constexpr int MaxFrontImageSide = 3000;
+// All decoded images kept on floors and types together; beyond it the least recently used go
+// (and are decoded again when next drawn).
+constexpr qint64 MaxCachedImageBytes = 512LL * 1024 * 1024;
+
+// Decodes image bytes with the reader's allocation limit, scaled down to at most maxSide pixels on
+// the longer side; a null image when they do not decode.
+QImage DecodeImage(const QByteArray& data, int maxSide);
+// Bytes of all decoded images the caches hold now.
+qint64 CachedImageBytes();
 
 void FrontSizeMM(TRackWidth width, int heightHE, float& widthMM, float& heightMM);
 

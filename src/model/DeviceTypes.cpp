@@ -71,18 +71,40 @@ void TDeviceType::Assign(const TDeviceType& src) {
 
 void TTypeLibrary::Clear() {
   FItems.clear();
+  FIndex.clear();
+  FIndexValid = true;
   Modified = false;
+}
+
+void TTypeLibrary::RebuildIndex() const {
+  FIndex.clear();
+  for (const auto& t : FItems) FIndex.emplace(t->Id, t.get());  // emplace keeps the first
+  FIndexValid = true;
 }
 
 TDeviceType* TTypeLibrary::Find(const QString& id) const {
   if (id.isEmpty()) return nullptr;
+  if (!FIndexValid) RebuildIndex();
+  const auto it = FIndex.find(id);
+  if (it != FIndex.end() && it->second->Id == id) return it->second;
   for (const auto& t : FItems)
-    if (t->Id == id) return t.get();
+    if (t->Id == id) {
+      FIndexValid = false;
+      return t.get();
+    }
   return nullptr;
+}
+
+void TTypeLibrary::AddMissing(std::vector<std::unique_ptr<TDeviceType>>& types) {
+  RebuildIndex();
+  for (auto& t : types)
+    if (!FIndex.count(t->Id)) Add(std::move(t));
+  std::erase(types, nullptr);
 }
 
 TDeviceType* TTypeLibrary::Add(std::unique_ptr<TDeviceType> t) {
   FItems.push_back(std::move(t));
+  if (FIndexValid) FIndex.emplace(FItems.back()->Id, FItems.back().get());
   Modified = true;
   return FItems.back().get();
 }
@@ -90,12 +112,14 @@ TDeviceType* TTypeLibrary::Add(std::unique_ptr<TDeviceType> t) {
 void TTypeLibrary::Remove(TDeviceType* t) {
   const auto it = std::find_if(FItems.begin(), FItems.end(), [t](const auto& item) { return item.get() == t; });
   if (it != FItems.end()) FItems.erase(it);
+  FIndexValid = false;
   Modified = true;
 }
 
 void TTypeLibrary::Sort() {
   std::stable_sort(FItems.begin(), FItems.end(),
                    [](const auto& a, const auto& b) { return CompareText(a->Name, b->Name) < 0; });
+  FIndexValid = false;  // another type of an id may come first now
 }
 
 TTypeLibrary& TypeLibrary() {

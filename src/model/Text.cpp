@@ -95,3 +95,15 @@ QString LowerExtension(const QString& name) {
   const qsizetype dot = name.lastIndexOf(u'.');
   return dot > slash ? name.mid(dot).toLower() : QString();
 }
+
+QString ElideMiddle(const QString& s, int maxChars) {
+  if (s.size() <= maxChars) return s;
+  const int head = (maxChars - 1) / 2;
+  const int tail = maxChars - 1 - head;
+  QString start = s.left(head);
+  QString end = s.right(tail);
+  // Never split a surrogate pair.
+  if (!start.isEmpty() && start.back().isHighSurrogate()) start.chop(1);
+  if (!end.isEmpty() && end.front().isLowSurrogate()) end.remove(0, 1);
+  return start + QChar(0x2026) + end;
+}

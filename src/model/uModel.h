@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -46,6 +47,10 @@ bool ContainsText(const QString& text, const QString& part);  // an empty part i
 QString TrimBlanks(const QString& s);
 // True when the text has no character above a blank: what TrimBlanks would make empty, without a copy.
 bool IsBlank(const QString& s);
+
+// The text itself when it has at most maxChars characters, otherwise its start and end joined by
+// "…": names and paths quoted in messages come from files and settings and may be of any length.
+QString ElideMiddle(const QString& s, int maxChars = 160);
 
 // "%.2d"-style formatting of an integer with at least `digits` digits.
 QString ZeroPad(int value, int digits);
@@ -297,7 +302,8 @@ class TPatchPanel : public TDocNode {
   void ApplyType(const TDeviceType* t);
   TRack* Rack();
   const TRack* Rack() const;
-  int TopHE() const { return PosHE + HeightHE - 1; }
+  // 64 bits: a device read at "pos" 2147483647 reaches above the 32-bit range.
+  std::int64_t TopHE() const { return std::int64_t{PosHE} + HeightHE - 1; }
 
   bool SwitchLayout() const;
   int PortsPerRow() const;
@@ -409,13 +415,22 @@ class TTypeLibrary {
 
   const std::vector<std::unique_ptr<TDeviceType>>& Items() const { return FItems; }
   void Clear();
+  // The type with the id; none for an empty id. A hit comes from an index; a miss checks the
+  // list as well, as an id may have been changed in place since the index was built.
   TDeviceType* Find(const QString& id) const;
   TDeviceType* Add(std::unique_ptr<TDeviceType> t);
+  // Adds the types whose ids the library does not hold yet (the first of equal ids); the others
+  // stay in `types`. One pass for the readers, which bring thousands of types at once.
+  void AddMissing(std::vector<std::unique_ptr<TDeviceType>>& types);
   void Remove(TDeviceType* t);
   void Sort();
 
  private:
+  void RebuildIndex() const;
   std::vector<std::unique_ptr<TDeviceType>> FItems;
+  // Id -> first type with it; rebuilt after an operation that reorders or removes.
+  mutable std::unordered_map<QString, TDeviceType*> FIndex;
+  mutable bool FIndexValid = true;
 };
 
 // The one library of the process.

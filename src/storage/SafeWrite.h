@@ -1,6 +1,7 @@
 #pragma once
 // Writing a file safely: everything goes to "<name>.tmp" first, which replaces the target in one
-// atomic rename only when complete and flushed to disk.
+// atomic rename only when complete and flushed to disk. A name so long that libzip's own
+// temporary name ("<name>.tmp.XXXXXX") would pass the file system's limit gets a shorter one.
 
 #include <QString>
 
@@ -9,8 +10,9 @@
 // temporary file, so the target stays exactly as it was.
 class TSafeWrite {
  public:
-  // Creates the target's folder when missing and removes a stale "<target>.tmp"; raises
-  // ERackoraError when either fails.
+  // Creates the target's folder when missing and removes a stale "<target>.tmp" (raises
+  // ERackoraError when either fails) and libzip's leftovers "<target>.tmp.XXXXXX" of a save that
+  // was killed.
   explicit TSafeWrite(const QString& target);
   ~TSafeWrite();
   TSafeWrite(const TSafeWrite&) = delete;

@@ -12,7 +12,47 @@
 
 namespace {
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
-QString ZipErrorText(zip_error_t* error) { return GermanFileError(QString::fromLocal8Bit(zip_error_strerror(error))); }
+struct TZipErrorText {
+  int Code;
+  const char* German;
+};
+
+// libzip's kinds of error that a user meets; the others are programming errors.
+constexpr TZipErrorText ZipErrorTexts[] = {
+    {ZIP_ER_CRC, "Die Daten sind beschädigt (Prüfsumme falsch)"},
+    {ZIP_ER_ZLIB, "Die Daten sind beschädigt"},
+    {ZIP_ER_COMPRESSED_DATA, "Die Daten sind beschädigt"},
+    {ZIP_ER_INCONS, "Das ZIP-Archiv ist beschädigt"},
+    {ZIP_ER_NOZIP, "Die Datei ist kein ZIP-Archiv"},
+    {ZIP_ER_EOF, "Die Datei endet zu früh"},
+    {ZIP_ER_MEMORY, "Nicht genug Arbeitsspeicher"},
+    {ZIP_ER_COMPNOTSUPP, "Das Komprimierungsverfahren wird nicht unterstützt"},
+    {ZIP_ER_ENCRNOTSUPP, "Die Datei ist verschlüsselt"},
+    {ZIP_ER_NOPASSWD, "Die Datei ist verschlüsselt"},
+    {ZIP_ER_WRONGPASSWD, "Die Datei ist verschlüsselt"},
+    {ZIP_ER_MULTIDISK, "Mehrteilige ZIP-Archive werden nicht unterstützt"},
+    {ZIP_ER_READ, "Lesefehler"},
+    {ZIP_ER_WRITE, "Schreibfehler"},
+    {ZIP_ER_SEEK, "Lesefehler"},
+    {ZIP_ER_TMPOPEN, "Die temporäre Datei kann nicht angelegt werden"},
+    {ZIP_ER_RENAME, "Die temporäre Datei kann nicht umbenannt werden"},
+    {ZIP_ER_CLOSE, "Die Datei kann nicht abgeschlossen werden"},
+    {ZIP_ER_OPEN, "Die Datei kann nicht geöffnet werden"},
+};
+
+// The German reason of a libzip error: the system's reason when it is one we name (no space,
+// read-only, …), else libzip's kind of error; libzip's English text only as a detail of a kind we
+// do not name.
+QString ZipErrorText(zip_error_t* error) {
+  if (zip_error_system_type(error) == ZIP_ET_SYS) {
+    const QString system = GermanErrnoText(zip_error_code_system(error));
+    if (!system.isEmpty()) return system;
+  }
+  const int code = zip_error_code_zip(error);
+  for (const TZipErrorText& t : ZipErrorTexts)
+    if (t.Code == code) return QString::fromUtf8(t.German);
+  return QStringLiteral("Fehler beim Verarbeiten des ZIP-Archivs (%1)").arg(QString::fromLocal8Bit(zip_error_strerror(error)));
+}
 }  // namespace
 
 TZipReader::TZipReader(const QString& path) : FPath(path) {
@@ -67,7 +107,7 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   const zip_int64_t tail = got == static_cast<zip_int64_t>(st.size) ? zip_fread(file, &extra, 1) : -1;
   // Data that ends early without a libzip error means the header claimed more than there is.
   const bool libzipFailed = zip_error_code_zip(zip_file_get_error(file)) != ZIP_ER_OK;
-  const QString reason = libzipFailed ? GermanFileError(QString::fromLocal8Bit(zip_file_strerror(file))) : QStringLiteral("Größe stimmt nicht");
+  const QString reason = libzipFailed ? ZipErrorText(zip_file_get_error(file)) : QStringLiteral("Größe stimmt nicht");
   zip_fclose(file);
   if (got != static_cast<zip_int64_t>(st.size) || tail != 0)
     throw damaged(tail > 0 ? QStringLiteral("Größe stimmt nicht") : reason);
@@ -75,7 +115,7 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   return data;
 }
 
-TZipWriter::TZipWriter(const QString& path) : FPath(path) {
+TZipWriter::TZipWriter(const QString& path, const QString& shownName) : FPath(path), FShownName(shownName.isEmpty() ? FileNameOf(path) : shownName) {
   int code = 0;
   FZip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!FZip) {
@@ -83,7 +123,7 @@ TZipWriter::TZipWriter(const QString& path) : FPath(path) {
     zip_error_init_with_code(&error, code);
     const QString text = ZipErrorText(&error);
     zip_error_fini(&error);
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht angelegt werden: %2").arg(FileNameOf(path), text));
+    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(FShownName, text));
   }
 }
 
@@ -91,25 +131,25 @@ TZipWriter::~TZipWriter() {
   if (FZip) zip_discard(FZip);
 }
 
-void TZipWriter::Fail(const QString& what) {
+void TZipWriter::Fail() {
   const QString text = ZipErrorText(zip_get_error(FZip));
-  throw ERackoraError(QStringLiteral("\"%1\" kann nicht geschrieben werden (%2): %3").arg(FileNameOf(FPath), what, text));
+  throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(FShownName, text));
 }
 
 void TZipWriter::Add(const QString& entry, const QByteArray& data, TMethod method) {
   const QByteArray& kept = FBuffers.emplace_back(data);
   zip_source_t* source = zip_source_buffer(FZip, kept.constData(), kept.size(), 0);
-  if (!source) Fail(entry);
+  if (!source) Fail();
   const zip_int64_t index = zip_file_add(FZip, entry.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
   if (index < 0) {
     zip_source_free(source);
-    Fail(entry);
+    Fail();
   }
-  if (zip_set_file_compression(FZip, index, method == Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0) Fail(entry);
+  if (zip_set_file_compression(FZip, index, method == Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0) Fail();
 }
 
 void TZipWriter::Close() {
-  if (zip_close(FZip) != 0) Fail(QStringLiteral("Abschluss"));
+  if (zip_close(FZip) != 0) Fail();
   FZip = nullptr;
   FBuffers.clear();
 }

@@ -38,7 +38,9 @@ class TZipReader {
 class TZipWriter {
  public:
   // Creates a new archive at path (an existing file of that name is replaced when Close succeeds).
-  explicit TZipWriter(const QString& path);
+  // Messages name shownName (default: path's file name): the file the user saves, not the
+  // temporary one written.
+  explicit TZipWriter(const QString& path, const QString& shownName = QString());
   ~TZipWriter();
   TZipWriter(const TZipWriter&) = delete;
   TZipWriter& operator=(const TZipWriter&) = delete;
@@ -49,8 +51,9 @@ class TZipWriter {
   void Close();
 
  private:
-  [[noreturn]] void Fail(const QString& what);
+  [[noreturn]] void Fail();
   QString FPath;
+  QString FShownName;
   zip* FZip = nullptr;
   std::deque<QByteArray> FBuffers;  // libzip reads the data only when the archive is closed
 };

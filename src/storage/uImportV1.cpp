@@ -1,6 +1,7 @@
 // Takeover of the previous version's single JSON data file as one site.
 #include "JsonText.h"
 #include "FileErrorText.h"
+#include "ReadFailure.h"
 #include "uWorkspace.h"
 
 #include <QFile>
@@ -8,9 +9,8 @@
 
 namespace {
 constexpr qint64 MaxV1FileBytes = 256LL * 1024 * 1024;
-}
 
-std::unique_ptr<TSite> TWorkspace::ImportV1File(const QString& fn) {
+std::unique_ptr<TSite> ReadV1File(const QString& fn) {
   QFile file(fn);
   if (!file.open(QIODevice::ReadOnly))
     throw ERackoraError(QStringLiteral("\"%1\" kann nicht gelesen werden: %2").arg(QFileInfo(fn).fileName(), GermanFileError(file)));
@@ -19,7 +19,7 @@ std::unique_ptr<TSite> TWorkspace::ImportV1File(const QString& fn) {
   QByteArray text = file.readAll();
   if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
 
-  const std::optional<TJson> doc = ParseJson(text);
+  const std::optional<TJson> doc = ParseJson(text, QStringLiteral("\"%1\"").arg(QFileInfo(fn).fileName()));
   const TJson* project = doc ? JsonObject(*doc, "project") : nullptr;
   if (!project) throw ERackoraError(notV1);
   auto site = std::make_unique<TSite>();
@@ -28,4 +28,9 @@ std::unique_ptr<TSite> TWorkspace::ImportV1File(const QString& fn) {
   site->Name = QStringLiteral("Standort (übernommen)");
   site->Modified = true;
   return site;
+}
+}  // namespace
+
+std::unique_ptr<TSite> TWorkspace::ImportV1File(const QString& fn) {
+  return WithGermanFailures([&] { return ReadV1File(fn); });
 }

@@ -1,14 +1,17 @@
 // The device-type library file: a ZIP archive with "types.json" and the types' front images.
 #include "uTypesFile.h"
 
+#include "EntryNames.h"
 #include "JsonText.h"
+#include "ReadFailure.h"
 #include "SafeWrite.h"
 #include "Zip.h"
 #include "uSiteFile.h"
 
 #include <QFileInfo>
 
-void LoadFromFile(TTypeLibrary& library, const QString& fn) {
+namespace {
+void ReadTypesFile(TTypeLibrary& library, const QString& fn) {
   library.Clear();
   if (!QFileInfo::exists(fn)) return;
   const QString name = QFileInfo(fn).fileName();
@@ -19,14 +22,18 @@ void LoadFromFile(TTypeLibrary& library, const QString& fn) {
   if (const auto text = zip.Read("types.json")) {
     // Unlike a document without types, text that is not JSON means damage: reading it as an
     // empty library would let the next save overwrite the types it held.
-    const std::optional<TJson> doc = ParseJson(*text);
+    const std::optional<TJson> doc = ParseJson(*text, QStringLiteral("Eintrag \"types.json\" in \"%1\"").arg(name));
     if (!doc) throw ERackoraError(QStringLiteral("\"%1\" enthält beschädigte Gerätetypdaten.").arg(name));
     if (const TJson* types = JsonArray(*doc, "types")) ReadTypes(zip, *types, read);
   }
-  for (auto& t : read)
-    if (!library.Find(t->Id)) library.Add(std::move(t));
+  library.AddMissing(read);
   library.Sort();
   library.Modified = false;
+}
+}  // namespace
+
+void LoadFromFile(TTypeLibrary& library, const QString& fn) {
+  WithGermanFailures([&] { ReadTypesFile(library, fn); });
 }
 
 void SaveToFile(TTypeLibrary& library, const QString& fn) {
@@ -38,8 +45,10 @@ void SaveToFile(TTypeLibrary& library, const QString& fn) {
   std::vector<const TDeviceType*> types;
   for (const auto& t : library.Items()) types.push_back(t.get());
   {
-    TZipWriter zip(file.TmpPath());
-    WriteTypes(zip, types, doc["types"]);
+    TZipWriter zip(file.TmpPath(), QFileInfo(fn).fileName());
+    TEntryNames names;
+    names.Reserve(QStringLiteral("types.json"));
+    WriteTypes(zip, names, types, doc["types"]);
     zip.Add("types.json", JsonBytes(doc), TZipWriter::Deflated);
     zip.Close();
   }

@@ -55,11 +55,11 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors) {
   FFolder = folder;
   FTypesFileDamaged = false;
   if (!QDir().mkpath(folder))
-    throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder));
+    throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ElideMiddle(folder)));
 
   TTypeLibrary& library = TypeLibrary();
   try {
-    LoadFromFile(library, TypesFile());
+    LoadFromFile(library, TypesFile());  // raises only ERackoraError
   } catch (const ERackoraError& e) {
     library.Clear();
     FTypesFileDamaged = QFileInfo::exists(TypesFile());
@@ -67,7 +67,8 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors) {
   }
 
   const QDir dir(folder);
-  if (!dir.exists()) throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht gelesen werden.").arg(folder));
+  if (!dir.exists())
+    throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht gelesen werden.").arg(ElideMiddle(folder)));
   for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
     if (!file.fileName().endsWith(QStringLiteral(".kbsite"), Qt::CaseInsensitive)) continue;
     try {

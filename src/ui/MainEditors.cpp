@@ -119,7 +119,7 @@ void TMainForm::ShowNode(TDocNode* e) {
     FInfo->setText(LabelText(
         "Legen Sie mit \"+ Standort\" einen Standort an. Anschließend Gebäude, Etagen, Räume, Netzwerkschränke und "
         "Patchpanels hinzufügen.\r\n\r\nDatenordner: " +
-        FWs->Folder()));
+        ElideMiddle(FWs->Folder())));
     FInfo->show();
     UpdateAddButtons();
     return;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr float MarkerRadius = 9;
 constexpr float LabelSize = 12;
-constexpr int MaxPlanSide = 6000;  // pixels of the longer side; larger plans are scaled down
 
 }  // namespace
 
@@ -199,7 +198,7 @@ void TMainForm::LoadPlan() {
   if (file.isEmpty()) return;
   QByteArray data;
   QString ext;
-  QString refusal = LoadImageFile(file, MaxPlanSide, data, ext);
+  QString refusal = LoadImageFile(file, MaxPlanImageSide, data, ext);
   if (!refusal.isEmpty()) {
     // The shared image intake's tip speaks of files; for plans it names the plans.
     FDialogs.ShowMessage(refusal.replace(QStringLiteral("Tipp: PDF-Dateien"), QStringLiteral("Tipp: PDF-Pläne")));

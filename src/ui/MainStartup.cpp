@@ -78,7 +78,7 @@ void TMainForm::WarnIfFolderInUse() {
   FDialogs.ShowMessage(QStringLiteral("Der Datenordner \"%1\" ist bereits geöffnet durch %2.\r\n\r\n"
                                       "Wenn beide Programme Änderungen speichern, können sie sich gegenseitig "
                                       "überschreiben.")
-                           .arg(QDir::toNativeSeparators(FWs->Folder()), FLock.Holder()));
+                           .arg(ElideMiddle(QDir::toNativeSeparators(FWs->Folder())), ElideMiddle(FLock.Holder())));
 }
 
 void TMainForm::ChooseDataFolder() {

@@ -144,7 +144,7 @@ void TMainForm::UpdateTitle() {
   const int unsaved = FWs->ModifiedCount();
   setWindowTitle(QStringLiteral("Rackora – Netzwerk-Dokumentation") + (unsaved > 0 ? " *" : ""));
   QString status = QStringLiteral("Datenordner: %1   |   %2 Standort(e)")
-                       .arg(FWs->Folder(), QString::number(FWs->Root()->Children().size()));
+                       .arg(ElideMiddle(FWs->Folder()), QString::number(FWs->Root()->Children().size()));
   if (unsaved > 0) status += QStringLiteral("   |   %1 mit ungespeicherten Änderungen").arg(unsaved);
   FStatus->setText(status);
 }

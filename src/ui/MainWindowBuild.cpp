@@ -507,7 +507,7 @@ void TMainForm::ShowAbout() { ShowAboutDialog(FDialogs, this, SettingsFileName()
 QString TMainForm::SummaryText() const {
   int panels = 0;
   ForEachNode<const TDocNode>(*FWs->Root(), [&](const TDocNode& n) { panels += n.NodeType() == ntPanel; });
-  return "Datenordner   : " + FWs->Folder() + "\r\n" +
+  return "Datenordner   : " + ElideMiddle(FWs->Folder()) + "\r\n" +
          QStringLiteral("Inhalt        : %1 Standort(e), %2 Patchpanels/Geräte, %3 Gerätetyp(en)")
              .arg(QString::number(FWs->Root()->Children().size()), QString::number(panels),
                   QString::number(TypeLibrary().Items().size()));

@@ -17,8 +17,6 @@
 #include <algorithm>
 
 namespace {
-// Front images longer than this on either side are shrunk on loading.
-constexpr int MaxFrontImageSide = 3000;
 // The preview's front is never drawn higher than this, however tall the window.
 constexpr float MaxPreviewHeight = 260;
 

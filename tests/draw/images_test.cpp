@@ -39,7 +39,7 @@ QByteArray TwoColourGif(int w, int h) {
 
 QByteArray Encoded(int w, int h, const char* format) { return EncodedImage(w, h, 0xFF336699, format); }
 
-QSize DecodedSize(const QByteArray& bytes) { return DecodeImage(bytes).size(); }
+QSize DecodedSize(const QByteArray& bytes) { return DecodeImage(bytes, MaxPlanImageSide).size(); }
 
 const QString NotReadable = "Das Bild konnte nicht gelesen werden: ";
 const QString PdfTip = "\r\nTipp: PDF-Dateien bitte vorher als PNG oder JPG exportieren.";

@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConflictCase{"SharedUnit", rw19, 42, {{10, 2}, {11, 2}}, {true, true}},
         ConflictCase{"Adjacent", rw19, 42, {{10, 2}, {12, 2}}, {false, false}},
         ConflictCase{"Contained", rw19, 42, {{10, 4}, {11, 1}, {20, 1}}, {true, true, false}},
-        ConflictCase{"SamePosition", rw19, 42, {{5, 1}, {5, 1}}, {true, true}}),
+        ConflictCase{"SamePosition", rw19, 42, {{5, 1}, {5, 1}}, {true, true}},
+        ConflictCase{"HighestPositionTallDevice", rw19, 42, {{2147483647, 8}}, {true}},
+        ConflictCase{"HighestPositionTwoDevices", rw19, 42, {{2147483647, 10}, {2147483640, 8}}, {true, true}}),
     CaseName());
 
 TEST(HasConflict, DeviceOutsideTheRackIsComparedWithAllChildren) {
@@ -107,6 +109,15 @@ TEST(HasConflict, DeviceOutsideTheRackIsComparedWithAllChildren) {
   EXPECT_TRUE(rack->HasConflict(&probe));
   probe.PosHE = 12;
   EXPECT_FALSE(rack->HasConflict(&probe));
+}
+
+TEST(TopHE, HighestPositionCountsOnWithoutWrapping) {
+  const auto rack = MakeRack(42, {{2147483647, 8}});
+  const TPatchPanel* p = PanelAt(*rack, 0);
+  EXPECT_EQ(p->TopHE(), 2147483654LL);
+  EXPECT_EQ(p->HERangeText(), "HE 2147483647-2147483654");
+  EXPECT_EQ(rack->PanelAtHE(2147483647), p);
+  EXPECT_EQ(rack->PanelAtHE(42), nullptr);
 }
 
 // ---- Order, sums and lookup ---------------------------------------------------------------------

@@ -205,6 +205,18 @@ TEST_F(UiTest, DataFolderThatCannotBeCreatedIsReported) {
   EXPECT_EQ(Window->Workspace().Folder(), folder);
 }
 
+TEST_F(UiTest, AHugeDataFolderSettingIsQuotedShortened) {
+  const QString folder = Home() + "/" + QString(2'000'000, u'x');
+  WriteText(SettingsFile(), "[Allgemein]\nDatenordner=" + folder.toUtf8() + "\n");
+  Dialogs.ExpectMessage("Folgende Dateien konnten nicht geladen werden:\r\nDer Ordner \"" + folder.left(40));
+  Open();
+  const QString shown = Dialogs.Shown().value(0);
+  EXPECT_LT(shown.size(), 400) << "the message quotes the folder shortened";
+  EXPECT_TRUE(shown.endsWith(QString(40, u'x') + "\" kann nicht angelegt werden."));
+  EXPECT_LT(Control<QLabel>("Status")->text().size(), 400);
+  EXPECT_EQ(Window->Workspace().Folder(), folder);
+}
+
 TEST_F(UiTest, CancelledFolderPickerChangesNothing) {
   Open();
   TSite* sample = Site();

@@ -1,0 +1,73 @@
+#include "FuzzSupport.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+void StartHeadlessQt() {
+  if (QGuiApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "fuzz";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
+QString ScratchPath(const QString& name) {
+  static QTemporaryDir dir;
+  return dir.filePath(name);
+}
+
+QString WriteScratch(const QString& name, const std::uint8_t* data, std::size_t size) {
+  const QString path = ScratchPath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+  file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+  return path;
+}
+
+namespace {
+void WithoutPlanNames(TJson& obj) {
+  if (!obj.is_object()) return;
+  if (obj.value("type", "") == "floor") obj.erase("plan");
+  if (auto it = obj.find("children"); it != obj.end())
+    for (TJson& child : *it) WithoutPlanNames(child);
+}
+}  // namespace
+
+std::string SiteText(const TSite& site) {
+  TJson doc = site.ToJSON();
+  WithoutPlanNames(doc);
+  std::string text = doc.dump(-1, ' ', false, TJson::error_handler_t::replace);
+  ForEachNode<const TDocNode>(site, [&](const TDocNode& n) {
+    if (const auto* floor = dynamic_cast<const TFloor*>(&n); floor && floor->HasPlan()) {
+      text += "\nplan " + floor->PlanData().toHex().toStdString();
+      // A long extension is not kept (the entry name would be too long); the bytes are.
+      if (floor->PlanExt().toUtf8().size() <= 16) text += " " + Utf8(floor->PlanExt());
+    }
+  });
+  return text;
+}
+
+std::string TypeText(const TDeviceType& type) {
+  std::string text = type.ToJSON().dump(-1, ' ', false, TJson::error_handler_t::replace);
+  if (!type.HasImage()) return text;
+  text += " image " + type.ImageData().toHex().toStdString();
+  if (type.ImageExt().toUtf8().size() <= 16) text += " " + Utf8(type.ImageExt());
+  return text;
+}
+
+std::string LibraryText(const TTypeLibrary& library) {
+  std::string text;
+  for (const auto& t : library.Items()) text += TypeText(*t) + "\n";
+  return text;
+}
+
+void RoundTripFailed(const char* what, const std::string& before, const std::string& after) {
+  std::fprintf(stderr, "%s changed in a round trip\n--- read\n%.4000s\n--- read again\n%.4000s\n", what,
+               before.c_str(), after.c_str());
+  std::abort();
+}
