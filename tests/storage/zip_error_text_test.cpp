@@ -25,7 +25,10 @@ TEST_P(ZipReasonTest, DamagedDeflatedDataIsReportedInGerman) {
   const QString fn = dir.filePath("Standort.kbsite");
   RunPythonFixture("ziptool.py", {"damage", good, fn, "site.json", GetParam().Ops});
   const QString prefix = "\"Standort.kbsite\" ist beschädigt: Eintrag \"site.json\" kann nicht gelesen werden (";
-  const QStringList reasons = {"Die Daten sind beschädigt", "Die Daten sind beschädigt (Prüfsumme falsch)"};
+  // The ids in the site are new each run, so the same flipped byte may instead end the stream
+  // early, which the reader reports as a wrong size.
+  const QStringList reasons = {"Die Daten sind beschädigt", "Die Daten sind beschädigt (Prüfsumme falsch)",
+                               "Größe stimmt nicht"};
   const QString message = RackoraErrorOf([&] { TWorkspace::LoadSiteFile(fn); });
   ASSERT_TRUE(message.startsWith(prefix) && message.endsWith(").")) << message.toStdString();
   EXPECT_TRUE(reasons.contains(message.mid(prefix.size()).chopped(2))) << message.toStdString();
