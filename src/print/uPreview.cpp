@@ -49,7 +49,6 @@ class TSaveProgress {
     FDialog->setValue(done);
     return !FDialog->wasCanceled();
   }
-  bool Cancelled() const { return FDialog && FDialog->wasCanceled(); }
 
  private:
   std::unique_ptr<QProgressDialog> FDialog;
