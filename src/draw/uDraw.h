@@ -96,6 +96,9 @@ TRectF PanelViewFrontRect(const TPatchPanel& panel, float boxWidth, float boxHei
 // The largest rectangle of aspect w : h centred in r; r itself when w or h is not positive.
 TRectF FitRect(const TRectF& r, float w, float h);
 
+// The file-dialog filter for the images LoadImageFile takes.
+inline const QString ImageFileFilter =
+    QStringLiteral("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff);;Alle Dateien (*)");
 // Reads an image file for a device type's front. Returns a German message, empty on success;
 // on success data/ext hold the bytes to store and their extension. Throws ERackoraError when the
 // file cannot be read at all.

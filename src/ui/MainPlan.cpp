@@ -194,7 +194,7 @@ void TMainForm::LoadPlan() {
   if (!FPlanFloor) return;
   const QString file = FDialogs.OpenFileName(
       "Grundriss für \"" + FPlanFloor->Name + "\" laden",
-      QStringLiteral("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff);;Alle Dateien (*)"), QString());
+      ImageFileFilter, QString());
   if (file.isEmpty()) return;
   QByteArray data;
   QString ext;

@@ -161,7 +161,7 @@ void TTypesForm::LoadTypeImageClick() {
   if (!FCur) return;
   const QString file = FDialogs.OpenFileName(
       "Frontbild für \"" + FCur->Name + "\" laden",
-      QStringLiteral("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff);;Alle Dateien (*)"), QString());
+      ImageFileFilter, QString());
   if (file.isEmpty()) return;
   QByteArray data;
   QString ext;
