@@ -70,27 +70,28 @@ void BM_ShowFirstSite(benchmark::State& state) {
   }
 }
 
-// The baseline: the window's texts taken once, then plain items in a plain tree, expanded.
-void AddBare(QTreeWidgetItem* parent, const TDocNode* e, TMainForm& window) {
-  auto* item = new QTreeWidgetItem(parent, QStringList{window.TreeText(e)});
-  for (const TNodePtr& child : e->Children()) AddBare(item, child.get(), window);
+// The baseline: plain items with the window's texts (taken once, before timing) in a plain tree,
+// expanded.
+void AddBare(QTreeWidgetItem* parent, const TDocNode* e, const QStringList& texts, qsizetype& next) {
+  auto* item = new QTreeWidgetItem(parent, QStringList{texts[next++]});
+  for (const TNodePtr& child : e->Children()) AddBare(item, child.get(), texts, next);
 }
 
 void BM_BareTreeItems(benchmark::State& state) {
   TMainForm& window = *LargeWindow().Window;
+  QStringList texts;
+  for (const TNodePtr& site : window.Workspace().Root()->Children()) CollectTexts(site.get(), window, texts);
   QTreeWidget tree;
   tree.resize(350, 600);
   tree.show();
-  std::vector<std::unique_ptr<QTreeWidgetItem>> prepared;
   for (auto _ : state) {
-    state.PauseTiming();
+    qsizetype next = 0;
     QList<QTreeWidgetItem*> sites;
     for (const TNodePtr& site : window.Workspace().Root()->Children()) {
-      auto* item = new QTreeWidgetItem(QStringList{window.TreeText(site.get())});
-      for (const TNodePtr& child : site->Children()) AddBare(item, child.get(), window);
+      auto* item = new QTreeWidgetItem(QStringList{texts[next++]});
+      for (const TNodePtr& child : site->Children()) AddBare(item, child.get(), texts, next);
       sites << item;
     }
-    state.ResumeTiming();
     tree.clear();
     tree.addTopLevelItems(sites);
     tree.expandAll();

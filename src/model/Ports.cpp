@@ -1,6 +1,8 @@
 // Devices and their ports: port data, the port grid and the port lists across the tree.
 #include "uModel.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <cmath>
 
@@ -199,17 +201,15 @@ int TPatchPanel::UsedPorts() const {
 bool TPatchPanel::HasPorts() const { return KindHasPorts(Kind) && PortCount() > 0; }
 
 QString TPatchPanel::HERangeText() const {
-  QString text = QLatin1String("HE ") + QString::number(PosHE);
-  if (HeightHE >= 2) text += QLatin1Char('-') + QString::number(TopHE());
-  return text;
+  if (HeightHE < 2) return u"HE " % QString::number(PosHE);
+  return u"HE " % QString::number(PosHE) % u'-' % QString::number(TopHE());
 }
 
 QString TPatchPanel::DisplayText() const {
-  // Joined rather than formatted with arg(): the tree computes this for every device.
-  QString text = HERangeText() + QLatin1String(": ") + Name;
+  // Built with one allocation each (QStringBuilder's %): the tree computes this for every device.
+  QString text = HERangeText() % u": " % Name;
   if (HasPorts())
-    text += QLatin1String(" (") + QString::number(UsedPorts()) + QLatin1Char('/') + QString::number(PortCount()) +
-            QLatin1String(" Ports)");
+    text += u" (" % QString::number(UsedPorts()) % u'/' % QString::number(PortCount()) % u" Ports)";
   return text;
 }
 

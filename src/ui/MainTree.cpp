@@ -1,8 +1,10 @@
 // The element tree, the selection, the window caption, the status line and the info text.
 #include "TPaintBox.h"
+#include "TTreeItem.h"
 #include "uMain.h"
 
 #include <QLabel>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QTreeWidget>
 
 namespace {
@@ -29,11 +31,34 @@ TCounts CountBelow(const TDocNode& e) {
 }  // namespace
 
 QTreeWidgetItem* TMainForm::ItemOf(const TDocNode* e) const {
-  const auto it = FItems.find(e);
-  return it == FItems.end() ? nullptr : it->second;
+  return FItems.value(e, nullptr);
 }
 
+namespace {
+struct TTreeRow {
+  TDocNode* Node;
+  qsizetype Parent;  // index of the parent's row, -1 for a site
+};
+
+// Every element in the order the tree shows it: a rack's devices by height unit.
+void CollectRows(TDocNode* e, qsizetype parent, std::vector<TTreeRow>& rows) {
+  const qsizetype self = static_cast<qsizetype>(rows.size());
+  rows.push_back({e, parent});
+  if (auto* rack = dynamic_cast<TRack*>(e)) {
+    for (TPatchPanel* panel : rack->SortedPanels()) CollectRows(panel, self, rows);
+  } else {
+    for (const TNodePtr& child : e->Children()) CollectRows(child.get(), self, rows);
+  }
+}
+}  // namespace
+
 void TMainForm::RefreshTree(TDocNode* select) {
+  std::vector<TTreeRow> rows;
+  for (const TNodePtr& site : FWs->Root()->Children()) CollectRows(site.get(), -1, rows);
+  // The texts count the used ports of every device, the larger part of a refresh: computed on all
+  // cores, which only read the elements.
+  const QList<QString> texts =
+      QtConcurrent::blockingMapped<QList<QString>>(rows, [this](const TTreeRow& row) { return TreeText(row.Node); });
   {
     const QSignalBlocker blocker(FTree);
     FTree->setUpdatesEnabled(false);
@@ -41,10 +66,16 @@ void TMainForm::RefreshTree(TDocNode* select) {
     FItems.clear();
     // Built apart from the tree and handed over in one step: the view then lays out and expands
     // once instead of once per item.
-    QFont bold;
-    bold.setBold(true);
+    std::vector<QTreeWidgetItem*> items(rows.size());
     QList<QTreeWidgetItem*> sites;
-    for (const TNodePtr& site : FWs->Root()->Children()) sites << AddTreeItems(site.get(), nullptr, bold);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      items[i] = new TTreeItem(rows[i].Node, texts[i]);
+      FItems.insert(rows[i].Node, items[i]);
+      if (rows[i].Parent < 0)
+        sites << items[i];
+      else
+        items[rows[i].Parent]->addChild(items[i]);
+    }
     FTree->addTopLevelItems(sites);
     FTree->expandAll();
     FTree->setUpdatesEnabled(true);
@@ -54,22 +85,6 @@ void TMainForm::RefreshTree(TDocNode* select) {
     SelectNode(select);
   else
     ShowNode(nullptr);
-}
-
-QTreeWidgetItem* TMainForm::AddTreeItems(TDocNode* e, QTreeWidgetItem* parentItem, const QFont& bold) {
-  auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem();
-  const QString text = TreeText(e);
-  item->setText(0, text);
-  item->setToolTip(0, text);
-  item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(e)));
-  if (e->NodeType() == ntSite || e->NodeType() == ntBuilding || e->NodeType() == ntRack) item->setFont(0, bold);
-  FItems[e] = item;
-  if (auto* rack = dynamic_cast<TRack*>(e)) {
-    for (TPatchPanel* panel : rack->SortedPanels()) AddTreeItems(panel, item, bold);
-  } else {
-    for (const TNodePtr& child : e->Children()) AddTreeItems(child.get(), item, bold);
-  }
-  return item;
 }
 
 bool TMainForm::TreeKeyDown(int key) {
@@ -86,7 +101,7 @@ bool TMainForm::TreeKeyDown(int key) {
 
 void TMainForm::TreeSelectionChanged() {
   QTreeWidgetItem* item = FTree->currentItem();
-  ShowNode(item ? static_cast<TDocNode*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr);
+  ShowNode(item ? static_cast<TTreeItem*>(item)->Node() : nullptr);
 }
 
 QString TMainForm::TreeText(const TDocNode* e) const {
@@ -114,10 +129,7 @@ void TMainForm::SelectNode(TDocNode* e) {
 }
 
 void TMainForm::UpdateTreeText(TDocNode* e) {
-  if (QTreeWidgetItem* item = ItemOf(e)) {
-    item->setText(0, TreeText(e));
-    item->setToolTip(0, item->text(0));  // the whole text, also where the tree is too narrow
-  }
+  if (QTreeWidgetItem* item = ItemOf(e)) item->setText(0, TreeText(e));
 }
 
 void TMainForm::NodeChanged(TDocNode* e) {

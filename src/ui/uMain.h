@@ -7,17 +7,16 @@
 #include "uPrint.h"
 #include "uWorkspace.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointF>
 
 #include <array>
 #include <functional>
-#include <unordered_map>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFont;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -163,7 +162,6 @@ class TMainForm : public QMainWindow {
 
   // Tree
   // The item of e and its descendants, under parentItem or detached for a site.
-  QTreeWidgetItem* AddTreeItems(TDocNode* e, QTreeWidgetItem* parentItem, const QFont& bold);
   void TreeSelectionChanged();
   // Delete and F2 on the tree; true when the key was consumed.
   bool TreeKeyDown(int key);
@@ -211,7 +209,7 @@ class TMainForm : public QMainWindow {
   TDialogs& FDialogs;
   std::unique_ptr<TWorkspace> FWs;
   TFolderLock FLock;  // held on the open data folder, so a second program can warn
-  std::unordered_map<const TDocNode*, QTreeWidgetItem*> FItems;
+  QHash<const TDocNode*, QTreeWidgetItem*> FItems;  // stores entries in place: one refresh fills tens of thousands
   TDocNode* FCurrent = nullptr;
   int FSelPort = -1;
   bool FFillingGrid = false;
