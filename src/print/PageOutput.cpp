@@ -2,13 +2,12 @@
 #include "PageOutput.h"
 
 #include "FileErrorText.h"
+#include "PngEncode.h"
 #include "SafeWrite.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QThread>
@@ -45,24 +44,14 @@ QString NumberedPngName(const QString& base, int index, int count) {
 
 namespace {
 
-// Qt's PNG compression runs 0-100 onto zlib's levels 0-9; 44 gives level 4, the fastest level
-// whose page files stay within a few percent of Qt's default size (levels 1-3 switch zlib to its
-// fast matcher: pages grow by 25-40 % for a fifth less time). Most of the time is libpng's row
-// filtering, which no level changes, so the real gain comes from encoding pages in parallel.
-constexpr int PngCompression = 44;
-
 struct TEncoded {
   QByteArray Bytes;
-  QString Error;  // the encoder's reason when Bytes is empty
+  QString Error;  // the reason when Bytes is empty
 };
 
 TEncoded EncodePng(const QImage& image) {
   TEncoded encoded;
-  QBuffer buffer(&encoded.Bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  writer.setCompression(PngCompression);
-  if (!writer.write(image)) encoded = {{}, writer.errorString()};
+  encoded.Bytes = EncodePagePng(image, &encoded.Error);
   return encoded;
 }
 
@@ -85,7 +74,7 @@ void WritePagePng(const QImage& image, const QString& path) { WriteEncoded(Encod
 int WritePagesPng(const TPageList& pages, int widthPx, const std::function<QString(int)>& pathOf,
                   const TPageProgress& progress) {
   // Drawing stays on this thread (the drawing code shares caches); the encoding, which is most of
-  // the work, runs on the other cores. Files are written here, in page order, so that a failure
+  // the work, runs on all cores. Files are written here, in page order, so that a failure
   // or a cancel leaves exactly the pages before it.
   const int count = static_cast<int>(pages.size());
   const int parallel = std::max(1, QThread::idealThreadCount());
