@@ -25,9 +25,15 @@ std::unique_ptr<TSite> BuildLargeSite(const TSiteSize& size) {
             port->Target = QStringLiteral("Büro %1.%2 Dose %3").arg(f).arg(r).arg(port->Number);
             port->CableType = "Cat6A";
             port->Color = "Blau";
-            port->PlanFloor = floor->Id;
-            port->PlanX = 0.5f;
-            port->PlanY = 0.25f;
+            if (!size.Documented || p % 2 == 0) {
+              port->PlanFloor = floor->Id;
+              port->PlanX = 0.5f;
+              port->PlanY = 0.25f;
+            }
+            if (!size.Documented) continue;
+            port->Remote = QStringLiteral("SW-%1-%2 Gi1/0/%3").arg(f).arg(r + 1).arg(port->Number);
+            port->VLAN = QString::number(100 + p);
+            if (port->Number % 4 == 0) port->Notes = QStringLiteral("geprüft 03/2024, Messprotokoll im Ordner");
           }
         }
       }
