@@ -10,8 +10,8 @@ struct TSiteSize {
   int PanelsPerRack = 20;
   int PortsPerPanel = 48;
   // Every text of a port filled as in a documented installation (remote end, VLAN, a note on
-  // some) and half of the devices placed on the plan; else caption, target, cable and colour,
-  // every port placed.
+  // some) and every fourth device's ports placed on the plan; else caption, target, cable and
+  // colour, every port placed.
   bool Documented = false;
 };
 

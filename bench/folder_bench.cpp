@@ -24,7 +24,7 @@ namespace {
 constexpr int SiteFiles = 100;
 constexpr TSiteSize SiteSize{1, 4, 5, 20, 24, true};
 // Names the generated folder: change it whenever the generator or the file format changes.
-const QString FolderVersion = QStringLiteral("v1-100x1.4.5.20.24-documented");
+const QString FolderVersion = QStringLiteral("v2-100x1.4.5.20.24-documented");
 
 QString LargeFolder() {
   const QString folder = QDir::temp().filePath("rackora-folder-bench-" + FolderVersion);

@@ -127,7 +127,8 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   const zip_int64_t tail = got == declared ? zip_fread(file.get(), &extra, 1) : -1;
   // Data that ends early without a libzip error means the header claimed more than there is.
   const bool libzipFailed = zip_error_code_zip(zip_file_get_error(file.get())) != ZIP_ER_OK;
-  const QString reason = libzipFailed ? ZipErrorText(zip_file_get_error(file.get())) : QStringLiteral("Größe stimmt nicht");
+  const QString reason =
+      libzipFailed ? ZipErrorText(zip_file_get_error(file.get())) : QStringLiteral("Größe stimmt nicht");
   if (got != declared || tail != 0)
     throw damaged(tail > 0 ? QStringLiteral("Größe stimmt nicht") : reason);
   FBytesRead += got;

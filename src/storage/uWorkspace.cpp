@@ -72,14 +72,17 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
   const QDir dir(folder);
   if (!dir.exists())
     throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht gelesen werden.").arg(ElideMiddle(folder)));
-  QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-  files.removeIf([](const QFileInfo& f) {
-    return !f.fileName().endsWith(QStringLiteral(".kbsite"), Qt::CaseInsensitive);
-  });
-  const int total = static_cast<int>(files.size());
+  // Paths and names as plain strings: the workers share them, and QFileInfo caches inside.
+  QStringList paths, names;
+  for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+    if (!file.fileName().endsWith(QStringLiteral(".kbsite"), Qt::CaseInsensitive)) continue;
+    paths << file.filePath();
+    names << file.fileName();
+  }
+  const int total = static_cast<int>(paths.size());
   int done = 0;
   const auto tell = [&] {
-    if (progress && total > 0) progress(files[std::min(done, total - 1)].fileName(), done, total);
+    if (progress && total > 0) progress(names[std::min(done, total - 1)], done, total);
   };
   tell();
 
@@ -91,21 +94,21 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
   // by file in the order of their names, as a load of one file after the other would.
   const auto read = [&](int i) {
     // Taken before reading: a write that races the load then shows as a change.
-    TRead r{StampOf(files[i].filePath()), {}};
-    r.Site = ReadSiteFileDetached(files[i].filePath());
+    TRead r{StampOf(paths[i]), {}};
+    r.Site = ReadSiteFileDetached(paths[i]);
     return r;
   };
   const auto take = [&](int i, TRead& r) {
     try {
       std::unique_ptr<TSite> site = TakeSiteFileRead(r.Site, library);
-      RecordStamp(files[i].filePath(), r.Stamp);
+      RecordStamp(paths[i], r.Stamp);
       if (FindSite(site->Id)) {
         site->Id = NewId();
         site->Modified = true;
       }
       FRoot->AddChild(std::move(site));
     } catch (const ERackoraError& e) {
-      report(files[i].fileName() + ": " + e.Message());
+      report(names[i] + ": " + e.Message());
     }
     ++done;
     tell();

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <thread>
 
 namespace {
@@ -89,9 +91,13 @@ struct ParallelLoadTest : ::testing::Test {
   }
 };
 
-std::vector<std::pair<QString, QString>> IdsAndNames(const TTypeLibrary& library) {
-  std::vector<std::pair<QString, QString>> list;
-  for (const auto& t : library.Items()) list.emplace_back(t->Id, t->Name);
+// "name / which type" for each type of the library in its order.
+std::vector<std::string> TypesSeen(const TTypeLibrary& library) {
+  const std::map<QString, std::string> which = {{ConflictTypeId, "conflict"}, {LibraryTypeId, "library"},
+                                                {PlanTypeId, "plan"}, {LastTypeId, "last"}};
+  std::vector<std::string> list;
+  for (const auto& t : library.Items())
+    list.push_back(t->Name.toStdString() + " / " + (which.count(t->Id) ? which.at(t->Id) : t->Id.toStdString()));
   return list;
 }
 
@@ -149,17 +155,13 @@ TEST_F(ParallelLoadTest, OutcomeIsThatOfReadingTheFilesOneByOneInNameOrder) {
 
   // The library file's type and the first file's version of a type win; the type of the site
   // that failed on its plan was read before the failure and is kept, as a one-file load keeps it.
-  const std::vector<std::pair<QString, QString>> expectedTypes = {
-      {LastTypeId, "Abschluss"},
-      {LibraryTypeId, "Aus der Bibliothek"},
-      {ConflictTypeId, "Patchfeld A"},
-      {PlanTypeId, "Plan-Typ"},
-  };
-  EXPECT_EQ(IdsAndNames(TypeLibrary()), expectedTypes);
+  const std::vector<std::string> expectedTypes = {"Abschluss / last", "Aus der Bibliothek / library",
+                                                  "Patchfeld A / conflict", "Plan-Typ / plan"};
+  EXPECT_EQ(TypesSeen(TypeLibrary()), expectedTypes);
   EXPECT_FALSE(TypeLibrary().Modified) << "saved";
   TTypeLibrary saved;
   LoadFromFile(saved, Path(TypesFileName));
-  EXPECT_EQ(IdsAndNames(saved), expectedTypes);
+  EXPECT_EQ(TypesSeen(saved), expectedTypes);
 }
 
 TEST_F(ParallelLoadTest, ProgressComesOnTheCallingThreadAndReachesTheTotal) {
