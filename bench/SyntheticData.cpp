@@ -25,9 +25,19 @@ std::unique_ptr<TSite> BuildLargeSite(const TSiteSize& size) {
             port->Target = QStringLiteral("Büro %1.%2 Dose %3").arg(f).arg(r).arg(port->Number);
             port->CableType = "Cat6A";
             port->Color = "Blau";
-            port->PlanFloor = floor->Id;
-            port->PlanX = 0.5f;
-            port->PlanY = 0.25f;
+            if (!size.Documented || p % 4 == 0) {
+              port->PlanFloor = floor->Id;
+              port->PlanX = 0.5f;
+              port->PlanY = 0.25f;
+            }
+            if (!size.Documented) continue;
+            port->Target = QStringLiteral("Büro %1.%2 Dose %3").arg(f).arg(r * 20 + p).arg(port->Number);
+            port->Remote = QStringLiteral("SW-%1-%2 Gi%3/0/%4").arg(f).arg(r + 1).arg(p + 1).arg(port->Number);
+            port->VLAN = QString::number(100 + (p * 7 + port->Number) % 40);
+            if (port->Number % 6 == 0)
+              port->Notes = QStringLiteral("geprüft %1/2024, Protokoll %2")
+                                .arg(p % 12 + 1)
+                                .arg(b * 10000 + f * 1000 + r * 100 + port->Number);
           }
         }
       }

@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
@@ -53,6 +54,17 @@ QString ZipErrorText(zip_error_t* error) {
     if (t.Code == code) return QString::fromUtf8(t.German);
   return QStringLiteral("Fehler beim Verarbeiten des ZIP-Archivs (%1)").arg(QString::fromLocal8Bit(zip_error_strerror(error)));
 }
+
+// The most bytes an entry's compressed data can expand to when its method bounds that: stored
+// data as it is, deflate at most about 1032:1. Other methods expand further; they start smaller.
+zip_int64_t PlausibleSize(const zip_stat_t& st) {
+  constexpr zip_int64_t start = 4 * 1024 * 1024;
+  if (!(st.valid & ZIP_STAT_COMP_SIZE) || !(st.valid & ZIP_STAT_COMP_METHOD)) return start;
+  const auto packed = static_cast<zip_int64_t>(std::min<zip_uint64_t>(st.comp_size, MaxArchiveReadBytes));
+  if (st.comp_method == ZIP_CM_STORE) return std::max<zip_int64_t>(packed, 1);
+  if (st.comp_method == ZIP_CM_DEFLATE) return std::max(packed * 1032 + 1024, start);
+  return start;
+}
 }  // namespace
 
 TZipReader::TZipReader(const QString& path) : FPath(path) {
@@ -88,28 +100,36 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
     throw ERackoraError(QStringLiteral("\"%1\" ist beschädigt: Eintrag \"%2\" ist zu groß.")
                             .arg(FileNameOf(FPath), entry));
 
-  zip_file_t* file = zip_fopen_index(FZip, index, 0);
+  // Closed on every way out, including an allocation that fails.
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(FZip, index, 0), zip_fclose);
   if (!file) throw damaged(ZipErrorText(zip_get_error(FZip)));
-  // The buffer grows with the data that really arrives, not with what the header claims.
-  constexpr zip_int64_t chunk = 4 * 1024 * 1024;
+  // One allocation of the final size for what the header declares, checked above against the
+  // limits. A lying header must not make us reserve far more than the data can hold, so the start
+  // is also bounded by what the compressed bytes can expand to; beyond that the buffer doubles.
+  const zip_int64_t declared = static_cast<zip_int64_t>(st.size);
+  zip_int64_t capacity = std::min(declared, PlausibleSize(st));
   QByteArray data;
+  data.reserve(capacity + ReadPadding);
   zip_int64_t got = 0;
-  while (got < static_cast<zip_int64_t>(st.size)) {
-    const zip_int64_t want = std::min<zip_int64_t>(chunk, static_cast<zip_int64_t>(st.size) - got);
-    data.resize(got + want);
-    const zip_int64_t n = zip_fread(file, data.data() + got, want);
+  while (got < declared) {
+    if (got == capacity) {
+      capacity = std::min(declared, 2 * capacity);
+      data.reserve(capacity + ReadPadding);
+    }
+    data.resize(capacity);
+    const zip_int64_t n = zip_fread(file.get(), data.data() + got, capacity - got);
     if (n <= 0) break;
     got += n;
   }
   data.resize(got);
   // Reading one byte past the declared size must give end of data; libzip checks the CRC there.
   char extra;
-  const zip_int64_t tail = got == static_cast<zip_int64_t>(st.size) ? zip_fread(file, &extra, 1) : -1;
+  const zip_int64_t tail = got == declared ? zip_fread(file.get(), &extra, 1) : -1;
   // Data that ends early without a libzip error means the header claimed more than there is.
-  const bool libzipFailed = zip_error_code_zip(zip_file_get_error(file)) != ZIP_ER_OK;
-  const QString reason = libzipFailed ? ZipErrorText(zip_file_get_error(file)) : QStringLiteral("Größe stimmt nicht");
-  zip_fclose(file);
-  if (got != static_cast<zip_int64_t>(st.size) || tail != 0)
+  const bool libzipFailed = zip_error_code_zip(zip_file_get_error(file.get())) != ZIP_ER_OK;
+  const QString reason =
+      libzipFailed ? ZipErrorText(zip_file_get_error(file.get())) : QStringLiteral("Größe stimmt nicht");
+  if (got != declared || tail != 0)
     throw damaged(tail > 0 ? QStringLiteral("Größe stimmt nicht") : reason);
   FBytesRead += got;
   return data;

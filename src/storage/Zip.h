@@ -14,6 +14,9 @@ struct zip;
 constexpr qint64 MaxEntryBytes = 512LL * 1024 * 1024;
 // All entries read from one archive together.
 constexpr qint64 MaxArchiveReadBytes = 1024LL * 1024 * 1024;
+// Spare capacity behind the bytes of every entry read: a parser that reads ahead in wide steps
+// (SIMD JSON parsers want 64 bytes) can then take the array without a padded copy.
+constexpr qint64 ReadPadding = 64;
 
 class TZipReader {
  public:
@@ -26,7 +29,8 @@ class TZipReader {
   bool IsOpen() const { return FZip != nullptr; }
   // Looks the name up without regard to the case of a to z (the first match counts).
   bool Has(const QString& entry) const;
-  // The entry's bytes; none when it is absent. Raises ERackoraError for damaged or oversized entries.
+  // The entry's bytes, with ReadPadding bytes of spare capacity; none when it is absent. Raises
+  // ERackoraError for damaged or oversized entries.
   std::optional<QByteArray> Read(const QString& entry, qint64 limit = MaxEntryBytes);
 
  private:

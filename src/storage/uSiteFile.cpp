@@ -43,7 +43,9 @@ void NamePlans(const TDocNode& n, TJson& obj, TEntryNames& names, std::vector<TP
   for (size_t i = 0; i < n.Children().size(); ++i) NamePlans(*n.Children()[i], obj["children"][i], names, plans);
 }
 
-std::unique_ptr<TSite> ReadSiteFile(const QString& fn) {
+// The site of the file; the types of its list go to `brought` as soon as they are read.
+std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
+                                    std::optional<std::vector<std::unique_ptr<TDeviceType>>>& brought) {
   TZipReader zip(fn);
   if (!zip.IsOpen())
     throw ERackoraError(QStringLiteral("\"%1\" ist keine gültige Standort-Datei.").arg(FileNameOf(fn)));
@@ -60,9 +62,7 @@ std::unique_ptr<TSite> ReadSiteFile(const QString& fn) {
   if (const TJson* types = JsonArray(*doc, "types")) {
     std::vector<std::unique_ptr<TDeviceType>> read;
     ReadTypes(zip, *types, read);
-    TTypeLibrary& library = TypeLibrary();
-    library.AddMissing(read);
-    library.Sort();
+    brought = std::move(read);  // all or nothing: ReadTypes may fail half way
   }
 
   ForEachNode<TDocNode>(*site, [&](TDocNode& n) {
@@ -129,6 +129,27 @@ void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn) {
   file.Commit();
 }
 
+TSiteFileRead ReadSiteFileDetached(const QString& fn) {
+  TSiteFileRead read;
+  try {
+    read.Site = WithGermanFailures([&] { return ReadSiteFile(fn, read.Types); });
+  } catch (const ERackoraError& e) {
+    read.Error = e.Message();
+  }
+  return read;
+}
+
+std::unique_ptr<TSite> TakeSiteFileRead(TSiteFileRead& read, TTypeLibrary& library) {
+  if (read.Types)
+    WithGermanFailures([&] {
+      library.AddMissing(*read.Types);
+      library.Sort();
+    });
+  if (!read.Site) throw ERackoraError(read.Error);
+  return std::move(read.Site);
+}
+
 std::unique_ptr<TSite> TWorkspace::LoadSiteFile(const QString& fn) {
-  return WithGermanFailures([&] { return ReadSiteFile(fn); });
+  TSiteFileRead read = ReadSiteFileDetached(fn);
+  return TakeSiteFileRead(read, TypeLibrary());
 }

@@ -3,6 +3,8 @@
 
 #include "uModel.h"
 
+#include <optional>
+
 class TEntryNames;
 class TZipReader;
 class TZipWriter;
@@ -12,3 +14,18 @@ class TZipWriter;
 void WriteTypes(TZipWriter& zip, TEntryNames& names, const std::vector<const TDeviceType*>& types, TJson& array);
 // Reads the type objects of `array`, with their images from the archive, into `list`.
 void ReadTypes(TZipReader& zip, const TJson& array, std::vector<std::unique_ptr<TDeviceType>>& list);
+
+// What reading one site file gives before anything of it reaches the process-wide library.
+struct TSiteFileRead {
+  std::unique_ptr<TSite> Site;  // none when the file failed
+  // The device types of the file's list of types; none when it has no such list. Kept when the
+  // file fails after they were read: they reach the library all the same.
+  std::optional<std::vector<std::unique_ptr<TDeviceType>>> Types;
+  QString Error;  // the German message when the file failed
+};
+// Reads a site file into a detached site and its own list of types. Touches no process-wide
+// state, so several files can be read on several threads at once.
+TSiteFileRead ReadSiteFileDetached(const QString& fn);
+// The step of a site load that belongs to the thread owning the library: adds the types the
+// library lacks and keeps it sorted, then hands over the site or raises the read's error.
+std::unique_ptr<TSite> TakeSiteFileRead(TSiteFileRead& read, TTypeLibrary& library);

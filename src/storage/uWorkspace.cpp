@@ -1,12 +1,15 @@
 // The data folder: loading all sites, choosing file names, saving and deleting sites.
 #include "uWorkspace.h"
 
+#include "OrderedReads.h"
 #include "SafeWrite.h"
+#include "uSiteFile.h"
 #include "uTypesFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <filesystem>
@@ -47,7 +50,7 @@ std::vector<TSite*> TWorkspace::Sites() const {
   return sites;
 }
 
-void TWorkspace::LoadFolder(const QString& folder, QStringList* errors) {
+void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TLoadProgress& progress) {
   const auto report = [errors](const QString& line) {
     if (errors) errors->append(line);
   };
@@ -69,22 +72,48 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors) {
   const QDir dir(folder);
   if (!dir.exists())
     throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht gelesen werden.").arg(ElideMiddle(folder)));
+  // Paths and names as plain strings: the workers share them, and QFileInfo caches inside.
+  QStringList paths, names;
   for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
     if (!file.fileName().endsWith(QStringLiteral(".kbsite"), Qt::CaseInsensitive)) continue;
+    paths << file.filePath();
+    names << file.fileName();
+  }
+  const int total = static_cast<int>(paths.size());
+  int done = 0;
+  const auto tell = [&] {
+    if (progress && total > 0) progress(names[std::min(done, total - 1)], done, total);
+  };
+  tell();
+
+  struct TRead {
+    std::optional<TFileStamp> Stamp;
+    TSiteFileRead Site;
+  };
+  // Workers only read; everything that touches the library or the workspace happens here, file
+  // by file in the order of their names, as a load of one file after the other would.
+  const auto read = [&](int i) {
+    // Taken before reading: a write that races the load then shows as a change.
+    TRead r{StampOf(paths[i]), {}};
+    r.Site = ReadSiteFileDetached(paths[i]);
+    return r;
+  };
+  const auto take = [&](int i, TRead& r) {
     try {
-      // Taken before reading: a write that races the load then shows as a change.
-      const std::optional<TFileStamp> stamp = StampOf(file.filePath());
-      std::unique_ptr<TSite> site = LoadSiteFile(file.filePath());
-      RecordStamp(file.filePath(), stamp);
+      std::unique_ptr<TSite> site = TakeSiteFileRead(r.Site, library);
+      RecordStamp(paths[i], r.Stamp);
       if (FindSite(site->Id)) {
         site->Id = NewId();
         site->Modified = true;
       }
       FRoot->AddChild(std::move(site));
     } catch (const ERackoraError& e) {
-      report(file.fileName() + ": " + e.Message());
+      report(names[i] + ": " + e.Message());
     }
-  }
+    ++done;
+    tell();
+  };
+  ReadInOrder<TRead>(total, QThread::idealThreadCount(), read, take, tell, std::chrono::milliseconds(100));
 
   std::vector<TNodePtr> sites;
   while (!FRoot->Children().empty()) sites.push_back(FRoot->ExtractChild(FRoot->Children().front().get()));

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -20,8 +21,13 @@ class TWorkspace {
   void SetFolder(const QString& folder) { FFolder = folder; }
 
   void Clear();
+  // Called on the loading thread while a folder loads, about every 100 ms and at each file:
+  // the name of a site file being read and how many of `total` site files are done.
+  using TLoadProgress = std::function<void(const QString& fileName, int done, int total)>;
   // Loads the library and every site file of the folder; one line per problem goes to `errors`.
-  void LoadFolder(const QString& folder, QStringList* errors);
+  // The site files are read on all cores; the outcome is that of reading them one by one in the
+  // order of their names.
+  void LoadFolder(const QString& folder, QStringList* errors, const TLoadProgress& progress = {});
   QString TypesFile() const;
   // Saves the library. When its file failed to load, that file is first kept aside; the kept
   // copy's name is returned (empty when nothing was kept).

@@ -1,0 +1,179 @@
+// Start-up with a large data folder: 100 site files of 20 racks, 400 devices and 9,600 ports
+// each, about 5 MB of site JSON per file. Loading the folder is set beside merely inflating every
+// site.json, the least any load has to do; its peak memory is measured against the JSON bytes.
+#include "SyntheticData.h"
+#include "Zip.h"
+#include "uWorkspace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <zip.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int SiteFiles = 100;
+constexpr TSiteSize SiteSize{1, 4, 5, 20, 24, true};
+// Names the generated folder: change it whenever the generator or the file format changes.
+const QString FolderVersion = QStringLiteral("v2-100x1.4.5.20.24-documented");
+
+QString LargeFolder() {
+  const QString folder = QDir::temp().filePath("rackora-folder-bench-" + FolderVersion);
+  const QString complete = QDir(folder).filePath(".vollständig");
+  if (QFileInfo::exists(complete)) return folder;
+  QDir(folder).removeRecursively();
+  QDir().mkpath(folder);
+  for (int i = 1; i <= SiteFiles; ++i) {
+    std::unique_ptr<TSite> site = BuildLargeSite(SiteSize);
+    site->Name = QStringLiteral("Standort %1").arg(i, 3, 10, QChar('0'));
+    TWorkspace::WriteSiteFile(*site, QDir(folder).filePath(site->Name + ".kbsite"));
+  }
+  QFile marker(complete);
+  if (!marker.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot mark the bench folder complete");
+  return folder;
+}
+
+QStringList SiteFilesOf(const QString& folder) {
+  QStringList files;
+  for (const QFileInfo& f : QDir(folder).entryInfoList({"*.kbsite"}, QDir::Files, QDir::Name)) files << f.filePath();
+  return files;
+}
+
+// Inflates the site.json entry of the archive into one buffer of its size; returns its length.
+qint64 InflateSiteJson(const QString& path) {
+  int code = 0;
+  zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+  if (!archive) throw std::runtime_error("cannot open " + path.toStdString());
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat(archive, "site.json", 0, &st) != 0) throw std::runtime_error("no site.json");
+  QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+  zip_file_t* file = zip_fopen(archive, "site.json", 0);
+  const zip_int64_t got = file ? zip_fread(file, data.data(), data.size()) : -1;
+  if (file) zip_fclose(file);
+  zip_discard(archive);
+  if (got != data.size()) throw std::runtime_error("short read");
+  benchmark::DoNotOptimize(data.data());
+  return got;
+}
+
+// A value of /proc/self/status in bytes ("VmRSS", "VmHWM").
+qint64 StatusBytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(key + ":", 0) == 0) return std::stoll(line.substr(key.size() + 1)) * 1024;
+  return 0;
+}
+
+// Starts a new peak of resident memory at the present size.
+void ResetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void BM_InflateSiteJson(benchmark::State& state) {
+  const QStringList files = SiteFilesOf(LargeFolder());
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const QString& f : files) bytes += InflateSiteJson(f);
+  }
+  state.counters["files"] = static_cast<double>(files.size());
+  state.counters["json_MB"] = static_cast<double>(bytes) / 1e6;
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_InflateSiteJson)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_LoadFolder(benchmark::State& state) {
+  const QString folder = LargeFolder();
+  qint64 jsonBytes = 0;
+  for (const QString& f : SiteFilesOf(folder)) jsonBytes += InflateSiteJson(f);
+  qint64 peak = 0, kept = 0;
+  std::size_t racks = 0, devices = 0, ports = 0, sites = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto ws = std::make_unique<TWorkspace>();
+    malloc_trim(0);
+    const qint64 before = StatusBytes("VmRSS");
+    ResetPeakMemory();
+    state.ResumeTiming();
+
+    QStringList errors;
+    ws->LoadFolder(folder, &errors);
+
+    state.PauseTiming();
+    peak = StatusBytes("VmHWM") - before;
+    malloc_trim(0);  // what the readers freed is no part of the model
+    kept = StatusBytes("VmRSS") - before;
+    if (!errors.isEmpty()) state.SkipWithError(errors.join('\n').toStdString().c_str());
+    sites = ws->Sites().size();
+    racks = devices = ports = 0;
+    for (TSite* s : ws->Sites())
+      ForEachNode<const TDocNode>(*s, [&](const TDocNode& n) {
+        if (n.NodeType() == ntRack) ++racks;
+        if (const auto* p = dynamic_cast<const TPatchPanel*>(&n)) {
+          ++devices;
+          ports += p->Ports().size();
+        }
+      });
+    ws.reset();
+    state.ResumeTiming();
+  }
+  state.counters["sites"] = static_cast<double>(sites);
+  state.counters["racks"] = static_cast<double>(racks);
+  state.counters["devices"] = static_cast<double>(devices);
+  state.counters["ports"] = static_cast<double>(ports);
+  state.counters["json_MB"] = static_cast<double>(jsonBytes) / 1e6;
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+  state.counters["peak_per_json"] = static_cast<double>(peak) / static_cast<double>(jsonBytes);
+  state.counters["model_MB"] = static_cast<double>(kept) / 1e6;
+  state.counters["model_B_per_port"] = ports ? static_cast<double>(kept) / static_cast<double>(ports) : 0;
+}
+BENCHMARK(BM_LoadFolder)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// One deflated entry of 20 MB: TZipReader::Read against inflating into a buffer of the final size.
+QString LargeEntryArchive() {
+  static QTemporaryDir dir;
+  const QString fn = dir.filePath("groß.zip");
+  if (QFileInfo::exists(fn)) return fn;
+  QByteArray text;
+  for (int i = 0; text.size() < 20'000'000; ++i)
+    text += QStringLiteral("{\"nr\": %1, \"target\": \"Büro %2\"},\n").arg(i).arg(i % 977).toUtf8();
+  TZipWriter zip(fn);
+  zip.Add("site.json", text, TZipWriter::Deflated);
+  zip.Close();
+  return fn;
+}
+
+void BM_ZipReadLargeEntry(benchmark::State& state) {
+  const QString fn = LargeEntryArchive();
+  for (auto _ : state) {
+    TZipReader zip(fn);
+    benchmark::DoNotOptimize(zip.Read("site.json"));
+  }
+}
+BENCHMARK(BM_ZipReadLargeEntry)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_InflateLargeEntry(benchmark::State& state) {
+  const QString fn = LargeEntryArchive();
+  for (auto _ : state) benchmark::DoNotOptimize(InflateSiteJson(fn));
+}
+BENCHMARK(BM_InflateLargeEntry)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
