@@ -1,5 +1,6 @@
 // Start-up, settings and the data folder of the main window.
 #include "AppTheme.h"
+#include "FolderLoadProgress.h"
 #include "uDialogs.h"
 #include "uMain.h"
 #include "uSample.h"
@@ -42,10 +43,15 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::LoadDataFolder(const QString& folder) {
+  // The load frees the elements, and the progress window lets the tree paint meanwhile: let go of
+  // the rows first.
   ShowNode(nullptr);
+  FItems.clear();
+  FTree->clear();
   QStringList errors;
   try {
-    FWs->LoadFolder(folder, &errors);
+    TFolderLoadProgress progress(this);
+    FWs->LoadFolder(folder, &errors, std::ref(progress));
   } catch (const ERackoraError& e) {
     errors << e.Message();
   }
