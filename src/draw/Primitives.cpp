@@ -40,18 +40,23 @@ void SolidPen(QPainter& canvas, TArgb color, float thickness, Qt::PenCapStyle ca
 }  // namespace
 
 // Font sizes are canvas units; QFont wants points of the device the painter draws on.
-QFont CanvasFont(const QPainter& canvas, float size, bool bold) {
+QFont CanvasFont(const QPainter& canvas, float size, bool bold) { return CanvasFont(canvas.device(), size, bold); }
+
+QFont CanvasFont(const QPaintDevice* device, float size, bool bold) {
   QFont font(QStringLiteral("Segoe UI"));
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);  // same shapes on screen, bitmap and paper
-  const QPaintDevice* device = canvas.device();
   const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
   font.setPointSizeF(std::max(double(size), 0.01) * 72.0 / dpi);
   return font;
 }
 
 float TextWidth(const QPainter& canvas, const QString& text, float size, bool bold) {
-  return static_cast<float>(QFontMetricsF(CanvasFont(canvas, size, bold), canvas.device()).horizontalAdvance(text));
+  return TextWidth(canvas.device(), text, size, bold);
+}
+
+float TextWidth(const QPaintDevice* device, const QString& text, float size, bool bold) {
+  return static_cast<float>(QFontMetricsF(CanvasFont(device, size, bold), device).horizontalAdvance(text));
 }
 
 void InstallFontSubstitutes() {
