@@ -1,14 +1,13 @@
 #include "MarkerSprites.h"
 
-#include <QCache>
+#include "LruCache.h"
+
 #include <QHash>
 #include <QImage>
-#include <QMutex>
 #include <QPaintEngine>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -58,28 +57,6 @@ size_t qHash(const TWidthKey& k, size_t seed) { return qHashMulti(seed, k.Text, 
 struct TSprite {
   QImage Image;
   QPoint Offset;
-};
-
-// Least recently used entries go first once the total cost passes the budget. Painting happens on
-// the GUI thread today; the lock keeps the caches sound should pages ever be rendered in parallel.
-template <typename Key, typename Value>
-class TLruCache {
- public:
-  explicit TLruCache(qsizetype budget) : FCache(budget) {}
-
-  template <typename Make, typename Cost>
-  Value Get(const Key& key, Make make, Cost cost) {
-    QMutexLocker lock(&FLock);
-    if (const Value* v = FCache.object(key)) return *v;
-    auto made = std::make_unique<Value>(make());
-    Value result = *made;
-    FCache.insert(key, made.release(), std::max<qsizetype>(1, cost(result)));
-    return result;
-  }
-
- private:
-  QMutex FLock;
-  QCache<Key, Value> FCache;
 };
 
 qsizetype ImageCost(const TSprite& s) { return s.Image.sizeInBytes(); }
