@@ -78,7 +78,8 @@ void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPor
   // The label reaches furthest to the right; everything else stays within this of the centre.
   const float reach = std::max(1.9f * radius, labels ? fontSize * 2 : 0.0f) + 1;
   TMarkerSprites sprites(canvas, options.Sprites);
-  for (const TConstPortRef& ref : PortsOnFloor(&floor)) {
+  const TConstPortRefs walked = options.Outlets ? TConstPortRefs() : PortsOnFloor(&floor);
+  for (const TConstPortRef& ref : options.Outlets ? *options.Outlets : walked) {
     const QPointF centre = OutletCentre(r, *ref.Port);
     if (!exposed.isEmpty() && (centre.x() - reach > exposed.right() || centre.y() - reach > exposed.bottom() ||
                                centre.y() + reach < exposed.top()))

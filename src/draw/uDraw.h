@@ -159,6 +159,8 @@ TRectF OutletMarkerRect(const QPointF& centre, float radius, float labelWidth, f
 struct TPlanPaintOptions {
   QRectF Exposed;       // canvas units: markers wholly outside it are left out; empty: none are
   bool Sprites = true;  // pixel canvases copy markers and labels from pre-rendered images
+  // The floor's outlets when the caller holds them already (PortsOnFloor walks the whole site).
+  const TConstPortRefs* Outlets = nullptr;
 };
 void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPort* selectedPort, float radius,
               float fontSize, bool showLabels, const TPlanPaintOptions& options = {});

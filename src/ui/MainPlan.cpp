@@ -67,8 +67,12 @@ void TMainForm::PlanBoxPaint(QPainter& canvas) {
     if (FAutoFit) FitPlan();
     const TRectF r = PlanImageRect();
     FillBox(canvas, {r.Left + 4, r.Top + 4, r.Right + 4, r.Bottom + 4}, 0x40000000, 0);
-    // A dragged marker repaints only its old and new place: leave out the markers elsewhere.
-    DrawPlan(canvas, r, *FPlanFloor, FPlanSel, MarkerRadius, LabelSize, true, {FPlanBox->Exposed().boundingRect()});
+    // A dragged marker repaints only its old and new place: leave out the markers elsewhere, and
+    // use the outlets found at the press rather than walking the site on every step.
+    TPlanPaintOptions options;
+    options.Exposed = FPlanBox->Exposed().boundingRect();
+    if (FDragPort) options.Outlets = &FDragOutlets;
+    DrawPlan(canvas, r, *FPlanFloor, FPlanSel, MarkerRadius, LabelSize, true, options);
   } else {
     const TRectF box{0, 0, static_cast<float>(FPlanBox->width()), static_cast<float>(FPlanBox->height())};
     TextInRect(canvas, box, QStringLiteral("Kein Grundriss vorhanden.\r\n„Grundriss laden…“ wählt ein Bild aus."), 16,
@@ -107,6 +111,7 @@ void TMainForm::PlanMouseDown(Qt::MouseButton button, bool doubleClick, const QP
     } else {
       FDragPort = hit.Port;
       FDragPanel = hit.Panel;
+      FDragOutlets = PortsOnFloor(static_cast<const TFloor*>(FPlanFloor));
       FDragMoved = false;
       FDragFrom = {hit.Port->PlanX, hit.Port->PlanY};
     }
@@ -168,6 +173,7 @@ void TMainForm::PlanMouseUp() {
   if (FDragPort && FDragMoved) NodeChanged(FPlanFloor);  // one change per drag, at its end
   FDragPort = nullptr;
   FDragPanel = nullptr;
+  FDragOutlets.clear();
   FPanning = false;
   FPlanBox->setCursor(Qt::ArrowCursor);
 }
@@ -180,6 +186,7 @@ bool TMainForm::PlanKeyDown(int key) {
   UpdateMarkerArea(FDragPanel, FDragPort);
   FDragPort = nullptr;
   FDragPanel = nullptr;
+  FDragOutlets.clear();
   FDragMoved = false;
   return true;
 }

@@ -225,6 +225,7 @@ class TMainForm : public QMainWindow {
   bool FAutoFit = true;
   TPort* FDragPort = nullptr;
   TPatchPanel* FDragPanel = nullptr;  // the dragged outlet's device, whose name its label may show
+  TConstPortRefs FDragOutlets;        // the floor's outlets, fixed while a marker is dragged
   bool FDragMoved = false, FPanning = false;
   QPointF FLastPt, FMousePt;
   QPointF FDragFrom;  // the dragged outlet's fractions at the press, restored by Escape

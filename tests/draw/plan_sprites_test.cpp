@@ -1,6 +1,10 @@
-// Markers and labels copied from pre-rendered images look as drawn directly, and a paint limited
-// to an exposed area leaves out no marker that reaches into it.
+// Markers and labels copied from pre-rendered images look as drawn directly, a paint limited to an
+// exposed area leaves out no marker that reaches into it, and a PDF keeps its labels as text.
 #include "DrawTestUtil.h"
+#include "PdfTools.h"
+
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -99,5 +103,25 @@ INSTANTIATE_TEST_SUITE_P(Canvases, PlanSpriteTest,
                                            TSpriteCase{"ScaledPage", 1, 1.13, {3.3, 1.7}},
                                            TSpriteCase{"PixelRatioTwo", 2, 1, {0.25, 0.5}}),
                          CaseName());
+
+// The floor page written as PDF carries every label as text, as drawn for paper.
+TEST(PlanSprites, FloorPagePdfKeepsLabelsAsText) {
+  TSpriteScene scene;
+  scene.Floor->SetPlan(EncodedImage(300, 200, 0xFFE8ECF0), ".png");
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Etage.pdf");
+  {
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setResolution(300);
+    QPainter p(&pdf);
+    PrepareCanvas(p);
+    DrawFloorPage(p, {0, 0, float(pdf.width()), float(pdf.height())}, *scene.Floor, "Seite 1 / 1");
+  }
+  const QString text = PdfText(path);
+  for (const QString& label : {QStringLiteral("PP-B2/1"), QStringLiteral("E.1-Ä7"), QStringLiteral("E.22-Ä11")})
+    EXPECT_TRUE(text.contains(label)) << label.toStdString();
+}
 
 }  // namespace
