@@ -71,8 +71,8 @@ void BM_RepaintDraggedMarker(benchmark::State& state) {
   PaintPlan(state, 1000, 667, 2000, {QRectF(400, 300, 120, 40), true});
 }
 // Qt's raster engine hands large fills to worker threads: CPU time counts the whole process.
-// What every paint and every hover spends finding the outlets of a floor in a large site (96,000
-// ports in 2,000 devices; none placed, so only the walk counts).
+// What every paint and every hover spends finding the outlets of a floor in a large site: it walks
+// all 96,000 ports of 2,000 devices to collect the 4,800 placed on this floor.
 void BM_PortsOnFloorOfLargeSite(benchmark::State& state) {
   const auto site = BuildLargeSite({});
   const TDocNode* building = site->Children().front().get();
