@@ -91,13 +91,14 @@ void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPor
         !OutletMarkerRect(centre, radius, width, fontSize, highlight).ToQRectF().intersects(exposed))
       continue;
     const TArgb color = OutletColor(*ref.Port);
-    const float x = static_cast<float>(centre.x()), y = static_cast<float>(centre.y());
+    const float left = LabelLeft(static_cast<float>(centre.x()), radius);
+    const float top = LabelTop(static_cast<float>(centre.y()), fontSize);
     if (sprites.Usable()) {
       sprites.Disc(centre, radius, color, highlight);
-      if (!label.isEmpty()) sprites.Label(LabelLeft(x, radius), LabelTop(y, fontSize), label, fontSize, width);
+      if (!label.isEmpty()) sprites.Label(left, top, label, fontSize, width);
     } else {
       DrawMarkerDisc(canvas, centre, radius, color, highlight);
-      if (!label.isEmpty()) DrawMarkerLabel(canvas, LabelLeft(x, radius), LabelTop(y, fontSize), label, fontSize, width);
+      if (!label.isEmpty()) DrawMarkerLabel(canvas, left, top, label, fontSize, width);
     }
   }
 }
