@@ -16,8 +16,9 @@ void DrawMarkerDisc(QPainter& canvas, const QPointF& centre, float radius, TArgb
 void DrawMarkerLabel(QPainter& canvas, float left, float top, const QString& label, float fontSize, float width);
 
 // While it lives, the canvas draws markers and labels by copying pre-rendered images to whole
-// device pixels. The images are rendered at the sub-pixel offset the position needs (in eighths
-// of a pixel), so the result matches drawing the shapes directly within rounding.
+// device pixels. The images are rendered at the sub-pixel offset the position needs (discs to an
+// eighth of a pixel, labels at the offset of their first use), so the result matches drawing the
+// shapes and text directly within rounding.
 class TMarkerSprites {
  public:
   // Usable only for a raster canvas whose transform is at most a uniform scale and a translation.
