@@ -1,5 +1,7 @@
 // Painting the floor plan: a large plan must cost about as much as a small one at the same box
-// size (only the cached decoded image is scaled), and a floor with many outlets stays quick.
+// size (a copy scaled to the box is kept), a floor with many outlets stays quick (markers and
+// labels are copied from pre-rendered images) and a drag repaints only what it changes.
+#include "SyntheticData.h"
 #include "uDraw.h"
 
 #include <QBuffer>
@@ -43,7 +45,8 @@ std::unique_ptr<TBuilding> Building(int w, int h, int outlets) {
   return building;
 }
 
-void PaintPlan(benchmark::State& state, int w, int h, int outlets) {
+// Paints the 1200 × 800 box as the window does; `exposed` limits it as a paint event's region.
+void PaintPlan(benchmark::State& state, int w, int h, int outlets, const TPlanPaintOptions& options = {}) {
   const auto building = Building(w, h, outlets);
   const auto& floor = static_cast<const TFloor&>(*building->Children().front());
   QImage box(1200, 800, QImage::Format_ARGB32_Premultiplied);
@@ -51,16 +54,38 @@ void PaintPlan(benchmark::State& state, int w, int h, int outlets) {
   for (auto _ : state) {
     QPainter canvas(&box);
     canvas.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    DrawPlan(canvas, {0, 0, 1200, 800}, floor, nullptr, 9, 12, true);
+    if (!options.Exposed.isEmpty()) canvas.setClipRect(options.Exposed);  // as the window system clips
+    DrawPlan(canvas, {0, 0, 1200, 800}, floor, nullptr, 9, 12, true, options);
   }
 }
 
 void BM_PaintSmallPlan(benchmark::State& state) { PaintPlan(state, 1000, 667, 0); }
 void BM_PaintLargePlan(benchmark::State& state) { PaintPlan(state, 6000, 4000, 0); }
 void BM_PaintPlanWith2000Outlets(benchmark::State& state) { PaintPlan(state, 1000, 667, 2000); }
-BENCHMARK(BM_PaintSmallPlan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintLargePlan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintPlanWith2000Outlets)->Unit(benchmark::kMillisecond);
+// The same with every marker and label drawn as shapes and text: the cost without sprites.
+void BM_PaintPlanWith2000OutletsDirect(benchmark::State& state) {
+  PaintPlan(state, 1000, 667, 2000, {QRectF(), false});
+}
+// One step of dragging a marker: only the area of its old and new place is painted.
+void BM_RepaintDraggedMarker(benchmark::State& state) {
+  PaintPlan(state, 1000, 667, 2000, {QRectF(400, 300, 120, 40), true});
+}
+// Qt's raster engine hands large fills to worker threads: CPU time counts the whole process.
+// What every paint and every hover spends finding the outlets of a floor in a large site: it walks
+// all 96,000 ports of 2,000 devices to collect the 4,800 placed on this floor.
+void BM_PortsOnFloorOfLargeSite(benchmark::State& state) {
+  const auto site = BuildLargeSite({});
+  const TDocNode* building = site->Children().front().get();
+  const auto* floor = static_cast<const TFloor*>(building->Children().front().get());
+  for (auto _ : state) benchmark::DoNotOptimize(PortsOnFloor(floor));
+}
+
+BENCHMARK(BM_PaintSmallPlan)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PaintLargePlan)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PaintPlanWith2000Outlets)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PaintPlanWith2000OutletsDirect)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RepaintDraggedMarker)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PortsOnFloorOfLargeSite)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

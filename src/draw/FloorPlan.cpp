@@ -1,4 +1,5 @@
 // A floor's plan image with a marker for every outlet placed on it, and the outlet hit test.
+#include "MarkerSprites.h"
 #include "uDraw.h"
 
 #include <QImage>
@@ -10,6 +11,10 @@ namespace {
 
 constexpr TArgb OutletDefaultColor = 0xFF1E63D6;
 constexpr TArgb WhiteCableColor = 0xFFF5F5F5;
+
+// The label box's top-left corner beside a marker centred at (x, y), canvas units.
+float LabelLeft(float x, float radius) { return x + radius * 1.3f; }
+float LabelTop(float y, float fontSize) { return y - fontSize * 0.75f; }
 
 // Ref is TPortRef or TConstPortRef, as the floor handed to OutletAt.
 template <typename Ref>
@@ -41,31 +46,60 @@ QPointF OutletCentre(const TRectF& r, const TPort& port) {
 
 void DrawOutletMarker(QPainter& canvas, const QPointF& centre, float radius, TArgb color, const QString& label,
                       float fontSize, bool highlight) {
-  const float x = static_cast<float>(centre.x()), y = static_cast<float>(centre.y()), r = radius;
-  if (highlight) FillOval(canvas, {x - 1.9f * r, y - 1.9f * r, x + 1.9f * r, y + 1.9f * r}, 0x70FF9800);
-  const TRectF circle{x - r, y - r, x + r, y + r};
-  FillOval(canvas, circle, color);
-  FrameOval(canvas, circle.Inflated(-r * 0.12f), 0xFFFFFFFF, std::max(0.5f, r * 0.25f));
-  FrameOval(canvas, circle, 0xFF202020, std::max(0.3f, r * 0.1f));
+  DrawMarkerDisc(canvas, centre, radius, color, highlight);
   if (label.isEmpty() || !(fontSize >= 1)) return;
-  const float f = fontSize;
-  const float w = TextWidth(canvas, label, f, true);
-  const TRectF box{x + r * 1.3f, y - f * 0.75f, x + r * 1.3f + w + f * 0.6f, y + f * 0.75f};
-  FillBox(canvas, box, 0xE6FFFFFF, f * 0.2f);
-  FrameBox(canvas, box, 0xFF808080, std::max(0.3f, f * 0.05f), f * 0.2f);
-  TextInRect(canvas, box, label, f, 0xFF000000, taCenter, taCenter, true, false);
+  const float x = static_cast<float>(centre.x()), y = static_cast<float>(centre.y());
+  DrawMarkerLabel(canvas, LabelLeft(x, radius), LabelTop(y, fontSize), label, fontSize,
+                  TextWidth(canvas, label, fontSize, true));
+}
+
+TRectF OutletMarkerRect(const QPointF& centre, float radius, float labelWidth, float fontSize, bool highlight) {
+  const float x = static_cast<float>(centre.x()), y = static_cast<float>(centre.y()), r = radius;
+  const float reach = (highlight ? 1.9f * r : r + std::max(0.3f, r * 0.1f) / 2) + 1;
+  TRectF area{x - reach, y - reach, x + reach, y + reach};
+  if (labelWidth > 0 && fontSize >= 1) {
+    // The frame's pen straddles the box edge; glyphs may reach a little beyond the box.
+    const float f = fontSize, pen = std::max(0.3f, f * 0.05f) / 2 + 1;
+    area.Right = std::max(area.Right, LabelLeft(x, r) + labelWidth + f * 0.6f + pen);
+    area.Top = std::min(area.Top, LabelTop(y, f) - f * 0.5f);
+    area.Bottom = std::max(area.Bottom, LabelTop(y, f) + f * 2);
+  }
+  return area;
 }
 
 void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPort* selectedPort, float radius,
-              float fontSize, bool showLabels) {
+              float fontSize, bool showLabels, const TPlanPaintOptions& options) {
   if (const QImage* image = PlanImage(floor)) {
     FillBox(canvas, r, 0xFFFFFFFF, 0);
     DrawImageScaled(canvas, r, *image);
   }
-  for (const TConstPortRef& ref : PortsOnFloor(&floor)) {
-    const QString label = showLabels ? OutletCaption(ref) : QString();
-    DrawOutletMarker(canvas, OutletCentre(r, *ref.Port), radius, OutletColor(*ref.Port), label, fontSize,
-                     ref.Port == selectedPort);
+  const bool labels = showLabels && fontSize >= 1;
+  const QRectF& exposed = options.Exposed;
+  // The label reaches furthest to the right; everything else stays within this of the centre.
+  const float reach = std::max(1.9f * radius, labels ? fontSize * 2 : 0.0f) + 1;
+  TMarkerSprites sprites(canvas, options.Sprites);
+  const TConstPortRefs walked = options.Outlets ? TConstPortRefs() : PortsOnFloor(&floor);
+  for (const TConstPortRef& ref : options.Outlets ? *options.Outlets : walked) {
+    const QPointF centre = OutletCentre(r, *ref.Port);
+    if (!exposed.isEmpty() && (centre.x() - reach > exposed.right() || centre.y() - reach > exposed.bottom() ||
+                               centre.y() + reach < exposed.top()))
+      continue;  // cheap tests first: the label's width is needed only for the left edge
+    const QString label = labels ? OutletCaption(ref) : QString();
+    const float width = label.isEmpty() ? 0 : OutletLabelWidth(canvas.device(), label, fontSize);
+    const bool highlight = ref.Port == selectedPort;
+    if (!exposed.isEmpty() &&
+        !OutletMarkerRect(centre, radius, width, fontSize, highlight).ToQRectF().intersects(exposed))
+      continue;
+    const TArgb color = OutletColor(*ref.Port);
+    const float left = LabelLeft(static_cast<float>(centre.x()), radius);
+    const float top = LabelTop(static_cast<float>(centre.y()), fontSize);
+    if (sprites.Usable()) {
+      sprites.Disc(centre, radius, color, highlight);
+      if (!label.isEmpty()) sprites.Label(left, top, label, fontSize, width);
+    } else {
+      DrawMarkerDisc(canvas, centre, radius, color, highlight);
+      if (!label.isEmpty()) DrawMarkerLabel(canvas, left, top, label, fontSize, width);
+    }
   }
 }
 

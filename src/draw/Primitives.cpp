@@ -1,10 +1,13 @@
 // Drawing primitives, fonts, kind colours and the front geometry shared by all drawings.
 #include "uDraw.h"
 
+#include "LruCache.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -40,18 +43,23 @@ void SolidPen(QPainter& canvas, TArgb color, float thickness, Qt::PenCapStyle ca
 }  // namespace
 
 // Font sizes are canvas units; QFont wants points of the device the painter draws on.
-QFont CanvasFont(const QPainter& canvas, float size, bool bold) {
+QFont CanvasFont(const QPainter& canvas, float size, bool bold) { return CanvasFont(canvas.device(), size, bold); }
+
+QFont CanvasFont(const QPaintDevice* device, float size, bool bold) {
   QFont font(QStringLiteral("Segoe UI"));
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);  // same shapes on screen, bitmap and paper
-  const QPaintDevice* device = canvas.device();
   const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
   font.setPointSizeF(std::max(double(size), 0.01) * 72.0 / dpi);
   return font;
 }
 
 float TextWidth(const QPainter& canvas, const QString& text, float size, bool bold) {
-  return static_cast<float>(QFontMetricsF(CanvasFont(canvas, size, bold), canvas.device()).horizontalAdvance(text));
+  return TextWidth(canvas.device(), text, size, bold);
+}
+
+float TextWidth(const QPaintDevice* device, const QString& text, float size, bool bold) {
+  return static_cast<float>(QFontMetricsF(CanvasFont(device, size, bold), device).horizontalAdvance(text));
 }
 
 void InstallFontSubstitutes() {
@@ -128,19 +136,55 @@ void FrameOval(QPainter& canvas, const TRectF& r, TArgb color, float thickness) 
 }
 
 namespace {
-// Smoothly shrinking a large picture (a 6000-pixel plan) is the costly part of painting a view, and
-// a view is painted again and again at the same size. The last shrunk copy is kept: one image of
-// at most the size of the device, made anew when the picture or its size on the device changes.
-const QImage& ShrunkCopy(const QImage& image, const QSize& size) {
-  static qint64 key = 0;
-  static QSize shrunkSize;
-  static QImage shrunk;
-  if (key != image.cacheKey() || shrunkSize != size) {
-    shrunk = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    key = image.cacheKey();
-    shrunkSize = size;
+// Smoothly scaling a picture costs in proportion to the picture (a 6000-pixel plan), and a view
+// paints it again and again at the same size. Copies scaled to their size on the device are kept,
+// the least recently used dropped first. No copy is made for a picture zoomed far beyond the
+// device: drawing just its visible part directly costs less than a huge copy.
+constexpr qsizetype ScaledCopyBytes = 96 * 1024 * 1024;
+constexpr double MaxCopyPerDeviceArea = 4;
+
+struct TScaledKey {
+  qint64 Picture;
+  int Width, Height;
+  bool operator==(const TScaledKey&) const = default;
+};
+size_t qHash(const TScaledKey& k, size_t seed) { return qHashMulti(seed, k.Picture, k.Width, k.Height); }
+
+TLruCache<TScaledKey, QImage>& ScaledCopies() {
+  static TLruCache<TScaledKey, QImage> cache(ScaledCopyBytes);
+  return cache;
+}
+
+// Draws the picture into r from a kept copy of its size on the device, pixel for pixel; false
+// when the canvas is no raster canvas, is rotated or sheared, or the copy would not pay.
+bool DrawScaledCopy(QPainter& canvas, const QRectF& r, const QImage& image) {
+  const QPaintEngine* engine = canvas.paintEngine();
+  const QPaintDevice* device = canvas.device();
+  const QTransform toDevice = canvas.deviceTransform();
+  if (!engine || engine->type() != QPaintEngine::Raster || !device || toDevice.type() > QTransform::TxScale)
+    return false;
+  const QRectF onDevice = toDevice.mapRect(r);
+  const QSize size(static_cast<int>(std::lround(onDevice.width())), static_cast<int>(std::lround(onDevice.height())));
+  const qreal ratio = device->devicePixelRatio();
+  const double deviceArea = double(device->width()) * device->height() * ratio * ratio;
+  const double copyArea = double(size.width()) * size.height();
+  if (size.isEmpty() || size == image.size() || copyArea > MaxCopyPerDeviceArea * deviceArea ||
+      copyArea * 4 > ScaledCopyBytes / 2)
+    return false;
+  canvas.save();
+  canvas.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));  // one unit, one device pixel
+  const QTransform blit = canvas.deviceTransform();
+  if (blit.type() > QTransform::TxTranslate) {
+    canvas.restore();
+    return false;
   }
-  return shrunk;
+  const QImage copy = ScaledCopies().Get(
+      {image.cacheKey(), size.width(), size.height()},
+      [&] { return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); },
+      [](const QImage& i) { return i.sizeInBytes(); });
+  canvas.drawImage(QRectF(blit.inverted().map(onDevice.topLeft()), QSizeF(size)), copy);
+  canvas.restore();
+  return true;
 }
 }  // namespace
 
@@ -148,22 +192,8 @@ void DrawImageScaled(QPainter& canvas, const TRectF& r, const QImage& image) {
   if (image.isNull() || !(r.Width() > 0) || !(r.Height() > 0)) return;
   canvas.setOpacity(1);
   canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-  // On pixels (a window, a bitmap) the picture is drawn from a copy shrunk to its size there; a
-  // printer or PDF gets the picture at its own resolution.
-  const QPaintDevice* device = canvas.device();
-  const bool pixels = device && (device->devType() == QInternal::Widget || device->devType() == QInternal::Image ||
-                                 device->devType() == QInternal::Pixmap);
-  const QRectF onDevice = canvas.transform().mapRect(r.ToQRectF());
-  const QSize size(static_cast<int>(std::lround(onDevice.width())), static_cast<int>(std::lround(onDevice.height())));
-  if (pixels && device->devicePixelRatio() == 1 && canvas.transform().type() <= QTransform::TxScale &&
-      size.width() > 0 && size.height() > 0 && size.width() < image.width() && size.height() < image.height()) {
-    canvas.save();
-    canvas.resetTransform();
-    canvas.drawImage(QRectF(onDevice.topLeft(), QSizeF(size)), ShrunkCopy(image, size));
-    canvas.restore();
-    return;
-  }
-  canvas.drawImage(r.ToQRectF(), image, QRectF(image.rect()));
+  // A printer or PDF gets the picture at its own resolution.
+  if (!DrawScaledCopy(canvas, r.ToQRectF(), image)) canvas.drawImage(r.ToQRectF(), image, QRectF(image.rect()));
 }
 
 TArgb KindColor(const TPatchPanel& panel) {

@@ -16,6 +16,7 @@
 
 class QFont;
 class QImage;
+class QPaintDevice;
 class QPainter;
 
 // ---- Geometry -----------------------------------------------------------------------------------
@@ -42,7 +43,9 @@ void InstallFontSubstitutes();
 
 // "Segoe UI" of a size in canvas units of the painter's device.
 QFont CanvasFont(const QPainter& canvas, float size, bool bold);
+QFont CanvasFont(const QPaintDevice* device, float size, bool bold);
 float TextWidth(const QPainter& canvas, const QString& text, float size, bool bold);
+float TextWidth(const QPaintDevice* device, const QString& text, float size, bool bold);
 
 // ---- Primitives ---------------------------------------------------------------------------------
 // Each sets the painter's pen or brush to a solid colour; fonts are "Segoe UI" at Size canvas units.
@@ -146,8 +149,21 @@ TArgb OutletColor(const TPort& port);
 QPointF OutletCentre(const TRectF& imageRect, const TPort& port);
 void DrawOutletMarker(QPainter& canvas, const QPointF& centre, float radius, TArgb color, const QString& label,
                       float fontSize, bool highlight);
+// Width in canvas units of an outlet's label text on the device, fontSize in canvas units; kept
+// per text, size and resolution, as a plan measures the same labels on every repaint.
+float OutletLabelWidth(const QPaintDevice* device, const QString& label, float fontSize);
+// What a marker covers, in canvas units: halo when highlighted, disc and the label box of a text
+// labelWidth wide (0 for no label), with a unit's room for antialiasing.
+TRectF OutletMarkerRect(const QPointF& centre, float radius, float labelWidth, float fontSize, bool highlight);
+// How DrawPlan may save work; the defaults suit every canvas.
+struct TPlanPaintOptions {
+  QRectF Exposed;       // canvas units: markers wholly outside it are left out; empty: none are
+  bool Sprites = true;  // pixel canvases copy markers and labels from pre-rendered images
+  // The floor's outlets when the caller holds them already (PortsOnFloor walks the whole site).
+  const TConstPortRefs* Outlets = nullptr;
+};
 void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPort* selectedPort, float radius,
-              float fontSize, bool showLabels);
+              float fontSize, bool showLabels, const TPlanPaintOptions& options = {});
 // The outlet on the floor nearest to pt within radius + 4, the later one on a tie; none when empty.
 TPortRef OutletAt(const TRectF& r, TFloor& floor, const QPointF& pt, float radius);
 TConstPortRef OutletAt(const TRectF& r, const TFloor& floor, const QPointF& pt, float radius);

@@ -67,7 +67,12 @@ void TMainForm::PlanBoxPaint(QPainter& canvas) {
     if (FAutoFit) FitPlan();
     const TRectF r = PlanImageRect();
     FillBox(canvas, {r.Left + 4, r.Top + 4, r.Right + 4, r.Bottom + 4}, 0x40000000, 0);
-    DrawPlan(canvas, r, *FPlanFloor, FPlanSel, MarkerRadius, LabelSize, true);
+    // A dragged marker repaints only its old and new place: leave out the markers elsewhere, and
+    // use the outlets found at the press rather than walking the site on every step.
+    TPlanPaintOptions options;
+    options.Exposed = FPlanBox->Exposed().boundingRect();
+    if (FDragPort) options.Outlets = &FDragOutlets;
+    DrawPlan(canvas, r, *FPlanFloor, FPlanSel, MarkerRadius, LabelSize, true, options);
   } else {
     const TRectF box{0, 0, static_cast<float>(FPlanBox->width()), static_cast<float>(FPlanBox->height())};
     TextInRect(canvas, box, QStringLiteral("Kein Grundriss vorhanden.\r\n„Grundriss laden…“ wählt ein Bild aus."), 16,
@@ -105,6 +110,8 @@ void TMainForm::PlanMouseDown(Qt::MouseButton button, bool doubleClick, const QP
       OpenOutletPanel(hit);
     } else {
       FDragPort = hit.Port;
+      FDragPanel = hit.Panel;
+      FDragOutlets = PortsOnFloor(static_cast<const TFloor*>(FPlanFloor));
       FDragMoved = false;
       FDragFrom = {hit.Port->PlanX, hit.Port->PlanY};
     }
@@ -137,10 +144,11 @@ void TMainForm::PlanMouseMove(const QPointF& pt) {
     const TRectF r = PlanImageRect();
     if (r.Width() <= 0) return;
     const QPointF f = PlanFraction(r, pt);  // beyond the image the marker stays on its edge
+    UpdateMarkerArea(FDragPanel, FDragPort);
     FDragPort->PlanX = static_cast<float>(f.x());
     FDragPort->PlanY = static_cast<float>(f.y());
     FDragMoved = true;
-    FPlanBox->update();
+    UpdateMarkerArea(FDragPanel, FDragPort);
   } else if (FPanning) {
     FPanX += static_cast<float>(pt.x() - FLastPt.x());
     FPanY += static_cast<float>(pt.y() - FLastPt.y());
@@ -153,20 +161,33 @@ void TMainForm::PlanMouseMove(const QPointF& pt) {
   }
 }
 
+// Schedules a repaint of just the box area the outlet's marker, halo and label cover now.
+void TMainForm::UpdateMarkerArea(const TPatchPanel* panel, const TPort* port) {
+  const QString label = OutletCaption({panel, port});
+  const TRectF area = OutletMarkerRect(OutletCentre(PlanImageRect(), *port), MarkerRadius,
+                                       OutletLabelWidth(FPlanBox, label, LabelSize), LabelSize, port == FPlanSel);
+  FPlanBox->update(area.ToQRectF().toAlignedRect());
+}
+
 void TMainForm::PlanMouseUp() {
   if (FDragPort && FDragMoved) NodeChanged(FPlanFloor);  // one change per drag, at its end
   FDragPort = nullptr;
+  FDragPanel = nullptr;
+  FDragOutlets.clear();
   FPanning = false;
   FPlanBox->setCursor(Qt::ArrowCursor);
 }
 
 bool TMainForm::PlanKeyDown(int key) {
   if (key != Qt::Key_Escape || !FDragPort) return false;
+  UpdateMarkerArea(FDragPanel, FDragPort);
   FDragPort->PlanX = static_cast<float>(FDragFrom.x());
   FDragPort->PlanY = static_cast<float>(FDragFrom.y());
+  UpdateMarkerArea(FDragPanel, FDragPort);
   FDragPort = nullptr;
+  FDragPanel = nullptr;
+  FDragOutlets.clear();
   FDragMoved = false;
-  FPlanBox->update();
   return true;
 }
 

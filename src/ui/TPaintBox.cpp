@@ -1,16 +1,19 @@
 #include "TPaintBox.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
 
-void TPaintBox::paintEvent(QPaintEvent*) {
+void TPaintBox::paintEvent(QPaintEvent* e) {
   if (!OnPaint) return;
   QPainter painter(this);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  FExposed = e->region();
   OnPaint(painter);
+  FExposed = QRegion();
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* e) {

@@ -2,6 +2,7 @@
 // A plain widget whose painting and mouse input call hooks, so the handlers stay methods of the
 // window that owns the box.
 
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -19,6 +20,9 @@ class TPaintBox : public QWidget {
   std::function<void(QMouseEvent*)> OnMouseUp;
   std::function<void(QWheelEvent*)> OnWheel;
 
+  // What the current paint has to cover, in box pixels; the whole box outside a paint.
+  QRegion Exposed() const { return FExposed.isEmpty() ? QRegion(rect()) : FExposed; }
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -26,4 +30,7 @@ class TPaintBox : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+
+ private:
+  QRegion FExposed;
 };

@@ -201,6 +201,7 @@ class TMainForm : public QMainWindow {
   // Escape during a drag puts the marker back; true when the key was consumed.
   bool PlanKeyDown(int key);
   void StartPlanPan(const QPointF& pt);
+  void UpdateMarkerArea(const TPatchPanel* panel, const TPort* port);
   void SetPlanView(const TPlanView& view);
   void OpenOutletPanel(const TPortRef& outlet);
   void OutletListChange();
@@ -221,6 +222,8 @@ class TMainForm : public QMainWindow {
   float FPanX = 0, FPanY = 0;
   bool FAutoFit = true;
   TPort* FDragPort = nullptr;
+  TPatchPanel* FDragPanel = nullptr;  // the dragged outlet's device, whose name its label may show
+  TConstPortRefs FDragOutlets;        // the floor's outlets, fixed while a marker is dragged
   bool FDragMoved = false, FPanning = false;
   QPointF FLastPt, FMousePt;
   QPointF FDragFrom;  // the dragged outlet's fractions at the press, restored by Escape

@@ -121,11 +121,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindColorTest,
 
 }  // namespace
 
-// A picture larger than its place is drawn from a shrunk copy that is kept between paints: the
-// copy must follow a change of picture and of size, and land exactly in its rectangle.
-TEST(DrawImageScaled, ShrunkCopyFollowsPictureAndSize) {
-  const auto halves = [](QRgb left, QRgb right) {
-    QImage image(4000, 2000, QImage::Format_RGB32);
+// A picture is drawn from a scaled copy that is kept between paints: the copy must follow a change
+// of picture and of size, and land exactly in its rectangle, shrunk or grown.
+TEST(DrawImageScaled, ScaledCopyFollowsPictureAndSize) {
+  const auto halves = [](QRgb left, QRgb right, int w = 4000, int h = 2000) {
+    QImage image(w, h, QImage::Format_RGB32);
     image.fill(right);
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width() / 2; ++x) image.setPixel(x, y, left);
@@ -133,6 +133,7 @@ TEST(DrawImageScaled, ShrunkCopyFollowsPictureAndSize) {
   };
   const QImage redBlue = halves(qRgb(255, 0, 0), qRgb(0, 0, 255));
   const QImage greenWhite = halves(qRgb(0, 255, 0), qRgb(255, 255, 255));
+  const QImage smallRedBlue = halves(qRgb(255, 0, 0), qRgb(0, 0, 255), 80, 40);
   struct Step {
     const QImage* Picture;
     TRectF Place;
@@ -140,7 +141,9 @@ TEST(DrawImageScaled, ShrunkCopyFollowsPictureAndSize) {
   } steps[] = {{&redBlue, {10, 20, 410, 220}, qRgb(255, 0, 0), qRgb(0, 0, 255)},
                {&redBlue, {10, 20, 410, 220}, qRgb(255, 0, 0), qRgb(0, 0, 255)},
                {&greenWhite, {10, 20, 410, 220}, qRgb(0, 255, 0), qRgb(255, 255, 255)},
-               {&greenWhite, {50, 40, 250, 140}, qRgb(0, 255, 0), qRgb(255, 255, 255)}};
+               {&greenWhite, {50, 40, 250, 140}, qRgb(0, 255, 0), qRgb(255, 255, 255)},
+               {&smallRedBlue, {50, 40, 250, 140}, qRgb(255, 0, 0), qRgb(0, 0, 255)},
+               {&smallRedBlue, {10, 20, 410, 220}, qRgb(255, 0, 0), qRgb(0, 0, 255)}};
   for (const Step& s : steps) {
     QImage canvas(500, 300, QImage::Format_RGB32);
     canvas.fill(qRgb(0, 0, 0));

@@ -4,6 +4,7 @@
 #include "PlanFixture.h"
 #include "TestFiles.h"
 
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -139,6 +140,53 @@ TEST_F(PlanTest, EscapeDuringADragPutsTheMarkerBack) {
   Release(AtFraction(0.5f, 0.5f));
   EXPECT_EQ(Port(5)->PlanX, x);
   EXPECT_EQ(Port(5)->PlanY, y);
+  EXPECT_FALSE(Modified());
+}
+
+// The regions the box is asked to paint while it is watched.
+class PaintRegions : public QObject {
+ public:
+  explicit PaintRegions(QWidget* box) { box->installEventFilter(this); }
+  QRegion All;
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      All += static_cast<QPaintEvent*>(e)->region();
+      ++Paints;
+    }
+    return false;
+  }
+};
+
+// Moving a marker repaints its old and new place (halo and label included), not the whole box;
+// Escape likewise repaints where it was and where it returns to.
+TEST_F(PlanTest, DraggingRepaintsOnlyTheMarkersOldAndNewPlace) {
+  ShowGround();
+  const QPointF from = MarkerOf(Port(5));
+  Press(from);  // selecting the outlet repaints the box once
+  QApplication::processEvents();
+  const QPointF to = from + QPointF(60, 45);
+  for (const bool escape : {false, true}) {
+    PaintRegions painted(Box());
+    if (escape) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(Box(), &key);
+    } else {
+      Mouse(QEvent::MouseMove, to);
+    }
+    QApplication::processEvents();
+    ASSERT_GT(painted.Paints, 0) << escape;
+    for (const QPointF& at : {from, to})
+      for (const QPointF& edge : {QPointF(-9 * 1.9, 0), QPointF(0, -9 * 1.9), QPointF(0, 9 * 1.9), QPointF(40, 0)})
+        EXPECT_TRUE(painted.All.contains((at + edge).toPoint())) << escape << " " << at.x() << "," << at.y();
+    const QRect whole = Box()->rect();
+    EXPECT_LT(double(painted.All.boundingRect().width()) * painted.All.boundingRect().height(),
+              0.25 * whole.width() * whole.height())
+        << escape;
+  }
+  Release(from);
   EXPECT_FALSE(Modified());
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+// Outlet markers and label boxes for pixel canvases, rendered once into small images and then
+// copied: a plan with thousands of outlets repaints in a fraction of the time the antialiased
+// shapes and the text layout take. Vector canvases (printer, PDF) never use them, so printed
+// labels stay text.
+
+#include "uDraw.h"
+
+#include <QPainter>
+#include <QTransform>
+
+// The shapes of a marker without its label: halo when highlighted, disc, white ring, dark rim.
+// Centre in canvas units.
+void DrawMarkerDisc(QPainter& canvas, const QPointF& centre, float radius, TArgb color, bool highlight);
+// The label box with its top-left corner at (left, top), canvas units; width is the text's.
+void DrawMarkerLabel(QPainter& canvas, float left, float top, const QString& label, float fontSize, float width);
+
+// While it lives, the canvas draws markers and labels by copying pre-rendered images to whole
+// device pixels. The images are rendered at the sub-pixel offset the position needs (discs to an
+// eighth of a pixel, labels at the offset of their first use), so the result matches drawing the
+// shapes and text directly within rounding.
+class TMarkerSprites {
+ public:
+  // Usable only for a raster canvas whose transform is at most a uniform scale and a translation.
+  TMarkerSprites(QPainter& canvas, bool wanted);
+  ~TMarkerSprites();
+  TMarkerSprites(const TMarkerSprites&) = delete;
+  TMarkerSprites& operator=(const TMarkerSprites&) = delete;
+
+  bool Usable() const { return FUsable; }
+  // As DrawMarkerDisc and DrawMarkerLabel, in the canvas units of the transform at construction.
+  void Disc(const QPointF& centre, float radius, TArgb color, bool highlight);
+  void Label(float left, float top, const QString& label, float fontSize, float width);
+
+ private:
+  QPainter& FCanvas;
+  bool FUsable = false;
+  QTransform FWorld;       // the canvas's own world transform, for what is drawn directly
+  QTransform FBlitWorld;   // the world transform that makes one unit one device pixel
+  QTransform FToDevice;    // canvas units to device pixels
+  QTransform FFromDevice;  // device pixels to the coordinates drawImage takes under FBlitWorld
+  float FScale = 1;       // device pixels per canvas unit
+  int FDpi = 96;
+};
