@@ -70,7 +70,7 @@ bool TZipReader::Has(const QString& entry) const {
   return FZip && zip_name_locate(FZip, entry.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
 }
 
-std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
+std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit, qsizetype spare) {
   if (!FZip) return std::nullopt;
   const zip_int64_t index = zip_name_locate(FZip, entry.toUtf8().constData(), ZIP_FL_NOCASE);
   if (index < 0) return std::nullopt;
@@ -96,6 +96,7 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   zip_int64_t got = 0;
   while (got < static_cast<zip_int64_t>(st.size)) {
     const zip_int64_t want = std::min<zip_int64_t>(chunk, static_cast<zip_int64_t>(st.size) - got);
+    if (got + want == static_cast<zip_int64_t>(st.size)) data.reserve(got + want + spare);
     data.resize(got + want);
     const zip_int64_t n = zip_fread(file, data.data() + got, want);
     if (n <= 0) break;

@@ -27,7 +27,8 @@ class TZipReader {
   // Looks the name up without regard to the case of a to z (the first match counts).
   bool Has(const QString& entry) const;
   // The entry's bytes; none when it is absent. Raises ERackoraError for damaged or oversized entries.
-  std::optional<QByteArray> Read(const QString& entry, qint64 limit = MaxEntryBytes);
+  // The buffer has room for `spare` bytes beyond the data (a parser may need to read past the end).
+  std::optional<QByteArray> Read(const QString& entry, qint64 limit = MaxEntryBytes, qsizetype spare = 0);
 
  private:
   QString FPath;
