@@ -23,11 +23,9 @@ T Take(simdjson::simdjson_result<T>&& result) {
 
 // The checks ParseJson makes while counting, on the parser's structural tokens (brackets, commas,
 // colons and the first character of each scalar), so the reading itself may skip what it does not
-// need: the grammar, the depth and the number of values (keys not counted). Also returns false
-// for text the parser's first stage refuses (broken UTF-8 or strings, no value).
-bool CheckTokens(od::parser& parser, simdjson::padded_string_view text, const QString& source) {
-  od::json_iterator it;
-  if (parser.iterate_raw(text).get(it) != simdjson::SUCCESS) return false;
+// need: the grammar, the depth and the number of values (keys not counted). Walks its own copy of
+// the document's token cursor.
+bool CheckTokens(od::json_iterator it, const QString& source) {
   enum TExpect { exValue, exValueOrClose, exKey, exKeyOrClose, exColon, exCommaOrClose, exEnd };
   std::vector<char> open;  // '{' or '[' per open container, from the outside in
   std::size_t values = 0;
@@ -78,6 +76,38 @@ bool CheckTokens(od::parser& parser, simdjson::padded_string_view text, const QS
   }
   return expect == exEnd;
 }
+
+// simdjson indexes every token of the text before the checks can count them, in four bytes each.
+// Every token is a comma, colon or opening bracket, a closing one (no more than opened), or a value
+// or key that follows one of them: so these characters bound the index. Above this many of them
+// (strings included) the text is counted the slow way first, which stops at the value limit.
+constexpr std::size_t MaxIndexedSeparators = 4 * MaxJsonValues;
+// Below this size the index stays small whatever the text, and the separators go uncounted.
+constexpr qsizetype MinCountedBytes = 32 * 1024 * 1024;
+
+bool IsSeparator(char c) { return (c == ',') | (c == ':') | (c == '[') | (c == '{'); }
+
+bool FewEnoughSeparators(const QByteArray& utf8) {
+  // Blocks of a fixed length let the compiler count with vector instructions.
+  constexpr qsizetype block = 64;
+  const char* p = utf8.constData();
+  const qsizetype blocks = utf8.size() / block;
+  std::size_t n = 0;
+  for (qsizetype b = 0; b < blocks; ++b, p += block) {
+    unsigned char inBlock = 0;  // at most 64: one byte per lane
+    for (qsizetype i = 0; i < block; ++i) inBlock = static_cast<unsigned char>(inBlock + IsSeparator(p[i]));
+    n += inBlock;
+  }
+  for (; p != utf8.constData() + utf8.size(); ++p) n += IsSeparator(*p);
+  return n <= MaxIndexedSeparators;
+}
+
+// The token cursor of a document, so the checks walk the tokens the first stage already found
+// instead of indexing the text a second time. `iter` is protected; a pointer to it formed through
+// a derived class is allowed to read it.
+struct TDocumentTokens : od::document {
+  static od::json_iterator Of(od::document& doc) { return od::json_iterator(doc.*(&TDocumentTokens::iter)); }
+};
 
 // One object of the text. Each key is looked for from where the last one was found, so keys asked
 // for in the written order cost one pass over the object.
@@ -139,11 +169,23 @@ class TOnDemandSource final : public TJsonSource {
       case od::json_type::number: ReadNumber(v, s); break;
       case od::json_type::string:
         s.Kind = TJsonScalar::jkString;
-        s.Text = Take(v.get_string());
+        s.Text = StringContent(v);
         break;
       default: s.Kind = TJsonScalar::jkContainer; break;
     }
     return s;
+  }
+
+  // A text without escapes is taken from the input as it stands (the first stage has checked its
+  // UTF-8 and control characters); only one with escapes is decoded into the parser's buffer.
+  static std::string_view StringContent(od::value& v) {
+    const std::string_view token = v.raw_json_token();  // the quotes and any blanks up to the next token
+    const std::size_t close = token.rfind('"');
+    if (close != std::string_view::npos && close > 0) {
+      const std::string_view content = token.substr(1, close - 1);
+      if (content.find('\\') == std::string_view::npos) return content;
+    }
+    return Take(v.get_string());
   }
 
   // Numbers take the kinds ordered_json gives them: integers without fraction or exponent that fit
@@ -186,10 +228,12 @@ bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::func
     copy = simdjson::padded_string(utf8.constData(), size);
     text = copy;
   }
+  if (utf8.size() >= MinCountedBytes && !FewEnoughSeparators(utf8) && !CountJsonValues(utf8, source)) return false;
   od::parser parser;
-  if (!CheckTokens(parser, text, source)) return false;
+  od::document doc;
+  if (parser.iterate(text).get(doc) != simdjson::SUCCESS) return false;  // broken UTF-8 or strings, no value
+  if (!CheckTokens(TDocumentTokens::Of(doc), source)) return false;
   try {
-    od::document doc = Take(parser.iterate(text));
     if (Take(doc.type()) != od::json_type::object) {
       read(nullptr);
       return true;

@@ -1,10 +1,30 @@
 #include "JsonTextWriter.h"
 
+#include <algorithm>
+
+namespace {
+// Lets nlohmann's serializer append to the writer's text.
+class TByteArrayOutput final : public nlohmann::detail::output_adapter_protocol<char> {
+ public:
+  explicit TByteArrayOutput(QByteArray& text) : FText(text) {}
+  void write_character(char c) override { FText.append(c); }
+  void write_characters(const char* s, std::size_t length) override { FText.append(s, static_cast<qsizetype>(length)); }
+
+ private:
+  QByteArray& FText;
+};
+// True when dump() would escape a byte of the text. UTF-8 made from a QString is always valid, so
+// every other byte, non-ASCII included, is written as it is.
+bool NeedsEscapes(const QByteArray& utf8) {
+  return std::any_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<uchar>(c) < 0x20 || c == '"' || c == '\\'; });
+}
+}  // namespace
+
 // Scalars go through nlohmann's own serializer, so numbers (100.0, 1e-05) and string escapes come
 // out as dump() writes them; reused values keep each scalar free of allocations.
 struct TJsonTextWriter::TScalars {
-  explicit TScalars(std::string& text)
-      : Serializer(nlohmann::detail::output_adapter<char>(text), ' ', TJson::error_handler_t::replace) {}
+  explicit TScalars(QByteArray& text)
+      : Serializer(std::make_shared<TByteArrayOutput>(text), ' ', TJson::error_handler_t::replace) {}
   nlohmann::detail::serializer<TJson> Serializer;
   TJson String = std::string();
   TJson Integer = 0;
@@ -19,7 +39,7 @@ void TJsonTextWriter::StartElement() {
   TOpen& open = FOpen.back();
   FText += open.HasMembers ? ",\n" : "\n";
   open.HasMembers = true;
-  FText.append(2 * FOpen.size(), ' ');
+  FText.append(static_cast<qsizetype>(2 * FOpen.size()), ' ');
 }
 
 void TJsonTextWriter::StartMember(const char* key) {
@@ -39,6 +59,12 @@ void TJsonTextWriter::Scalar(const TJson& value) { FScalars->Serializer.dump(val
 void TJsonTextWriter::Str(const char* key, const QString& value) {
   StartMember(key);
   const QByteArray utf8 = value.toUtf8();
+  if (!NeedsEscapes(utf8)) {
+    FText += '"';
+    FText += utf8;
+    FText += '"';
+    return;
+  }
   FScalars->String.get_ref<std::string&>().assign(utf8.constData(), static_cast<size_t>(utf8.size()));
   Scalar(FScalars->String);
 }
@@ -81,12 +107,12 @@ void TJsonTextWriter::End() {
   FOpen.pop_back();
   if (open.HasMembers) {  // dump() writes an empty one as "{}" / "[]"
     FText += '\n';
-    FText.append(2 * FOpen.size(), ' ');
+    FText.append(static_cast<qsizetype>(2 * FOpen.size()), ' ');
   }
   FText += open.Close;
 }
 
 QByteArray TJsonTextWriter::Finish() {
   while (!FOpen.empty()) End();
-  return QByteArray::fromStdString(FText);
+  return std::move(FText);
 }

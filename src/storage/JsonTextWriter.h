@@ -4,7 +4,9 @@
 
 #include "JsonFields.h"
 
-#include <string>
+#include <QByteArray>
+
+#include <memory>
 #include <vector>
 
 class TJsonTextWriter : public TJsonSink {
@@ -32,7 +34,8 @@ class TJsonTextWriter : public TJsonSink {
   void Open(char bracket);
   void Scalar(const TJson& value);
 
-  std::string FText;
+  // Grown in place: QByteArray reallocates, so the pages written stay where they are.
+  QByteArray FText;
   // Per open object or array, from the outside in: its closing bracket and whether it has members.
   struct TOpen {
     char Close;

@@ -383,6 +383,19 @@ TEST(OnDemandLimitsTest, DepthAndValueCountAsParseJson) {
   EXPECT_EQ(ReadSiteWith(false, "{\"x\": [" + many + ",0]}"), "Test ist zu groß.");
 }
 
+// Large texts with more commas, colons and brackets than values could need are counted before
+// simdjson indexes them: the limit holds on that path too, and commas inside texts do not refuse.
+TEST(OnDemandLimitsTest, LargeTextsWithManySeparators) {
+  QByteArray arrays = QByteArray("[],").repeated(12'000'000);
+  arrays.chop(1);
+  EXPECT_EQ(ReadSiteWith(true, "{\"x\": [" + arrays + "]}"), "Test ist zu groß.");
+
+  const QByteArray commas(34 * 1024 * 1024, ',');
+  TSite site;
+  EXPECT_TRUE(ReadJsonText("{\"name\": \"" + commas + "\"}", "Test", [&](TJsonSource* doc) { site.ReadJSON(*doc); }));
+  EXPECT_EQ(site.Name.size(), commas.size());
+}
+
 TEST(OnDemandPaddingTest, ReadsTextsWithAndWithoutSpareRoom) {
   const QByteArray exact = R"({"name": "ohne Platz"})";
   QByteArray roomy;
