@@ -48,17 +48,8 @@ void TDeviceType::ReadJSON(TJsonSource& source) {
   if (const std::optional<bool> ears = source.Bool("imageWithEars")) ImageWithEars = *ears;
 }
 
-TJson TDeviceType::ToJSON() const {
-  TJson obj = TJson::object();
-  TDomSink sink(obj);
-  WriteJSON(sink);
-  return obj;
-}
-
-void TDeviceType::FromJSON(const TJson& obj) {
-  TDomSource source(obj);
-  ReadJSON(source);
-}
+TJson TDeviceType::ToJSON() const { return WriteDom(*this); }
+void TDeviceType::FromJSON(const TJson& obj) { ReadDom(*this, obj); }
 
 void TDeviceType::Assign(const TDeviceType& src) {
   Id = src.Id;

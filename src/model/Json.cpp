@@ -45,14 +45,25 @@ bool Missing(const TJsonScalar& v) { return v.Kind == TJsonScalar::jkAbsent || v
 TJsonScalar ScalarOf(const TJson* v) {
   TJsonScalar s;
   if (!v) return s;
-  switch (v->type()) {
-    case TJson::value_t::null: s.Kind = TJsonScalar::jkNull; break;
-    case TJson::value_t::boolean: s.Kind = TJsonScalar::jkBool, s.Bool = v->get<bool>(); break;
-    case TJson::value_t::number_integer: s.Kind = TJsonScalar::jkInt, s.Int = v->get<std::int64_t>(); break;
-    case TJson::value_t::number_unsigned: s.Kind = TJsonScalar::jkUnsigned, s.Unsigned = v->get<std::uint64_t>(); break;
-    case TJson::value_t::number_float: s.Kind = TJsonScalar::jkFloat, s.Float = v->get<double>(); break;
-    case TJson::value_t::string: s.Kind = TJsonScalar::jkString, s.Text = v->get_ref<const std::string&>(); break;
-    default: s.Kind = TJsonScalar::jkContainer; break;
+  if (v->is_null()) {
+    s.Kind = TJsonScalar::jkNull;
+  } else if (v->is_boolean()) {
+    s.Kind = TJsonScalar::jkBool;
+    s.Bool = v->get<bool>();
+  } else if (v->is_number_unsigned()) {
+    s.Kind = TJsonScalar::jkUnsigned;
+    s.Unsigned = v->get<std::uint64_t>();
+  } else if (v->is_number_integer()) {
+    s.Kind = TJsonScalar::jkInt;
+    s.Int = v->get<std::int64_t>();
+  } else if (v->is_number_float()) {
+    s.Kind = TJsonScalar::jkFloat;
+    s.Float = v->get<double>();
+  } else if (v->is_string()) {
+    s.Kind = TJsonScalar::jkString;
+    s.Text = v->get_ref<const std::string&>();
+  } else {
+    s.Kind = TJsonScalar::jkContainer;
   }
   return s;
 }

@@ -96,3 +96,18 @@ class TDomSink final : public TJsonSink {
   // The open values from the root inward; only the innermost one grows, so the pointers stay valid.
   std::vector<TJson*> FOpen;
 };
+
+// The ToJSON/FromJSON of a class with WriteJSON/ReadJSON.
+template <typename T>
+TJson WriteDom(const T& item) {
+  TJson obj = TJson::object();
+  TDomSink sink(obj);
+  item.WriteJSON(sink);
+  return obj;
+}
+
+template <typename T>
+void ReadDom(T& item, const TJson& obj) {
+  TDomSource source(obj);
+  item.ReadJSON(source);
+}

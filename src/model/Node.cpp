@@ -96,17 +96,8 @@ void TDocNode::ReadJSON(TJsonSource& source) {
   });
 }
 
-TJson TDocNode::ToJSON() const {
-  TJson obj = TJson::object();
-  TDomSink sink(obj);
-  WriteJSON(sink);
-  return obj;
-}
-
-void TDocNode::FromJSON(const TJson& obj) {
-  TDomSource source(obj);
-  ReadJSON(source);
-}
+TJson TDocNode::ToJSON() const { return WriteDom(*this); }
+void TDocNode::FromJSON(const TJson& obj) { ReadDom(*this, obj); }
 
 namespace {
 // Pairs source and copy nodes by position, as far as both trees reach.

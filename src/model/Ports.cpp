@@ -114,17 +114,8 @@ void TPort::ReadJSON(TJsonSource& source) {
   });
 }
 
-TJson TPort::ToJSON() const {
-  TJson obj = TJson::object();
-  TDomSink sink(obj);
-  WriteJSON(sink);
-  return obj;
-}
-
-void TPort::FromJSON(const TJson& obj) {
-  TDomSource source(obj);
-  ReadJSON(source);
-}
+TJson TPort::ToJSON() const { return WriteDom(*this); }
+void TPort::FromJSON(const TJson& obj) { ReadDom(*this, obj); }
 
 // ---- TPatchPanel --------------------------------------------------------------------------------
 

@@ -4,8 +4,6 @@
 
 #include <simdjson.h>
 
-#include <cmath>
-
 namespace od = simdjson::ondemand;
 
 static_assert(JsonReadPadding >= static_cast<qsizetype>(simdjson::SIMDJSON_PADDING));
@@ -77,10 +75,11 @@ bool CheckTokens(od::json_iterator it, const QString& source) {
   return expect == exEnd;
 }
 
-// simdjson indexes every token of the text before the checks can count them, in four bytes each.
-// Every token is a comma, colon or opening bracket, a closing one (no more than opened), or a value
-// or key that follows one of them: so these characters bound the index. Above this many of them
-// (strings included) the text is counted the slow way first, which stops at the value limit.
+// simdjson indexes every token of the text, in four bytes each, before the checks can count them.
+// Every token is a comma, colon or opening bracket, a closing bracket (no more than opened), or a
+// value or key that follows one of them: so there are at most three tokens per such character.
+// Above this many of them (strings included, which only overestimates) the text is counted the
+// slow way first, which stops at the value limit; below it the index stays under 250 MB.
 constexpr std::size_t MaxIndexedSeparators = 4 * MaxJsonValues;
 // Below this size the index stays small whatever the text, and the separators go uncounted.
 constexpr qsizetype MinCountedBytes = 32 * 1024 * 1024;

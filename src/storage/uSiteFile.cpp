@@ -18,17 +18,6 @@
 namespace {
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
-std::vector<const TDeviceType*> TypesUsedBy(const TSite& site) {
-  std::vector<const TDeviceType*> types;
-  std::unordered_set<const TDeviceType*> seen;
-  ForEachNode<const TDocNode>(site, [&](const TDocNode& n) {
-    const auto* panel = dynamic_cast<const TPatchPanel*>(&n);
-    const TDeviceType* t = panel ? TypeLibrary().Find(panel->TypeId) : nullptr;
-    if (t && seen.insert(t).second) types.push_back(t);
-  });
-  return types;
-}
-
 // Writes site.json with the entry names claimed for the floors' plans.
 class TSiteJsonWriter final : public TJsonTextWriter {
  public:
@@ -80,6 +69,17 @@ std::unique_ptr<TSite> ReadSiteFile(const QString& fn) {
   return site;
 }
 }  // namespace
+
+std::vector<const TDeviceType*> TypesUsedBy(const TSite& site) {
+  std::vector<const TDeviceType*> types;
+  std::unordered_set<const TDeviceType*> seen;
+  ForEachNode<const TDocNode>(site, [&](const TDocNode& n) {
+    const auto* panel = dynamic_cast<const TPatchPanel*>(&n);
+    const TDeviceType* t = panel ? TypeLibrary().Find(panel->TypeId) : nullptr;
+    if (t && seen.insert(t).second) types.push_back(t);
+  });
+  return types;
+}
 
 QStringList AddTypeImages(TZipWriter& zip, TEntryNames& names, const std::vector<const TDeviceType*>& types) {
   QStringList images;

@@ -9,6 +9,8 @@ class TJsonSource;
 class TZipReader;
 class TZipWriter;
 
+// The library's types that the site's devices use, each once, in the order of first use.
+std::vector<const TDeviceType*> TypesUsedBy(const TSite& site);
 // Adds each type's front image to the archive, stored, under a name claimed from `names`. Returns
 // the entry names in the order of `types`, an empty one for a type without image.
 QStringList AddTypeImages(TZipWriter& zip, TEntryNames& names, const std::vector<const TDeviceType*>& types);

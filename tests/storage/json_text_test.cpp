@@ -10,6 +10,7 @@
 #include "TestModel.h"
 #include "Zip.h"
 #include "uSample.h"
+#include "uSiteFile.h"
 #include "uTypesFile.h"
 #include "uWorkspace.h"
 
@@ -19,22 +20,10 @@
 
 #include <cmath>
 #include <limits>
-#include <unordered_set>
 
 namespace {
 
 // ---- The document path the files were written with before ---------------------------------------
-
-std::vector<const TDeviceType*> DomTypesUsedBy(const TSite& site) {
-  std::vector<const TDeviceType*> types;
-  std::unordered_set<const TDeviceType*> seen;
-  ForEachNode<const TDocNode>(site, [&](const TDocNode& n) {
-    const auto* panel = dynamic_cast<const TPatchPanel*>(&n);
-    const TDeviceType* t = panel ? TypeLibrary().Find(panel->TypeId) : nullptr;
-    if (t && seen.insert(t).second) types.push_back(t);
-  });
-  return types;
-}
 
 TJson DomTypes(TEntryNames& names, const std::vector<const TDeviceType*>& types) {
   TJson array = TJson::array();
@@ -61,7 +50,7 @@ QByteArray DomSiteJson(const TSite& site, const std::string& saved) {
   doc["site"] = site.ToJSON();
   TEntryNames names;
   names.Reserve(QStringLiteral("site.json"));
-  doc["types"] = DomTypes(names, DomTypesUsedBy(site));
+  doc["types"] = DomTypes(names, TypesUsedBy(site));
   DomNamePlans(site, doc["site"], names);
   return JsonBytes(doc);
 }
