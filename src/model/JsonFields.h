@@ -111,3 +111,15 @@ void ReadDom(T& item, const TJson& obj) {
   TDomSource source(obj);
   item.ReadJSON(source);
 }
+
+// Writes the array at key with one object per item (pointers to classes with WriteJSON).
+template <typename Items>
+void WriteObjects(TJsonSink& sink, const char* key, const Items& items) {
+  sink.BeginArray(key);
+  for (const auto& item : items) {
+    sink.BeginElement();
+    item->WriteJSON(sink);
+    sink.End();
+  }
+  sink.End();
+}

@@ -70,14 +70,7 @@ void TDocNode::WriteJSON(TJsonSink& sink) const {
   sink.Str("name", Name);
   sink.Str("notes", Notes);
   WriteFields(sink);
-  if (FChildren.empty()) return;
-  sink.BeginArray("children");
-  for (const TNodePtr& c : FChildren) {
-    sink.BeginElement();
-    c->WriteJSON(sink);
-    sink.End();
-  }
-  sink.End();
+  if (!FChildren.empty()) WriteObjects(sink, "children", FChildren);
 }
 
 void TDocNode::ReadJSON(TJsonSource& source) {

@@ -219,13 +219,7 @@ void TPatchPanel::WriteFields(TJsonSink& sink) const {
   sink.Str("width", RackWidthTexts[Width]);
   sink.Int("kind", static_cast<int>(Kind));
   if (!TypeId.isEmpty()) sink.Str("deviceType", TypeId);
-  sink.BeginArray("ports");
-  for (const auto& p : FPorts) {
-    sink.BeginElement();
-    p->WriteJSON(sink);
-    sink.End();
-  }
-  sink.End();
+  WriteObjects(sink, "ports", FPorts);
 }
 
 void TPatchPanel::ReadFields(TJsonSource& source) {
