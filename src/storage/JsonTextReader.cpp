@@ -79,10 +79,11 @@ bool CheckTokens(od::json_iterator it, const QString& source) {
 // Every token is a comma, colon or opening bracket, a closing bracket (no more than opened), or a
 // value or key that follows one of them: so there are at most three tokens per such character.
 // Above this many of them (strings included, which only overestimates) the text is counted the
-// slow way first, which stops at the value limit; below it the index stays under 250 MB.
+// slow way first, which stops at the value limit; below it the index stays within 240 MB.
 constexpr std::size_t MaxIndexedSeparators = 4 * MaxJsonValues;
-// Below this size the index stays small whatever the text, and the separators go uncounted.
-constexpr qsizetype MinCountedBytes = 32 * 1024 * 1024;
+// A shorter text has fewer tokens than bytes: its index stays within 256 MB whatever it holds, so
+// its separators go uncounted.
+constexpr qsizetype MinCountedBytes = 64 * 1024 * 1024;
 
 bool IsSeparator(char c) { return (c == ',') | (c == ':') | (c == '[') | (c == '{'); }
 

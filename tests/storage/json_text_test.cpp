@@ -375,14 +375,13 @@ TEST(OnDemandLimitsTest, DepthAndValueCountAsParseJson) {
 // Large texts with more commas, colons and brackets than values could need are counted before
 // simdjson indexes them: the limit holds on that path too, and commas inside texts do not refuse.
 TEST(OnDemandLimitsTest, LargeTextsWithManySeparators) {
-  QByteArray arrays = QByteArray("[],").repeated(12'000'000);
+  constexpr qsizetype size = 65 * 1024 * 1024;
+  QByteArray arrays = QByteArray("[],").repeated(size / 3);
   arrays.chop(1);
   EXPECT_EQ(ReadSiteWith(true, "{\"x\": [" + arrays + "]}"), "Test ist zu groß.");
 
-  const QByteArray commas(34 * 1024 * 1024, ',');
-  TSite site;
-  EXPECT_TRUE(ReadJsonText("{\"name\": \"" + commas + "\"}", "Test", [&](TJsonSource* doc) { site.ReadJSON(*doc); }));
-  EXPECT_EQ(site.Name.size(), commas.size());
+  const QByteArray commas = "{\"x\": \"" + QByteArray(size, ',') + "\", \"name\": \"nach den Kommas\"}";
+  EXPECT_NE(ReadSiteWith(true, commas).find("nach den Kommas"), std::string::npos);
 }
 
 TEST(OnDemandPaddingTest, ReadsTextsWithAndWithoutSpareRoom) {
