@@ -13,6 +13,7 @@ class TByteArrayOutput final : public nlohmann::detail::output_adapter_protocol<
  private:
   QByteArray& FText;
 };
+
 // True when dump() would escape a byte of the text. UTF-8 made from a QString is always valid, so
 // every other byte, non-ASCII included, is written as it is.
 bool NeedsEscapes(const QByteArray& utf8) {

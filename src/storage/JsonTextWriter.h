@@ -1,6 +1,6 @@
 #pragma once
 // Writes JSON text straight from the model, without building an ordered_json document first. The
-// text is the same, byte for byte, as JsonBytes of the document the DOM sink would have built.
+// text is the same, byte for byte, as JsonBytes of the document a TDomSink would have built.
 
 #include "JsonFields.h"
 
@@ -34,7 +34,8 @@ class TJsonTextWriter : public TJsonSink {
   void Open(char bracket);
   void Scalar(const TJson& value);
 
-  // Grown in place: QByteArray reallocates, so the pages written stay where they are.
+  // A QByteArray rather than a std::string: it grows with realloc, which moves a large buffer
+  // without copying it, and Finish hands it over as it is.
   QByteArray FText;
   // Per open object or array, from the outside in: its closing bracket and whether it has members.
   struct TOpen {
