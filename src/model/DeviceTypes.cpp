@@ -1,5 +1,5 @@
 // Device types and the one process-wide type library.
-#include "uModel.h"
+#include "JsonFields.h"
 
 #include <algorithm>
 
@@ -23,35 +23,33 @@ QString TDeviceType::DisplayText() const {
   return text + ")";
 }
 
-TJson TDeviceType::ToJSON() const {
-  TJson obj = TJson::object();
-  obj["id"] = Utf8(Id);
-  obj["name"] = Utf8(Name);
-  if (!Manufacturer.isEmpty()) obj["manufacturer"] = Utf8(Manufacturer);
-  if (!Notes.isEmpty()) obj["notes"] = Utf8(Notes);
-  obj["kind"] = static_cast<int>(Kind);
-  obj["width"] = Utf8(RackWidthTexts[Width]);
-  obj["he"] = HeightHE;
-  obj["ports"] = PortCount;
-  obj["imageWithEars"] = ImageWithEars;
-  return obj;
+void TDeviceType::WriteJSON(TJsonSink& sink) const {
+  sink.Str("id", Id);
+  sink.Str("name", Name);
+  if (!Manufacturer.isEmpty()) sink.Str("manufacturer", Manufacturer);
+  if (!Notes.isEmpty()) sink.Str("notes", Notes);
+  sink.Int("kind", static_cast<int>(Kind));
+  sink.Str("width", RackWidthTexts[Width]);
+  sink.Int("he", HeightHE);
+  sink.Int("ports", PortCount);
+  sink.Bool("imageWithEars", ImageWithEars);
 }
 
-void TDeviceType::FromJSON(const TJson& obj) {
-  Id = JsonStr(obj, "id", Id);
+void TDeviceType::ReadJSON(TJsonSource& source) {
+  Id = source.Str("id", Id);
   if (Id.isEmpty()) Id = NewId();
-  Name = JsonStr(obj, "name", QString());
-  Manufacturer = JsonStr(obj, "manufacturer", QString());
-  Notes = JsonStr(obj, "notes", QString());
-  Kind = PanelKindFromInt(JsonInt(obj, "kind", 0));
-  Width = RackWidthFromText(JsonStr(obj, "width", QString()));
-  HeightHE = std::clamp(JsonInt(obj, "he", 1), 1, 10);
-  PortCount = std::clamp(JsonInt(obj, "ports", 0), 0, MaxPorts);
-  if (obj.is_object()) {
-    const auto ears = obj.find("imageWithEars");
-    if (ears != obj.end() && ears->is_boolean()) ImageWithEars = ears->get<bool>();
-  }
+  Name = source.Str("name", QString());
+  Manufacturer = source.Str("manufacturer", QString());
+  Notes = source.Str("notes", QString());
+  Kind = PanelKindFromInt(source.Int("kind", 0));
+  Width = RackWidthFromText(source.Str("width", QString()));
+  HeightHE = std::clamp(source.Int("he", 1), 1, 10);
+  PortCount = std::clamp(source.Int("ports", 0), 0, MaxPorts);
+  if (const std::optional<bool> ears = source.Bool("imageWithEars")) ImageWithEars = *ears;
 }
+
+TJson TDeviceType::ToJSON() const { return WriteDom(*this); }
+void TDeviceType::FromJSON(const TJson& obj) { ReadDom(*this, obj); }
 
 void TDeviceType::Assign(const TDeviceType& src) {
   Id = src.Id;

@@ -1,5 +1,5 @@
 // The element tree: ownership, lookup, display texts and the JSON form of nodes.
-#include "uModel.h"
+#include "JsonFields.h"
 
 #include <algorithm>
 #include <map>
@@ -64,37 +64,33 @@ const TDocNode* TDocNode::Ancestor(TNodeType t) const { return AncestorOf(this, 
 
 QString TDocNode::DisplayText() const { return Name; }
 
-TJson TDocNode::ToJSON() const {
-  TJson obj = TJson::object();
-  obj["type"] = Utf8(NodeTypeTags[NodeType()]);
-  obj["id"] = Utf8(Id);
-  obj["name"] = Utf8(Name);
-  obj["notes"] = Utf8(Notes);
-  WriteFields(obj);
-  if (!FChildren.empty()) {
-    TJson children = TJson::array();
-    for (const TNodePtr& c : FChildren) children.push_back(c->ToJSON());
-    obj["children"] = std::move(children);
-  }
-  return obj;
+void TDocNode::WriteJSON(TJsonSink& sink) const {
+  sink.Str("type", NodeTypeTags[NodeType()]);
+  sink.Str("id", Id);
+  sink.Str("name", Name);
+  sink.Str("notes", Notes);
+  WriteFields(sink);
+  if (!FChildren.empty()) WriteObjects(sink, "children", FChildren);
 }
 
-void TDocNode::FromJSON(const TJson& obj) {
-  Id = JsonStr(obj, "id", NewId());
-  Name = JsonStr(obj, "name", QString());
-  Notes = JsonStr(obj, "notes", QString());
-  ReadFields(obj);
+void TDocNode::ReadJSON(TJsonSource& source) {
+  Id = source.Str("id", NewId());
+  Name = source.Str("name", QString());
+  Notes = source.Str("notes", QString());
+  ReadFields(source);
   FChildren.clear();
-  const TJson* children = JsonArray(obj, "children");
   const std::optional<TNodeType> allowed = ChildClass();
-  if (!children || !allowed) return;
-  for (const TJson& element : *children) {
-    if (!element.is_object()) continue;
+  if (!allowed) return;
+  source.Objects("children", [&](TJsonSource& element) {
     TNodeType kind;
-    if (!NodeTypeFromTag(JsonStr(element, "type", QString()), kind) || kind != *allowed) continue;
-    AddChild(CreateNode(kind))->FromJSON(element);
-  }
+    if (NodeTypeFromTag(element.Str("type", QString()), kind) && kind == *allowed)
+      AddChild(CreateNode(kind))->ReadJSON(element);
+    return true;
+  });
 }
+
+TJson TDocNode::ToJSON() const { return WriteDom(*this); }
+void TDocNode::FromJSON(const TJson& obj) { ReadDom(*this, obj); }
 
 namespace {
 // Pairs source and copy nodes by position, as far as both trees reach.
@@ -155,20 +151,20 @@ QString TSite::DisplayText() const {
   return text;
 }
 
-void TSite::WriteFields(TJson& obj) const {
-  obj["short"] = Utf8(ShortName);
-  obj["address"] = Utf8(Address);
-  obj["contact"] = Utf8(Contact);
+void TSite::WriteFields(TJsonSink& sink) const {
+  sink.Str("short", ShortName);
+  sink.Str("address", Address);
+  sink.Str("contact", Contact);
 }
 
-void TSite::ReadFields(const TJson& obj) {
-  ShortName = JsonStr(obj, "short", QString());
-  Address = JsonStr(obj, "address", QString());
-  Contact = JsonStr(obj, "contact", QString());
+void TSite::ReadFields(TJsonSource& source) {
+  ShortName = source.Str("short", QString());
+  Address = source.Str("address", QString());
+  Contact = source.Str("contact", QString());
 }
 
-void TBuilding::WriteFields(TJson& obj) const { obj["address"] = Utf8(Address); }
-void TBuilding::ReadFields(const TJson& obj) { Address = JsonStr(obj, "address", QString()); }
+void TBuilding::WriteFields(TJsonSink& sink) const { sink.Str("address", Address); }
+void TBuilding::ReadFields(TJsonSource& source) { Address = source.Str("address", QString()); }
 
 void TFloor::SetPlan(const QByteArray& data, const QString& ext) {
   FPlanCache.reset();
@@ -184,38 +180,38 @@ void TFloor::ClearPlan() {
 
 QString TFloor::PlanEntryName() const { return "plans/" + SafeFileName(Id) + FPlanExt; }
 
-void TFloor::WriteFields(TJson& obj) const {
-  obj["level"] = Utf8(Level);
-  if (HasPlan()) obj["plan"] = Utf8(PlanEntryName());
+void TFloor::WriteFields(TJsonSink& sink) const {
+  sink.Str("level", Level);
+  if (HasPlan()) sink.Str("plan", sink.PlanName(*this));
 }
 
-void TFloor::ReadFields(const TJson& obj) {
-  Level = JsonStr(obj, "level", QString());
-  PlanFile = JsonStr(obj, "plan", QString());
+void TFloor::ReadFields(TJsonSource& source) {
+  Level = source.Str("level", QString());
+  PlanFile = source.Str("plan", QString());
   FPlanExt = LowerExtension(PlanFile);
 }
 
 QString TRoom::DisplayText() const { return RoomNo.isEmpty() ? Name : Name + " (" + RoomNo + ")"; }
-void TRoom::WriteFields(TJson& obj) const { obj["roomno"] = Utf8(RoomNo); }
-void TRoom::ReadFields(const TJson& obj) { RoomNo = JsonStr(obj, "roomno", QString()); }
+void TRoom::WriteFields(TJsonSink& sink) const { sink.Str("roomno", RoomNo); }
+void TRoom::ReadFields(TJsonSource& source) { RoomNo = source.Str("roomno", QString()); }
 
 QString TRack::DisplayText() const {
   return Name + QLatin1String(" (") + RackWidthTexts[Width] + QLatin1String(", ") + QString::number(HeightHE) +
          QLatin1String(" HE)");
 }
 
-void TRack::WriteFields(TJson& obj) const {
-  obj["width"] = Utf8(RackWidthTexts[Width]);
-  obj["he"] = HeightHE;
-  obj["manufacturer"] = Utf8(Manufacturer);
-  obj["location"] = Utf8(Location);
+void TRack::WriteFields(TJsonSink& sink) const {
+  sink.Str("width", RackWidthTexts[Width]);
+  sink.Int("he", HeightHE);
+  sink.Str("manufacturer", Manufacturer);
+  sink.Str("location", Location);
 }
 
-void TRack::ReadFields(const TJson& obj) {
-  Width = RackWidthFromText(JsonStr(obj, "width", QString()));
-  HeightHE = std::clamp(JsonInt(obj, "he", 42), 1, 60);
-  Manufacturer = JsonStr(obj, "manufacturer", QString());
-  Location = JsonStr(obj, "location", QString());
+void TRack::ReadFields(TJsonSource& source) {
+  Width = RackWidthFromText(source.Str("width", QString()));
+  HeightHE = std::clamp(source.Int("he", 42), 1, 60);
+  Manufacturer = source.Str("manufacturer", QString());
+  Location = source.Str("location", QString());
 }
 
 // ---- Unit-level routines ------------------------------------------------------------------------

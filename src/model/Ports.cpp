@@ -1,5 +1,5 @@
 // Devices and their ports: port data, the port grid and the port lists across the tree.
-#include "uModel.h"
+#include "JsonFields.h"
 
 #include <QStringBuilder>
 
@@ -81,43 +81,43 @@ void TPort::Assign(const TPort& src) {
   Number = number;
 }
 
-TJson TPort::ToJSON() const {
+void TPort::WriteJSON(TJsonSink& sink) const {
   const auto round5 = [](float v) { return std::round(double(v) * 1e5) / 1e5; };
-  TJson obj = TJson::object();
-  obj["nr"] = Number;
-  obj["caption"] = Utf8(Caption);
-  obj["target"] = Utf8(Target);
-  obj["remote"] = Utf8(Remote);
-  obj["cable"] = Utf8(CableType);
-  obj["color"] = Utf8(Color);
-  obj["vlan"] = Utf8(VLAN);
-  obj["notes"] = Utf8(Notes);
-  if (IsPlaced()) {
-    TJson plan = TJson::object();
-    plan["floor"] = Utf8(PlanFloor);
-    plan["x"] = round5(PlanX);
-    plan["y"] = round5(PlanY);
-    obj["plan"] = std::move(plan);
-  }
-  return obj;
+  sink.Int("nr", Number);
+  sink.Str("caption", Caption);
+  sink.Str("target", Target);
+  sink.Str("remote", Remote);
+  sink.Str("cable", CableType);
+  sink.Str("color", Color);
+  sink.Str("vlan", VLAN);
+  sink.Str("notes", Notes);
+  if (!IsPlaced()) return;
+  sink.BeginObject("plan");
+  sink.Str("floor", PlanFloor);
+  sink.Float("x", round5(PlanX));
+  sink.Float("y", round5(PlanY));
+  sink.End();
 }
 
-void TPort::FromJSON(const TJson& obj) {
-  Number = JsonInt(obj, "nr", Number);
-  Caption = JsonStr(obj, "caption", QString());
-  Target = JsonStr(obj, "target", QString());
-  Remote = JsonStr(obj, "remote", QString());
-  CableType = JsonStr(obj, "cable", QString());
-  Color = JsonStr(obj, "color", QString());
-  VLAN = JsonStr(obj, "vlan", QString());
-  Notes = JsonStr(obj, "notes", QString());
+void TPort::ReadJSON(TJsonSource& source) {
+  Number = source.Int("nr", Number);
+  Caption = source.Str("caption", QString());
+  Target = source.Str("target", QString());
+  Remote = source.Str("remote", QString());
+  CableType = source.Str("cable", QString());
+  Color = source.Str("color", QString());
+  VLAN = source.Str("vlan", QString());
+  Notes = source.Str("notes", QString());
   ClearPlacement();
-  if (const TJson* plan = JsonObject(obj, "plan")) {
-    PlanFloor = JsonStr(*plan, "floor", QString());
-    PlanX = static_cast<float>(std::clamp(JsonFloat(*plan, "x", 0), 0.0, 1.0));
-    PlanY = static_cast<float>(std::clamp(JsonFloat(*plan, "y", 0), 0.0, 1.0));
-  }
+  source.Object("plan", [&](TJsonSource& plan) {
+    PlanFloor = plan.Str("floor", QString());
+    PlanX = static_cast<float>(std::clamp(plan.Float("x", 0), 0.0, 1.0));
+    PlanY = static_cast<float>(std::clamp(plan.Float("y", 0), 0.0, 1.0));
+  });
 }
+
+TJson TPort::ToJSON() const { return WriteDom(*this); }
+void TPort::FromJSON(const TJson& obj) { ReadDom(*this, obj); }
 
 // ---- TPatchPanel --------------------------------------------------------------------------------
 
@@ -213,34 +213,30 @@ QString TPatchPanel::DisplayText() const {
   return text;
 }
 
-void TPatchPanel::WriteFields(TJson& obj) const {
-  obj["pos"] = PosHE;
-  obj["he"] = HeightHE;
-  obj["width"] = Utf8(RackWidthTexts[Width]);
-  obj["kind"] = static_cast<int>(Kind);
-  if (!TypeId.isEmpty()) obj["deviceType"] = Utf8(TypeId);
-  TJson ports = TJson::array();
-  for (const auto& p : FPorts) ports.push_back(p->ToJSON());
-  obj["ports"] = std::move(ports);
+void TPatchPanel::WriteFields(TJsonSink& sink) const {
+  sink.Int("pos", PosHE);
+  sink.Int("he", HeightHE);
+  sink.Str("width", RackWidthTexts[Width]);
+  sink.Int("kind", static_cast<int>(Kind));
+  if (!TypeId.isEmpty()) sink.Str("deviceType", TypeId);
+  WriteObjects(sink, "ports", FPorts);
 }
 
-void TPatchPanel::ReadFields(const TJson& obj) {
-  PosHE = std::max(JsonInt(obj, "pos", 1), 1);
-  HeightHE = std::clamp(JsonInt(obj, "he", 1), 1, 10);
-  Width = RackWidthFromText(JsonStr(obj, "width", QString()));
-  Kind = PanelKindFromInt(JsonInt(obj, "kind", 0));
-  TypeId = JsonStr(obj, "deviceType", QString());
+void TPatchPanel::ReadFields(TJsonSource& source) {
+  PosHE = std::max(source.Int("pos", 1), 1);
+  HeightHE = std::clamp(source.Int("he", 1), 1, 10);
+  Width = RackWidthFromText(source.Str("width", QString()));
+  Kind = PanelKindFromInt(source.Int("kind", 0));
+  TypeId = source.Str("deviceType", QString());
   FPorts.clear();
-  const TJson* ports = JsonArray(obj, "ports");
-  if (!ports) return;
-  for (const TJson& element : *ports) {
-    if (PortCount() >= MaxPorts) break;
-    if (!element.is_object()) continue;
+  source.Objects("ports", [&](TJsonSource& element) {
+    if (PortCount() >= MaxPorts) return false;
     auto port = std::make_unique<TPort>();
-    port->FromJSON(element);
+    port->ReadJSON(element);
     port->Number = PortCount() + 1;
     FPorts.push_back(std::move(port));
-  }
+    return true;
+  });
 }
 
 // ---- Ports across the tree ----------------------------------------------------------------------

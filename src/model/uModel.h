@@ -18,6 +18,8 @@
 #include <vector>
 
 class QImage;
+class TJsonSource;
+class TJsonSink;
 
 using TJson = nlohmann::ordered_json;
 using TArgb = std::uint32_t;  // 0xAARRGGBB; alpha 0 means "no colour"
@@ -131,13 +133,16 @@ class TDocNode {
   virtual std::optional<TNodeType> ChildClass() const = 0;
   virtual QString DisplayText() const;
 
+  // The members of the node's JSON object, children included (into an object the caller opened).
+  void WriteJSON(TJsonSink& sink) const;
+  void ReadJSON(TJsonSource& source);
   TJson ToJSON() const;
   void FromJSON(const TJson& obj);
   TNodePtr Clone() const;
 
  protected:
-  virtual void WriteFields(TJson&) const {}
-  virtual void ReadFields(const TJson&) {}
+  virtual void WriteFields(TJsonSink&) const {}
+  virtual void ReadFields(TJsonSource&) {}
 
  private:
   TDocNode* FParent = nullptr;
@@ -165,8 +170,8 @@ class TSite : public TDocNode {
   QString DisplayText() const override;
 
  protected:
-  void WriteFields(TJson& obj) const override;
-  void ReadFields(const TJson& obj) override;
+  void WriteFields(TJsonSink& sink) const override;
+  void ReadFields(TJsonSource& source) override;
 };
 
 class TBuilding : public TDocNode {
@@ -177,8 +182,8 @@ class TBuilding : public TDocNode {
   std::optional<TNodeType> ChildClass() const override { return ntFloor; }
 
  protected:
-  void WriteFields(TJson& obj) const override;
-  void ReadFields(const TJson& obj) override;
+  void WriteFields(TJsonSink& sink) const override;
+  void ReadFields(TJsonSource& source) override;
 };
 
 class TFloor : public TDocNode {
@@ -203,8 +208,8 @@ class TFloor : public TDocNode {
   std::optional<TNodeType> ChildClass() const override { return ntRoom; }
 
  protected:
-  void WriteFields(TJson& obj) const override;
-  void ReadFields(const TJson& obj) override;
+  void WriteFields(TJsonSink& sink) const override;
+  void ReadFields(TJsonSource& source) override;
 
  private:
   QByteArray FPlanData;
@@ -221,8 +226,8 @@ class TRoom : public TDocNode {
   QString DisplayText() const override;
 
  protected:
-  void WriteFields(TJson& obj) const override;
-  void ReadFields(const TJson& obj) override;
+  void WriteFields(TJsonSink& sink) const override;
+  void ReadFields(TJsonSource& source) override;
 };
 
 class TPatchPanel;
@@ -248,8 +253,8 @@ class TRack : public TDocNode {
   QString DisplayText() const override;
 
  protected:
-  void WriteFields(TJson& obj) const override;
-  void ReadFields(const TJson& obj) override;
+  void WriteFields(TJsonSink& sink) const override;
+  void ReadFields(TJsonSource& source) override;
 };
 
 class TPort {
@@ -270,6 +275,8 @@ class TPort {
   bool IsPlaced() const { return !PlanFloor.isEmpty(); }
   void ClearPlacement();
   void Assign(const TPort& src);
+  void WriteJSON(TJsonSink& sink) const;
+  void ReadJSON(TJsonSource& source);
   TJson ToJSON() const;
   void FromJSON(const TJson& obj);
 };
@@ -320,8 +327,8 @@ class TPatchPanel : public TDocNode {
   QString DisplayText() const override;
 
  protected:
-  void WriteFields(TJson& obj) const override;
-  void ReadFields(const TJson& obj) override;
+  void WriteFields(TJsonSink& sink) const override;
+  void ReadFields(TJsonSource& source) override;
 
  private:
   std::vector<std::unique_ptr<TPort>> FPorts;
@@ -395,6 +402,8 @@ class TDeviceType {
   void ClearImage();
   QString ImageFileName() const;
   QString DisplayText() const;
+  void WriteJSON(TJsonSink& sink) const;
+  void ReadJSON(TJsonSource& source);
   TJson ToJSON() const;
   void FromJSON(const TJson& obj);
   void Assign(const TDeviceType& src);

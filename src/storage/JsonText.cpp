@@ -37,12 +37,15 @@ class TValueCounter : public nlohmann::json_sax<TJson> {
 };
 }  // namespace
 
-std::optional<TJson> ParseJson(const QByteArray& utf8, const QString& source) {
+bool CountJsonValues(const QByteArray& utf8, const QString& source) {
   TValueCounter counter(MaxJsonValues);
   TJson::sax_parse(utf8.begin(), utf8.end(), &counter, TJson::input_format_t::json);
   if (counter.TooMany()) throw ERackoraError(QStringLiteral("%1 ist zu groß.").arg(source));
+  return !counter.TooDeep();
+}
 
-  if (counter.TooDeep()) return std::nullopt;
+std::optional<TJson> ParseJson(const QByteArray& utf8, const QString& source) {
+  if (!CountJsonValues(utf8, source)) return std::nullopt;
   try {
     return TJson::parse(utf8.begin(), utf8.end());
   } catch (const TJson::exception&) {

@@ -13,6 +13,9 @@ constexpr int MaxJsonDepth = 256;
 // described devices of 96 ports stay well below it.
 constexpr std::size_t MaxJsonValues = 5'000'000;
 
+// ParseJson's checks without building anything: raises ERackoraError "<source> ist zu groß." when
+// the text holds more than MaxJsonValues values; false when it nests deeper than MaxJsonDepth.
+bool CountJsonValues(const QByteArray& utf8, const QString& source);
 // The parsed document, or none when the bytes are not JSON (or nest too deeply). Raises
 // ERackoraError "<source> ist zu groß." when the text holds more than MaxJsonValues values.
 std::optional<TJson> ParseJson(const QByteArray& utf8, const QString& source);

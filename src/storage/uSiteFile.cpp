@@ -2,7 +2,8 @@
 #include "uSiteFile.h"
 
 #include "EntryNames.h"
-#include "JsonText.h"
+#include "JsonTextReader.h"
+#include "JsonTextWriter.h"
 #include "ReadFailure.h"
 #include "SafeWrite.h"
 #include "Zip.h"
@@ -11,37 +12,18 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
-std::vector<const TDeviceType*> TypesUsedBy(const TSite& site) {
-  std::vector<const TDeviceType*> types;
-  std::unordered_set<const TDeviceType*> seen;
-  ForEachNode<const TDocNode>(site, [&](const TDocNode& n) {
-    const auto* panel = dynamic_cast<const TPatchPanel*>(&n);
-    const TDeviceType* t = panel ? TypeLibrary().Find(panel->TypeId) : nullptr;
-    if (t && seen.insert(t).second) types.push_back(t);
-  });
-  return types;
-}
-
-struct TPlanEntry {
-  QString Name;
-  const TFloor* Floor;
+// Writes site.json with the entry names claimed for the floors' plans.
+class TSiteJsonWriter final : public TJsonTextWriter {
+ public:
+  std::unordered_map<const TFloor*, QString> PlanNames;
+  QString PlanName(const TFloor& floor) const override { return PlanNames.at(&floor); }
 };
-
-// Claims the entry name of every plan and writes it as the floor's "plan" value: walks the tree
-// and its JSON form side by side (ToJSON writes every child, in order).
-void NamePlans(const TDocNode& n, TJson& obj, TEntryNames& names, std::vector<TPlanEntry>& plans) {
-  if (const auto* floor = dynamic_cast<const TFloor*>(&n); floor && floor->HasPlan()) {
-    const QString name = names.Claim(QStringLiteral("plans/"), floor->Id, floor->PlanExt());
-    obj["plan"] = Utf8(name);
-    plans.push_back({name, floor});
-  }
-  for (size_t i = 0; i < n.Children().size(); ++i) NamePlans(*n.Children()[i], obj["children"][i], names, plans);
-}
 
 // The site of the file; the types of its list go to `brought` as soon as they are read.
 std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
@@ -52,18 +34,21 @@ std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
   auto site = std::make_unique<TSite>();
   const std::optional<QByteArray> text = zip.Read("site.json");
   if (!text) throw ERackoraError(QStringLiteral("\"%1\" enthält keine Standortdaten.").arg(FileNameOf(fn)));
-  const std::optional<TJson> doc =
-      ParseJson(*text, QStringLiteral("Eintrag \"site.json\" in \"%1\"").arg(FileNameOf(fn)));
-  if (!doc || !doc->is_object()) throw ERackoraError(QStringLiteral("Standortdaten sind beschädigt."));
-  const TJson* siteObj = JsonObject(*doc, "site");
-  if (!siteObj) throw ERackoraError(QStringLiteral("Standortdaten fehlen."));
-  site->FromJSON(*siteObj);
+  bool isObject = false;
+  bool hasSite = false;
+  bool hasTypes = false;
+  std::vector<std::unique_ptr<TDeviceType>> read;
+  const bool parsed = ReadJsonText(*text, QStringLiteral("Eintrag \"site.json\" in \"%1\"").arg(FileNameOf(fn)),
+                                   [&](TJsonSource* doc) {
+                                     if (!doc) return;
+                                     isObject = true;
+                                     hasSite = doc->Object("site", [&](TJsonSource& obj) { site->ReadJSON(obj); });
+                                     if (hasSite) hasTypes = ReadTypes(zip, *doc, read);
+                                   });
+  if (!parsed || !isObject) throw ERackoraError(QStringLiteral("Standortdaten sind beschädigt."));
+  if (!hasSite) throw ERackoraError(QStringLiteral("Standortdaten fehlen."));
 
-  if (const TJson* types = JsonArray(*doc, "types")) {
-    std::vector<std::unique_ptr<TDeviceType>> read;
-    ReadTypes(zip, *types, read);
-    brought = std::move(read);  // all or nothing: ReadTypes may fail half way
-  }
+  if (hasTypes) brought = std::move(read);  // all or nothing: ReadTypes may fail half way
 
   ForEachNode<TDocNode>(*site, [&](TDocNode& n) {
     auto* floor = dynamic_cast<TFloor*>(&n);
@@ -83,47 +68,78 @@ std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
 }
 }  // namespace
 
-void WriteTypes(TZipWriter& zip, TEntryNames& names, const std::vector<const TDeviceType*>& types, TJson& array) {
+std::vector<const TDeviceType*> TypesUsedBy(const TSite& site) {
+  std::vector<const TDeviceType*> types;
+  std::unordered_set<const TDeviceType*> seen;
+  ForEachNode<const TDocNode>(site, [&](const TDocNode& n) {
+    const auto* panel = dynamic_cast<const TPatchPanel*>(&n);
+    const TDeviceType* t = panel ? TypeLibrary().Find(panel->TypeId) : nullptr;
+    if (t && seen.insert(t).second) types.push_back(t);
+  });
+  return types;
+}
+
+QStringList AddTypeImages(TZipWriter& zip, TEntryNames& names, const std::vector<const TDeviceType*>& types) {
+  QStringList images;
   for (const TDeviceType* t : types) {
-    TJson obj = t->ToJSON();
-    if (t->HasImage()) {
-      const QString name = names.Claim(QStringLiteral("types/"), t->Id, t->ImageExt());
-      obj["image"] = Utf8(name);
-      zip.Add(name, t->ImageData(), TZipWriter::Stored);
+    if (!t->HasImage()) {
+      images.append(QString());
+      continue;
     }
-    array.push_back(std::move(obj));
+    images.append(names.Claim(QStringLiteral("types/"), t->Id, t->ImageExt()));
+    zip.Add(images.back(), t->ImageData(), TZipWriter::Stored);
+  }
+  return images;
+}
+
+void WriteTypes(TJsonSink& sink, const std::vector<const TDeviceType*>& types, const QStringList& images) {
+  for (size_t i = 0; i < types.size(); ++i) {
+    sink.BeginElement();
+    types[i]->WriteJSON(sink);
+    if (!images[static_cast<qsizetype>(i)].isEmpty()) sink.Str("image", images[static_cast<qsizetype>(i)]);
+    sink.End();
   }
 }
 
-void ReadTypes(TZipReader& zip, const TJson& array, std::vector<std::unique_ptr<TDeviceType>>& list) {
-  for (const TJson& element : array) {
-    if (!element.is_object()) continue;
+bool ReadTypes(TZipReader& zip, TJsonSource& doc, std::vector<std::unique_ptr<TDeviceType>>& list) {
+  return doc.Objects("types", [&](TJsonSource& element) {
     auto t = std::make_unique<TDeviceType>();
-    t->FromJSON(element);
-    const QString image = JsonStr(element, "image", QString());
+    t->ReadJSON(element);
+    const QString image = element.Str("image", QString());
     if (!image.isEmpty())
       if (const auto bytes = zip.Read(image)) t->SetImage(*bytes, LowerExtension(image));
     list.push_back(std::move(t));
-  }
+    return true;
+  });
 }
 
 void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn) {
   TSafeWrite file(fn);
-  TJson doc = TJson::object();
-  doc["format"] = "Kabelbuch-Site";
-  doc["version"] = 2;
-  doc["saved"] = Utf8(QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss"));
-  doc["site"] = s.ToJSON();
-  doc["types"] = TJson::array();
   {
     TZipWriter zip(file.TmpPath(), FileNameOf(fn));
     TEntryNames names;
     names.Reserve(QStringLiteral("site.json"));
-    WriteTypes(zip, names, TypesUsedBy(s), doc["types"]);
-    std::vector<TPlanEntry> plans;
-    NamePlans(s, doc["site"], names, plans);
-    zip.Add("site.json", JsonBytes(doc), TZipWriter::Deflated);
-    for (const TPlanEntry& plan : plans) zip.Add(plan.Name, plan.Floor->PlanData(), TZipWriter::Stored);
+    const std::vector<const TDeviceType*> types = TypesUsedBy(s);
+    const QStringList images = AddTypeImages(zip, names, types);
+    TSiteJsonWriter json;
+    std::vector<const TFloor*> plans;
+    ForEachNode<const TDocNode>(s, [&](const TDocNode& n) {
+      const auto* floor = dynamic_cast<const TFloor*>(&n);
+      if (!floor || !floor->HasPlan()) return;
+      json.PlanNames[floor] = names.Claim(QStringLiteral("plans/"), floor->Id, floor->PlanExt());
+      plans.push_back(floor);
+    });
+    json.Str("format", QStringLiteral("Kabelbuch-Site"));
+    json.Int("version", 2);
+    json.Str("saved", QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss"));
+    json.BeginObject("site");
+    s.WriteJSON(json);
+    json.End();
+    json.BeginArray("types");
+    WriteTypes(json, types, images);
+    json.End();
+    zip.Add("site.json", json.Finish(), TZipWriter::Deflated);
+    for (const TFloor* floor : plans) zip.Add(json.PlanNames.at(floor), floor->PlanData(), TZipWriter::Stored);
     zip.Close();
   }
   file.Commit();

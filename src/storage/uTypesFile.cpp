@@ -2,7 +2,8 @@
 #include "uTypesFile.h"
 
 #include "EntryNames.h"
-#include "JsonText.h"
+#include "JsonTextReader.h"
+#include "JsonTextWriter.h"
 #include "ReadFailure.h"
 #include "SafeWrite.h"
 #include "Zip.h"
@@ -22,9 +23,11 @@ void ReadTypesFile(TTypeLibrary& library, const QString& fn) {
   if (const auto text = zip.Read("types.json")) {
     // Unlike a document without types, text that is not JSON means damage: reading it as an
     // empty library would let the next save overwrite the types it held.
-    const std::optional<TJson> doc = ParseJson(*text, QStringLiteral("Eintrag \"types.json\" in \"%1\"").arg(name));
-    if (!doc) throw ERackoraError(QStringLiteral("\"%1\" enthält beschädigte Gerätetypdaten.").arg(name));
-    if (const TJson* types = JsonArray(*doc, "types")) ReadTypes(zip, *types, read);
+    const bool parsed = ReadJsonText(*text, QStringLiteral("Eintrag \"types.json\" in \"%1\"").arg(name),
+                                     [&](TJsonSource* doc) {
+                                       if (doc) ReadTypes(zip, *doc, read);
+                                     });
+    if (!parsed) throw ERackoraError(QStringLiteral("\"%1\" enthält beschädigte Gerätetypdaten.").arg(name));
   }
   library.AddMissing(read);
   library.Sort();
@@ -38,18 +41,20 @@ void LoadFromFile(TTypeLibrary& library, const QString& fn) {
 
 void SaveToFile(TTypeLibrary& library, const QString& fn) {
   TSafeWrite file(fn);
-  TJson doc = TJson::object();
-  doc["format"] = "Kabelbuch-Types";
-  doc["version"] = 1;
-  doc["types"] = TJson::array();
   std::vector<const TDeviceType*> types;
   for (const auto& t : library.Items()) types.push_back(t.get());
   {
     TZipWriter zip(file.TmpPath(), QFileInfo(fn).fileName());
     TEntryNames names;
     names.Reserve(QStringLiteral("types.json"));
-    WriteTypes(zip, names, types, doc["types"]);
-    zip.Add("types.json", JsonBytes(doc), TZipWriter::Deflated);
+    const QStringList images = AddTypeImages(zip, names, types);
+    TJsonTextWriter json;
+    json.Str("format", QStringLiteral("Kabelbuch-Types"));
+    json.Int("version", 1);
+    json.BeginArray("types");
+    WriteTypes(json, types, images);
+    json.End();
+    zip.Add("types.json", json.Finish(), TZipWriter::Deflated);
     zip.Close();
   }
   file.Commit();

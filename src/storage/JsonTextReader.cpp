@@ -1,0 +1,247 @@
+#include "JsonTextReader.h"
+
+#include "JsonText.h"
+
+#include <simdjson.h>
+
+namespace od = simdjson::ondemand;
+
+static_assert(JsonReadPadding >= static_cast<qsizetype>(simdjson::SIMDJSON_PADDING));
+
+namespace {
+// A value that the parser refuses while the model reads it; ends the read as "not JSON".
+struct TDamagedJson {};
+
+template <typename T>
+T Take(simdjson::simdjson_result<T>&& result) {
+  T value;
+  if (std::move(result).get(value) != simdjson::SUCCESS) throw TDamagedJson{};
+  return value;
+}
+
+// The checks ParseJson makes while counting, on the parser's structural tokens (brackets, commas,
+// colons and the first character of each scalar), so the reading itself may skip what it does not
+// need: the grammar, the depth and the number of values (keys not counted). Walks its own copy of
+// the document's token cursor.
+bool CheckTokens(od::json_iterator it, const QString& source) {
+  enum TExpect { exValue, exValueOrClose, exKey, exKeyOrClose, exColon, exCommaOrClose, exEnd };
+  std::vector<char> open;  // '{' or '[' per open container, from the outside in
+  std::size_t values = 0;
+  TExpect expect = exValue;
+  const auto afterValue = [&] { return open.empty() ? exEnd : exCommaOrClose; };
+  const auto count = [&] {
+    if (++values > MaxJsonValues) throw ERackoraError(QStringLiteral("%1 ist zu groß.").arg(source));
+  };
+  while (!it.at_end()) {
+    const char c = static_cast<char>(*it.return_current_and_advance());
+    const bool closes = (c == '}' && expect == exKeyOrClose) || (c == ']' && expect == exValueOrClose) ||
+                        (expect == exCommaOrClose && (c == '}' || c == ']') && c == (open.back() == '{' ? '}' : ']'));
+    if (closes) {
+      open.pop_back();
+      expect = afterValue();
+      continue;
+    }
+    switch (expect) {
+      case exValue:
+      case exValueOrClose:
+        if (c == '{' || c == '[') {
+          if (open.size() >= static_cast<std::size_t>(MaxJsonDepth)) return false;
+          count();
+          open.push_back(c);
+          expect = c == '{' ? exKeyOrClose : exValueOrClose;
+        } else if (c == '"' || c == '-' || (c >= '0' && c <= '9') || c == 't' || c == 'f' || c == 'n') {
+          count();
+          expect = afterValue();
+        } else {
+          return false;
+        }
+        break;
+      case exKey:
+      case exKeyOrClose:
+        if (c != '"') return false;
+        expect = exColon;
+        break;
+      case exColon:
+        if (c != ':') return false;
+        expect = exValue;
+        break;
+      case exCommaOrClose:
+        if (c != ',') return false;
+        expect = open.back() == '{' ? exKey : exValue;
+        break;
+      case exEnd: return false;
+    }
+  }
+  return expect == exEnd;
+}
+
+// simdjson indexes every token of the text, in four bytes each, before the checks can count them.
+// Every token is a comma, colon or opening bracket, a closing bracket (no more than opened), or a
+// value or key that follows one of them: so there are at most three tokens per such character.
+// Above this many of them (strings included, which only overestimates) the text is counted the
+// slow way first, which stops at the value limit; below it the index stays within 240 MB.
+constexpr std::size_t MaxIndexedSeparators = 4 * MaxJsonValues;
+// A shorter text has fewer tokens than bytes: its index stays within 256 MB whatever it holds, so
+// its separators go uncounted.
+constexpr qsizetype MinCountedBytes = 64 * 1024 * 1024;
+
+bool IsSeparator(char c) { return (c == ',') | (c == ':') | (c == '[') | (c == '{'); }
+
+bool FewEnoughSeparators(const QByteArray& utf8) {
+  // Blocks of a fixed length let the compiler count with vector instructions.
+  constexpr qsizetype block = 64;
+  const char* p = utf8.constData();
+  const qsizetype blocks = utf8.size() / block;
+  std::size_t n = 0;
+  for (qsizetype b = 0; b < blocks; ++b, p += block) {
+    unsigned char inBlock = 0;  // at most 64: one byte per lane
+    for (qsizetype i = 0; i < block; ++i) inBlock = static_cast<unsigned char>(inBlock + IsSeparator(p[i]));
+    n += inBlock;
+  }
+  for (; p != utf8.constData() + utf8.size(); ++p) n += IsSeparator(*p);
+  return n <= MaxIndexedSeparators;
+}
+
+// The token cursor of a document, so the checks walk the tokens the first stage already found
+// instead of indexing the text a second time. `iter` is protected; a pointer to it formed through
+// a derived class is allowed to read it.
+struct TDocumentTokens : od::document {
+  static od::json_iterator Of(od::document& doc) { return od::json_iterator(doc.*(&TDocumentTokens::iter)); }
+};
+
+// One object of the text. Each key is looked for from where the last one was found, so keys asked
+// for in the written order cost one pass over the object.
+class TOnDemandSource final : public TJsonSource {
+ public:
+  explicit TOnDemandSource(od::object obj) : FObj(obj) {}
+
+  QString Str(const char* key, const QString& def) override { return ScalarStr(Scalar(key), def); }
+  int Int(const char* key, int def) override { return ScalarInt(Scalar(key), def); }
+  double Float(const char* key, double def) override { return ScalarFloat(Scalar(key), def); }
+
+  std::optional<bool> Bool(const char* key) override {
+    const TJsonScalar v = Scalar(key);
+    if (v.Kind == TJsonScalar::jkBool) return v.Bool;
+    return std::nullopt;
+  }
+
+  bool Objects(const char* key, const std::function<bool(TJsonSource&)>& each) override {
+    od::value v;
+    if (!Find(key, v) || Take(v.type()) != od::json_type::array) return false;
+    for (auto element : Take(v.get_array())) {
+      od::value e = Take(std::move(element));
+      if (Take(e.type()) != od::json_type::object) continue;
+      TOnDemandSource source(Take(e.get_object()));
+      if (!each(source)) break;
+    }
+    return true;
+  }
+
+  bool Object(const char* key, const std::function<void(TJsonSource&)>& read) override {
+    od::value v;
+    if (!Find(key, v) || Take(v.type()) != od::json_type::object) return false;
+    TOnDemandSource source(Take(v.get_object()));
+    read(source);
+    return true;
+  }
+
+ private:
+  bool Find(const char* key, od::value& v) {
+    auto result = FObj.find_field_unordered(key);
+    if (result.error() == simdjson::NO_SUCH_FIELD) return false;
+    v = Take(std::move(result));
+    return true;
+  }
+
+  TJsonScalar Scalar(const char* key) {
+    TJsonScalar s;
+    od::value v;
+    if (!Find(key, v)) return s;
+    switch (Take(v.type())) {
+      case od::json_type::null:
+        if (!Take(v.is_null())) throw TDamagedJson{};
+        s.Kind = TJsonScalar::jkNull;
+        break;
+      case od::json_type::boolean:
+        s.Kind = TJsonScalar::jkBool;
+        s.Bool = Take(v.get_bool());
+        break;
+      case od::json_type::number: ReadNumber(v, s); break;
+      case od::json_type::string:
+        s.Kind = TJsonScalar::jkString;
+        s.Text = StringContent(v);
+        break;
+      default: s.Kind = TJsonScalar::jkContainer; break;
+    }
+    return s;
+  }
+
+  // A text without escapes is taken from the input as it stands (the first stage has checked its
+  // UTF-8 and control characters); only one with escapes is decoded into the parser's buffer.
+  static std::string_view StringContent(od::value& v) {
+    const std::string_view token = v.raw_json_token();  // the quotes and any blanks up to the next token
+    const std::size_t close = token.rfind('"');
+    if (close != std::string_view::npos && close > 0) {
+      const std::string_view content = token.substr(1, close - 1);
+      if (content.find('\\') == std::string_view::npos) return content;
+    }
+    return Take(v.get_string());
+  }
+
+  // Numbers take the kinds ordered_json gives them: integers without fraction or exponent that fit
+  // 64 bits (signed first), every other one a double.
+  static void ReadNumber(od::value& v, TJsonScalar& s) {
+    od::number n;
+    if (v.get_number().get(n) != simdjson::SUCCESS) {  // an integer beyond 64 bits
+      s.Kind = TJsonScalar::jkFloat;
+      s.Float = Take(v.get_double());
+      return;
+    }
+    switch (n.get_number_type()) {
+      case od::number_type::signed_integer:
+        s.Kind = TJsonScalar::jkInt;
+        s.Int = n.get_int64();
+        break;
+      case od::number_type::unsigned_integer:
+        s.Kind = TJsonScalar::jkUnsigned;
+        s.Unsigned = n.get_uint64();
+        break;
+      case od::number_type::floating_point_number:
+        s.Kind = TJsonScalar::jkFloat;
+        s.Float = n.get_double();
+        break;
+    }
+  }
+
+  od::object FObj;
+};
+}  // namespace
+
+bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::function<void(TJsonSource* root)>& read) {
+  if (utf8.isEmpty()) return false;  // the parser would allocate nothing and then read it
+  const auto size = static_cast<std::size_t>(utf8.size());
+  simdjson::padded_string copy;
+  simdjson::padded_string_view text;
+  if (utf8.capacity() - utf8.size() >= JsonReadPadding) {
+    text = simdjson::padded_string_view(utf8.constData(), size, static_cast<std::size_t>(utf8.capacity()));
+  } else {
+    copy = simdjson::padded_string(utf8.constData(), size);
+    text = copy;
+  }
+  if (utf8.size() >= MinCountedBytes && !FewEnoughSeparators(utf8) && !CountJsonValues(utf8, source)) return false;
+  od::parser parser;
+  od::document doc;
+  if (parser.iterate(text).get(doc) != simdjson::SUCCESS) return false;  // broken UTF-8 or strings, no value
+  if (!CheckTokens(TDocumentTokens::Of(doc), source)) return false;
+  try {
+    if (Take(doc.type()) != od::json_type::object) {
+      read(nullptr);
+      return true;
+    }
+    TOnDemandSource root(Take(doc.get_object()));
+    read(&root);
+  } catch (const TDamagedJson&) {
+    return false;
+  }
+  return true;
+}

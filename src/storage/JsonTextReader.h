@@ -1,0 +1,24 @@
+#pragma once
+// Reads JSON text straight into the model with simdjson's On-Demand parser: no document is built,
+// the model's ReadJSON pulls each value from the text as it goes.
+
+#include "JsonFields.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+// Spare bytes the parser may read past the text's end. A buffer allocated with this much room
+// beyond its size is parsed in place; any other is copied once.
+constexpr qsizetype JsonReadPadding = 64;
+
+// Checks the whole text first, with the limits of ParseJson: false when it is not JSON or nests
+// deeper than MaxJsonDepth; raises ERackoraError "<source> ist zu groß." beyond MaxJsonValues
+// values. Then calls `read` with the top-level object, or with nullptr when the text is JSON but
+// not an object. A value that turns out damaged while `read` takes it also gives false.
+//
+// Unlike an ordered_json document, a key that occurs twice gives its first value after the value
+// asked for before (the document keeps the last one), keys are matched as written (with escapes
+// such as "\u0061" they do not match), and a malformed number or literal is noticed only where it
+// is read. Only hostile or hand-made text differs in these ways.
+bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::function<void(TJsonSource* root)>& read);
