@@ -207,10 +207,9 @@ QString TPatchPanel::HERangeText() const {
 
 QString TPatchPanel::DisplayText() const {
   // Built with one allocation each (QStringBuilder's %): the tree computes this for every device.
-  QString text = HERangeText() % u": " % Name;
-  if (HasPorts())
-    text += u" (" % QString::number(UsedPorts()) % u'/' % QString::number(PortCount()) % u" Ports)";
-  return text;
+  if (!HasPorts()) return HERangeText() % u": " % Name;
+  return HERangeText() % u": " % Name % u" (" % QString::number(UsedPorts()) % u'/' % QString::number(PortCount()) %
+         u" Ports)";
 }
 
 void TPatchPanel::WriteFields(TJsonSink& sink) const {

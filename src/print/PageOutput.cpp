@@ -71,29 +71,64 @@ void WriteEncoded(const TEncoded& png, const QString& path) {
 
 void WritePagePng(const QImage& image, const QString& path) { WriteEncoded(EncodePng(image), path); }
 
+namespace {
+// Pages being encoded on the pool, oldest first. Each job reads its bitmap in place, so a bitmap
+// whose file is written can be drawn into again: a fresh 35 MB bitmap per page costs more in
+// page faults than drawing it. Waits for every running job before it goes, also on an exception.
+class TEncodingQueue {
+ public:
+  ~TEncodingQueue() {
+    for (TJob& job : FJobs) job.Png.waitForFinished();
+  }
+  int Size() const { return static_cast<int>(FJobs.size()); }
+
+  // A bitmap to draw the next page into, then handed to Encode.
+  QImage& NextBitmap() {
+    TJob& job = FJobs.emplace_back();  // a deque keeps the other jobs' bitmaps in place
+    if (!FSpare.empty()) {
+      job.Bitmap = std::move(FSpare.back());
+      FSpare.pop_back();
+    }
+    return job.Bitmap;
+  }
+  void Encode() {
+    const QImage* bitmap = &FJobs.back().Bitmap;
+    FJobs.back().Png = QtConcurrent::run([bitmap] { return EncodePng(*bitmap); });
+  }
+  TEncoded TakeOldest() {
+    TEncoded png = FJobs.front().Png.result();
+    FSpare.push_back(std::move(FJobs.front().Bitmap));
+    FJobs.pop_front();
+    return png;
+  }
+
+ private:
+  struct TJob {
+    QImage Bitmap;
+    QFuture<TEncoded> Png;
+  };
+  std::deque<TJob> FJobs;
+  std::vector<QImage> FSpare;
+};
+}  // namespace
+
 int WritePagesPng(const TPageList& pages, int widthPx, const std::function<QString(int)>& pathOf,
                   const TPageProgress& progress) {
   // Drawing stays on this thread (the drawing code shares caches); the encoding, which is most of
-  // the work, runs on all cores. Files are written here, in page order, so that a failure
-  // or a cancel leaves exactly the pages before it.
+  // the work, runs on all cores. Files are written here, in page order, so that a failure or a
+  // cancel leaves exactly the pages before it.
   const int count = static_cast<int>(pages.size());
   const int parallel = std::max(1, QThread::idealThreadCount());
-  std::deque<QFuture<TEncoded>> encoding;
+  TEncodingQueue encoding;
   int drawn = 0;
   for (int written = 0; written < count; ++written) {
-    if (!GoOn(progress, written, count)) {
-      for (QFuture<TEncoded>& f : encoding) f.waitForFinished();
-      return written;
-    }
-    while (drawn < count && static_cast<int>(encoding.size()) < parallel) {
-      QImage bitmap;
-      RenderPageInto(bitmap, pages[drawn], drawn + 1, count, widthPx);
-      encoding.push_back(QtConcurrent::run(EncodePng, bitmap));
+    if (!GoOn(progress, written, count)) return written;
+    while (drawn < count && encoding.Size() < parallel) {
+      RenderPageInto(encoding.NextBitmap(), pages[drawn], drawn + 1, count, widthPx);
+      encoding.Encode();
       ++drawn;
     }
-    const TEncoded png = encoding.front().result();
-    encoding.pop_front();
-    WriteEncoded(png, pathOf(written));
+    WriteEncoded(encoding.TakeOldest(), pathOf(written));
   }
   GoOn(progress, count, count);
   return count;
