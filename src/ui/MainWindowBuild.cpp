@@ -76,6 +76,9 @@ void TMainForm::BuildUI() {
   FTree->setObjectName("Tree");
   FTree->setHeaderHidden(true);
   FTree->setMinimumWidth(200);
+  // Every row is one line of the same font size; the view then lays out tens of thousands of rows
+  // without asking each for its height.
+  FTree->setUniformRowHeights(true);
   treeLayout->addWidget(FTree);
   connect(FTree, &QTreeWidget::currentItemChanged, this, [this] { TreeSelectionChanged(); });
 
