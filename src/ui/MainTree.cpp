@@ -4,7 +4,6 @@
 #include "uMain.h"
 
 #include <QLabel>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QTreeWidget>
 
 namespace {
@@ -55,10 +54,6 @@ void CollectRows(TDocNode* e, qsizetype parent, std::vector<TTreeRow>& rows) {
 void TMainForm::RefreshTree(TDocNode* select) {
   std::vector<TTreeRow> rows;
   for (const TNodePtr& site : FWs->Root()->Children()) CollectRows(site.get(), -1, rows);
-  // The texts count the used ports of every device, the larger part of a refresh: computed on all
-  // cores, which only read the elements.
-  const QList<QString> texts =
-      QtConcurrent::blockingMapped<QList<QString>>(rows, [this](const TTreeRow& row) { return TreeText(row.Node); });
   {
     const QSignalBlocker blocker(FTree);
     FTree->setUpdatesEnabled(false);
@@ -69,7 +64,7 @@ void TMainForm::RefreshTree(TDocNode* select) {
     std::vector<QTreeWidgetItem*> items(rows.size());
     QList<QTreeWidgetItem*> sites;
     for (size_t i = 0; i < rows.size(); ++i) {
-      items[i] = new TTreeItem(rows[i].Node, texts[i]);
+      items[i] = new TTreeItem(rows[i].Node, TreeText(rows[i].Node));
       FItems.insert(rows[i].Node, items[i]);
       if (rows[i].Parent < 0)
         sites << items[i];
