@@ -1,8 +1,11 @@
 #include "JsonTextReader.h"
 
 #include "JsonText.h"
+#include "TextPool.h"
 
 #include <simdjson.h>
+
+#include <utility>
 
 namespace od = simdjson::ondemand;
 
@@ -113,9 +116,12 @@ struct TDocumentTokens : od::document {
 // for in the written order cost one pass over the object.
 class TOnDemandSource final : public TJsonSource {
  public:
-  explicit TOnDemandSource(od::object obj) : FObj(obj) {}
+  TOnDemandSource(od::object obj, TTextPool& texts) : FObj(obj), FTexts(texts) {}
 
-  QString Str(const char* key, const QString& def) override { return ScalarStr(Scalar(key), def); }
+  QString Str(const char* key, const QString& def) override {
+    const TJsonScalar v = Scalar(key);
+    return v.Kind == TJsonScalar::jkString ? FTexts.Text(v.Text) : ScalarStr(v, def);
+  }
   int Int(const char* key, int def) override { return ScalarInt(Scalar(key), def); }
   double Float(const char* key, double def) override { return ScalarFloat(Scalar(key), def); }
 
@@ -131,7 +137,7 @@ class TOnDemandSource final : public TJsonSource {
     for (auto element : Take(v.get_array())) {
       od::value e = Take(std::move(element));
       if (Take(e.type()) != od::json_type::object) continue;
-      TOnDemandSource source(Take(e.get_object()));
+      TOnDemandSource source(Take(e.get_object()), FTexts);
       if (!each(source)) break;
     }
     return true;
@@ -140,7 +146,7 @@ class TOnDemandSource final : public TJsonSource {
   bool Object(const char* key, const std::function<void(TJsonSource&)>& read) override {
     od::value v;
     if (!Find(key, v) || Take(v.type()) != od::json_type::object) return false;
-    TOnDemandSource source(Take(v.get_object()));
+    TOnDemandSource source(Take(v.get_object()), FTexts);
     read(source);
     return true;
   }
@@ -214,8 +220,22 @@ class TOnDemandSource final : public TJsonSource {
   }
 
   od::object FObj;
+  TTextPool& FTexts;
 };
+
+// The parser a TKeepJsonParser keeps on this thread, if any.
+thread_local od::parser* KeptParser = nullptr;
 }  // namespace
+
+TKeepJsonParser::TKeepJsonParser() : FOwner(KeptParser == nullptr) {
+  if (FOwner) KeptParser = new od::parser;
+}
+
+TKeepJsonParser::~TKeepJsonParser() {
+  if (!FOwner) return;
+  delete KeptParser;
+  KeptParser = nullptr;
+}
 
 bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::function<void(TJsonSource* root)>& read) {
   if (utf8.isEmpty()) return false;  // the parser would allocate nothing and then read it
@@ -229,7 +249,13 @@ bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::func
     text = copy;
   }
   if (utf8.size() >= MinCountedBytes && !FewEnoughSeparators(utf8) && !CountJsonValues(utf8, source)) return false;
-  od::parser parser;
+  // Taken for this read, so a read nested in it parses with a parser of its own.
+  struct TBorrowed {
+    od::parser* Kept = std::exchange(KeptParser, nullptr);
+    ~TBorrowed() { KeptParser = Kept; }
+  } borrowed;
+  od::parser ownParser;
+  od::parser& parser = borrowed.Kept ? *borrowed.Kept : ownParser;
   od::document doc;
   if (parser.iterate(text).get(doc) != simdjson::SUCCESS) return false;  // broken UTF-8 or strings, no value
   if (!CheckTokens(TDocumentTokens::Of(doc), source)) return false;
@@ -238,7 +264,8 @@ bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::func
       read(nullptr);
       return true;
     }
-    TOnDemandSource root(Take(doc.get_object()));
+    TTextPool texts;
+    TOnDemandSource root(Take(doc.get_object()), texts);
     read(&root);
   } catch (const TDamagedJson&) {
     return false;

@@ -22,3 +22,18 @@ constexpr qsizetype JsonReadPadding = 64;
 // such as "\u0061" they do not match), and a malformed number or literal is noticed only where it
 // is read. Only hostile or hand-made text differs in these ways.
 bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::function<void(TJsonSource* root)>& read);
+
+// While one lives on a thread, ReadJsonText there keeps its parser, with the memory the parser
+// allocated for the largest text so far, for the next text: a thread that reads many files then
+// does not allocate and touch that memory anew for each. Meant for worker threads, which free it
+// when they end; a thread that stays should not keep that much memory.
+class TKeepJsonParser {
+ public:
+  TKeepJsonParser();
+  ~TKeepJsonParser();
+  TKeepJsonParser(const TKeepJsonParser&) = delete;
+  TKeepJsonParser& operator=(const TKeepJsonParser&) = delete;
+
+ private:
+  bool FOwner;  // false for one made while another lives on the thread
+};

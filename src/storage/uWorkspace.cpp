@@ -1,6 +1,7 @@
 // The data folder: loading all sites, choosing file names, saving and deleting sites.
 #include "uWorkspace.h"
 
+#include "JsonTextReader.h"
 #include "OrderedReads.h"
 #include "SafeWrite.h"
 #include "uSiteFile.h"
@@ -93,6 +94,7 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
   // Workers only read; everything that touches the library or the workspace happens here, file
   // by file in the order of their names, as a load of one file after the other would.
   const auto read = [&](int i) {
+    thread_local TKeepJsonParser keep;  // per worker, freed when the load's workers end
     // Taken before reading: a write that races the load then shows as a change.
     TRead r{StampOf(paths[i]), {}};
     r.Site = ReadSiteFileDetached(paths[i]);

@@ -392,3 +392,36 @@ TEST(OnDemandPaddingTest, ReadsTextsWithAndWithoutSpareRoom) {
   const QByteArray raw = QByteArray::fromRawData(exact.constData(), exact.size());
   for (const QByteArray& text : {exact, roomy, raw}) EXPECT_NE(ReadSiteWith(true, text).find("ohne Platz"), std::string::npos);
 }
+
+// Strings the reader gives are shared between ports that repeat them, and a kept parser reads one
+// text after another, damaged ones and one nested in another read included, as a fresh one does.
+TEST(OnDemandReadTest, RepeatedPortTextsAreSharedAndKeptParsersReadAsFreshOnes) {
+  const QByteArray site = R"({"children": [{"type": "building", "children": [{"type": "floor", "children": [
+      {"type": "room", "children": [{"type": "rack", "children": [{"type": "panel", "ports": [
+      {"caption": "1", "cable": "Cat6A"}, {"caption": "2", "cable": "Cat6A"}]}]}]}]}]}]})";
+  TSite read;
+  ASSERT_TRUE(ReadJsonText(site, "Test", [&](TJsonSource* doc) { read.ReadJSON(*doc); }));
+  std::vector<const TPort*> ports;
+  ForEachNode<const TDocNode>(read, [&](const TDocNode& n) {
+    if (const auto* panel = dynamic_cast<const TPatchPanel*>(&n))
+      for (const auto& p : panel->Ports()) ports.push_back(p.get());
+  });
+  ASSERT_EQ(ports.size(), 2U);
+  EXPECT_EQ(ports[0]->CableType, u"Cat6A");
+  EXPECT_EQ(ports[0]->CableType.constData(), ports[1]->CableType.constData());
+
+  const std::vector<QByteArray> texts = {site, R"({"name": )", R"({"name": "klein"})", "", site, R"([1, 2])"};
+  std::vector<std::string> fresh;
+  for (const QByteArray& t : texts) fresh.push_back(ReadSiteWith(true, t));
+  TKeepJsonParser keep;
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(ReadSiteWith(true, texts[i]), fresh[i]) << i;
+
+  std::string inner;
+  const bool ok = ReadJsonText(site, "Test", [&](TJsonSource* doc) {
+    inner = ReadSiteWith(true, R"({"name": "innen"})");
+    read.ReadJSON(*doc);
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_NE(inner.find("innen"), std::string::npos);
+  EXPECT_EQ(ReadSiteWith(true, site), fresh[0]);
+}
