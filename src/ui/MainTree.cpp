@@ -29,7 +29,7 @@ TCounts CountBelow(const TDocNode& e) {
 }
 }  // namespace
 
-QTreeWidgetItem* TMainForm::ItemOf(const TDocNode* e) const {
+TTreeItem* TMainForm::ItemOf(const TDocNode* e) const {
   return FItems.value(e, nullptr);
 }
 
@@ -61,10 +61,10 @@ void TMainForm::RefreshTree(TDocNode* select) {
     FItems.clear();
     // Built apart from the tree and handed over in one step: the view then lays out and expands
     // once instead of once per item.
-    std::vector<QTreeWidgetItem*> items(rows.size());
+    std::vector<TTreeItem*> items(rows.size());
     QList<QTreeWidgetItem*> sites;
     for (size_t i = 0; i < rows.size(); ++i) {
-      items[i] = new TTreeItem(rows[i].Node, TreeText(rows[i].Node));
+      items[i] = new TTreeItem(rows[i].Node, &TreeText);
       FItems.insert(rows[i].Node, items[i]);
       if (rows[i].Parent < 0)
         sites << items[i];
@@ -99,7 +99,7 @@ void TMainForm::TreeSelectionChanged() {
   ShowNode(item ? static_cast<TTreeItem*>(item)->Node() : nullptr);
 }
 
-QString TMainForm::TreeText(const TDocNode* e) const {
+QString TMainForm::TreeText(const TDocNode* e) {
   QString text = e->DisplayText();
   if (auto* floor = dynamic_cast<const TFloor*>(e)) {
     if (!floor->Level.isEmpty()) text += " [" + floor->Level + "]";
@@ -124,7 +124,7 @@ void TMainForm::SelectNode(TDocNode* e) {
 }
 
 void TMainForm::UpdateTreeText(TDocNode* e) {
-  if (QTreeWidgetItem* item = ItemOf(e)) item->setText(0, TreeText(e));
+  if (TTreeItem* item = ItemOf(e)) item->Refresh();
 }
 
 void TMainForm::NodeChanged(TDocNode* e) {

@@ -5,18 +5,27 @@
 
 class TDocNode;
 
-// Knows its element and answers the tooltip (the whole text, also where the tree is too narrow)
-// and the bold font of sites, buildings and racks itself instead of storing them as roles: a large
-// installation has tens of thousands of rows, and every stored role costs allocations when the
-// tree is built and freed.
+// Knows its element and answers its text, the tooltip (the whole text, also where the tree is too
+// narrow) and the bold font of sites, buildings and racks itself instead of storing them as roles:
+// a large installation has tens of thousands of rows, and every stored role costs allocations when
+// the tree is built and freed. The text is computed when it is first asked for, so a rebuild only
+// computes the texts of the rows that are painted, and kept until Refresh.
 class TTreeItem : public QTreeWidgetItem {
  public:
-  TTreeItem(TDocNode* node, const QString& text);
+  using TTextOf = QString (*)(const TDocNode* node);
+  TTreeItem(TDocNode* node, TTextOf textOf);
 
   TDocNode* Node() const { return FNode; }
   QVariant data(int column, int role) const override;
+  // Computes the text anew, for the element has changed.
+  void Refresh();
 
  private:
+  const QString& Text() const;
+
   TDocNode* FNode;
+  TTextOf FTextOf;
   bool FBold;
+  mutable bool FHasText = false;
+  mutable QString FText;
 };

@@ -24,6 +24,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
+class TTreeItem;
 class QSpinBox;
 class QSplitter;
 class QTableWidget;
@@ -66,7 +67,7 @@ class TMainForm : public QMainWindow {
 
   // ---- Tree, selection, title and status
   void RefreshTree(TDocNode* select);
-  QString TreeText(const TDocNode* e) const;
+  static QString TreeText(const TDocNode* e);
   void SelectNode(TDocNode* e);
   void UpdateTreeText(TDocNode* e);
   void NodeChanged(TDocNode* e);
@@ -139,7 +140,7 @@ class TMainForm : public QMainWindow {
   int SelectedPort() const { return FSelPort; }
   TPort* PlanSelection() const { return FPlanSel; }
   TPlanView PlanView() const;
-  QTreeWidgetItem* ItemOf(const TDocNode* e) const;
+  TTreeItem* ItemOf(const TDocNode* e) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -210,7 +211,7 @@ class TMainForm : public QMainWindow {
   TDialogs& FDialogs;
   std::unique_ptr<TWorkspace> FWs;
   TFolderLock FLock;  // held on the open data folder, so a second program can warn
-  QHash<const TDocNode*, QTreeWidgetItem*> FItems;  // stores entries in place: one refresh fills tens of thousands
+  QHash<const TDocNode*, TTreeItem*> FItems;  // stores entries in place: one refresh fills tens of thousands
   TDocNode* FCurrent = nullptr;
   int FSelPort = -1;
   bool FFillingGrid = false;

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "TApplication.h"
+#include "TTreeItem.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -100,7 +101,7 @@ TSite* UiTest::Site() const {
 }
 
 QString UiTest::TreeTextOf(const TDocNode* e) const {
-  QTreeWidgetItem* item = Window->ItemOf(e);
+  const QTreeWidgetItem* item = Window->ItemOf(e);
   return item ? item->text(0) : QStringLiteral("<no item>");
 }
 

@@ -1,5 +1,6 @@
 // Title bar, caption, status line, info texts and the area shown for each kind of element.
 #include "TPaintBox.h"
+#include "TTreeItem.h"
 #include "UiFixture.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ TEST_P(ShowTest, TitleBarAndVisibleArea) {
   EXPECT_EQ(Window->Current(), e);
   EXPECT_EQ(Window->EditorCaption(e), c.Title);
   EXPECT_EQ(Control<QLabel>("EditorTitle")->text(), c.Title);
-  EXPECT_EQ(Control<QTreeWidget>("Tree")->currentItem(), Window->ItemOf(e));
+  EXPECT_EQ(Control<QTreeWidget>("Tree")->currentItem(), static_cast<QTreeWidgetItem*>(Window->ItemOf(e)));
   EXPECT_EQ(Control<QLabel>("Info")->isVisible(), c.Info);
   EXPECT_EQ(Control<TPaintBox>("RackBox")->isVisible(), c.Rack);
   EXPECT_EQ(Control<QWidget>("PanelArea")->isVisible(), c.Panel);
