@@ -36,12 +36,19 @@ TLargeWindow& LargeWindow() {
   return window;
 }
 
+// What the event loop does after a command, including deleting the editor rows a new editor
+// replaced: processEvents alone leaves them for a loop that never runs here.
+void ProcessEvents() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void BM_RefreshTree(benchmark::State& state) {
   TMainForm& window = *LargeWindow().Window;
   window.RefreshTree(nullptr);
   for (auto _ : state) {
     window.RefreshTree(nullptr);
-    QApplication::processEvents();  // the layout and paint the rebuild causes
+    ProcessEvents();  // the layout and paint the rebuild causes
   }
 }
 
@@ -66,7 +73,7 @@ void BM_ShowFirstSite(benchmark::State& state) {
   TDocNode* site = window.Workspace().Root()->Children().front().get();
   for (auto _ : state) {
     window.ShowNode(site);
-    QApplication::processEvents();
+    ProcessEvents();
   }
 }
 

@@ -43,8 +43,8 @@ struct TTreeRow {
 void CollectRows(TDocNode* e, qsizetype parent, std::vector<TTreeRow>& rows) {
   const qsizetype self = static_cast<qsizetype>(rows.size());
   rows.push_back({e, parent});
-  if (auto* rack = dynamic_cast<TRack*>(e)) {
-    for (TPatchPanel* panel : rack->SortedPanels()) CollectRows(panel, self, rows);
+  if (e->NodeType() == ntRack) {
+    for (TPatchPanel* panel : static_cast<TRack*>(e)->SortedPanels()) CollectRows(panel, self, rows);
   } else {
     for (const TNodePtr& child : e->Children()) CollectRows(child.get(), self, rows);
   }
@@ -53,12 +53,14 @@ void CollectRows(TDocNode* e, qsizetype parent, std::vector<TTreeRow>& rows) {
 
 void TMainForm::RefreshTree(TDocNode* select) {
   std::vector<TTreeRow> rows;
+  rows.reserve(static_cast<std::size_t>(FItems.size()));  // mostly about as many as before
   for (const TNodePtr& site : FWs->Root()->Children()) CollectRows(site.get(), -1, rows);
   {
     const QSignalBlocker blocker(FTree);
     FTree->setUpdatesEnabled(false);
     FTree->clear();
     FItems.clear();
+    FItems.reserve(static_cast<qsizetype>(rows.size()));
     // Built apart from the tree and handed over in one step: the view then lays out and expands
     // once instead of once per item.
     std::vector<TTreeItem*> items(rows.size());
