@@ -79,6 +79,7 @@ void TMainForm::ImportSiteFile(const QString& file) {
         // name, removes it after the new file is written), so a failed save loses nothing.
         site->FileName = existing->FileName;
         site->LoadedName = existing->LoadedName;
+        ClearTree();  // a message about the save below lets the tree paint before it is rebuilt
         FWs->Root()->DeleteChild(existing);
         break;
       case TAnswer::No: {

@@ -26,9 +26,8 @@ TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
   // The tree and editor rows refer to elements: let go of them before the elements are freed.
   FCurrent = nullptr;
-  FItems.clear();
   ClearEditor();
-  FTree->clear();
+  ClearTree();
   FWs.reset();
   TypeLibrary().Clear();
 }
@@ -46,8 +45,7 @@ void TMainForm::LoadDataFolder(const QString& folder) {
   // The load frees the elements, and the progress window lets the tree paint meanwhile: let go of
   // the rows first.
   ShowNode(nullptr);
-  FItems.clear();
-  FTree->clear();
+  ClearTree();
   QStringList errors;
   try {
     TFolderLoadProgress progress(this);

@@ -96,6 +96,11 @@ bool TMainForm::TreeKeyDown(int key) {
   return false;
 }
 
+void TMainForm::ClearTree() {
+  FItems.clear();
+  FTree->clear();
+}
+
 void TMainForm::TreeSelectionChanged() {
   QTreeWidgetItem* item = FTree->currentItem();
   ShowNode(item ? static_cast<TTreeItem*>(item)->Node() : nullptr);

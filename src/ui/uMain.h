@@ -24,7 +24,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
-class TTreeItem;
 class QSpinBox;
 class QSplitter;
 class QTableWidget;
@@ -34,6 +33,7 @@ class QVBoxLayout;
 class QWidget;
 class TDialogs;
 class TPaintBox;
+class TTreeItem;
 struct TPlanView;
 struct TRectF;
 
@@ -67,6 +67,9 @@ class TMainForm : public QMainWindow {
 
   // ---- Tree, selection, title and status
   void RefreshTree(TDocNode* select);
+  // Removes every row. A row computes its text from its element when it is first painted, so
+  // the rows go before elements are freed where the tree is not rebuilt at once.
+  void ClearTree();
   static QString TreeText(const TDocNode* e);
   void SelectNode(TDocNode* e);
   void UpdateTreeText(TDocNode* e);

@@ -36,6 +36,10 @@ void TScriptedDialogs::ExpectAsk(TAnswer answer, const QString& textPart) {
 void TScriptedDialogs::ExpectMessage(const QString& textPart) {
   FQueue.push_back({TDialogKind::ShowMessage, textPart, TAnswer::Yes, {}});
 }
+void TScriptedDialogs::ExpectMessage(const QString& textPart, std::function<void()> whileShown) {
+  FQueue.push_back({TDialogKind::ShowMessage, textPart, TAnswer::Yes, {}});
+  FQueue.back().WhileShown = std::move(whileShown);
+}
 void TScriptedDialogs::ExpectFolder(const QString& chosen) {
   FQueue.push_back({TDialogKind::PickFolder, {}, TAnswer::Yes, chosen});
 }
@@ -109,7 +113,11 @@ TAnswer TScriptedDialogs::AskYesNoCancel(const QString& text, TAnswer defaultBut
   return e ? e->Answer : TAnswer::Cancel;
 }
 
-void TScriptedDialogs::ShowMessage(const QString& text) { Take({TDialogKind::ShowMessage, text}); }
+void TScriptedDialogs::ShowMessage(const QString& text) {
+  const TExpected* e = Take({TDialogKind::ShowMessage, text});
+  // A copy: what it runs may show further dialogs, which replace the taken expectation.
+  if (const std::function<void()> whileShown = e ? e->WhileShown : nullptr) whileShown();
+}
 
 bool TScriptedDialogs::InputQuery(const QString& caption, const QStringList& prompts, QStringList& values) {
   const TExpected* e = Take({TDialogKind::InputQuery, caption + ": " + prompts.join(", "), TAnswer::No, values});

@@ -37,6 +37,8 @@ class TScriptedDialogs : public TDialogs {
   void ExpectConfirm(bool yes, const QString& textPart = {});
   void ExpectAsk(TAnswer answer, const QString& textPart = {});
   void ExpectMessage(const QString& textPart = {});
+  // A message during which `whileShown` runs, as the window may paint while a message is open.
+  void ExpectMessage(const QString& textPart, std::function<void()> whileShown);
   void ExpectFolder(const QString& chosen);
   // A file-open dialog whose title contains `titlePart`, answered with `chosen` (empty: cancelled).
   void ExpectOpenFile(const QString& chosen, const QString& titlePart = {});
@@ -84,6 +86,7 @@ class TScriptedDialogs : public TDialogs {
     QString Result;  // chosen file or folder, PDF file of the print dialog
     QStringList Values{};  // input query answers
     TModalStep Step{};     // modal windows
+    std::function<void()> WhileShown{};  // messages
   };
   // Records the call and takes the matching expectation off the queue; nullptr when none fits.
   const TExpected* Take(const TDialogCall& call);

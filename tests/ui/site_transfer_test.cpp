@@ -1,5 +1,6 @@
 // Export of a site to a file of the user's choice and import of such a file into the data folder.
 #include "TestFiles.h"
+#include "TTreeItem.h"
 #include "TestModel.h"
 #include "UiFixture.h"
 
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <set>
 
@@ -22,6 +24,16 @@ std::set<QString> IdsBelow(TDocNode* n) {
   std::set<QString> ids;
   ForEachNode<TDocNode>(*n, [&](TDocNode& e) { ids.insert(e.Id); });
   return ids;
+}
+
+// How many rows of the tree belong to elements that no longer exist. A row computes its text from
+// its element when it is first painted, so it must not outlive it.
+int RowsOfFreedElements(TMainForm& window, QTreeWidget& tree) {
+  std::set<const TDocNode*> live;
+  ForEachNode<const TDocNode>(*window.Workspace().Root(), [&](const TDocNode& e) { live.insert(&e); });
+  int freed = 0;
+  for (QTreeWidgetItemIterator it(&tree); *it; ++it) freed += live.count(static_cast<TTreeItem*>(*it)->Node()) == 0;
+  return freed;
 }
 
 // The site document of a site file as python reads it: site name and every node name, one a line.
@@ -259,7 +271,9 @@ TEST_F(SiteTransferTest, FailedSaveAfterReplaceKeepsTheOldFileAndTheSiteUnsaved)
 
   ExpectImportOf(ExportFile());
   Dialogs.ExpectAsk(TAnswer::Yes, ReplaceQuestion);
-  Dialogs.ExpectMessage(QStringLiteral("Der Standort wurde übernommen, konnte aber nicht gespeichert werden: "));
+  Dialogs.ExpectMessage(QStringLiteral("Der Standort wurde übernommen, konnte aber nicht gespeichert werden: "), [&] {
+    EXPECT_EQ(RowsOfFreedElements(*Window, *Control<QTreeWidget>("Tree")), 0);
+  });
   Window->ImportSite();
   ASSERT_EQ(Window->Workspace().Sites().size(), 1u);
   EXPECT_TRUE(Site()->Modified);
