@@ -1,6 +1,7 @@
 // Start-up with a large data folder: 100 site files of 20 racks, 400 devices and 9,600 ports
 // each, about 5 MB of site JSON per file. Loading the folder is set beside merely inflating every
-// site.json, the least any load has to do; its peak memory is measured against the JSON bytes.
+// site.json, the least any load has to do; its peak memory is measured against the JSON bytes, and
+// the cost of the fresh memory its model needs is measured on its own.
 #include "SyntheticData.h"
 #include "Zip.h"
 #include "uWorkspace.h"
@@ -10,14 +11,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -93,6 +100,9 @@ void BM_InflateSiteJson(benchmark::State& state) {
 }
 BENCHMARK(BM_InflateSiteJson)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// What the last BM_LoadFolder kept for its model.
+qint64 LastModelBytes = 0;
+
 void BM_LoadFolder(benchmark::State& state) {
   const QString folder = LargeFolder();
   qint64 jsonBytes = 0;
@@ -136,9 +146,36 @@ void BM_LoadFolder(benchmark::State& state) {
   state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
   state.counters["peak_per_json"] = static_cast<double>(peak) / static_cast<double>(jsonBytes);
   state.counters["model_MB"] = static_cast<double>(kept) / 1e6;
+  LastModelBytes = kept;
   state.counters["model_B_per_port"] = ports ? static_cast<double>(kept) / static_cast<double>(ports) : 0;
 }
 BENCHMARK(BM_LoadFolder)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The least a load pays for the memory of the model, on any allocator: taking as many bytes as
+// BM_LoadFolder kept (400 MB when it did not run) fresh from the system and touching each page
+// once, spread over the threads the load reads with. Inflating reuses its buffers and pays none
+// of this, so it bounds how close to inflating a load can come on this machine.
+void BM_FreshPagesOfTheModel(benchmark::State& state) {
+  const std::size_t bytes = LastModelBytes > 0 ? static_cast<std::size_t>(LastModelBytes) : std::size_t{400} << 20;
+  const int threads = std::max(QThread::idealThreadCount(), 1);
+  const std::size_t share = bytes / static_cast<std::size_t>(threads);
+  const long page = sysconf(_SC_PAGESIZE);
+  for (auto _ : state) {
+    std::vector<std::thread> touching;
+    for (int t = 0; t < threads; ++t)
+      touching.emplace_back([&] {
+        void* block = mmap(nullptr, share, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED) return;
+        auto* bytesOf = static_cast<volatile char*>(block);
+        for (std::size_t i = 0; i < share; i += static_cast<std::size_t>(page)) bytesOf[i] = 1;
+        munmap(block, share);
+      });
+    for (std::thread& t : touching) t.join();
+  }
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["threads"] = threads;
+}
+BENCHMARK(BM_FreshPagesOfTheModel)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // One deflated entry of 20 MB: TZipReader::Read against inflating into a buffer of the final size.
 QString LargeEntryArchive() {
