@@ -70,7 +70,6 @@ void BM_PaintPlanWith2000OutletsDirect(benchmark::State& state) {
 void BM_RepaintDraggedMarker(benchmark::State& state) {
   PaintPlan(state, 1000, 667, 2000, {QRectF(400, 300, 120, 40), true});
 }
-// Qt's raster engine hands large fills to worker threads: CPU time counts the whole process.
 // What every paint and every hover spends finding the outlets of a floor in a large site: it walks
 // all 96,000 ports of 2,000 devices to collect the 4,800 placed on this floor.
 void BM_PortsOnFloorOfLargeSite(benchmark::State& state) {
@@ -80,6 +79,7 @@ void BM_PortsOnFloorOfLargeSite(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PortsOnFloor(floor));
 }
 
+// Qt's raster engine hands large fills to worker threads: CPU time counts the whole process.
 BENCHMARK(BM_PaintSmallPlan)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PaintLargePlan)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PaintPlanWith2000Outlets)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -44,24 +44,15 @@ QPointF OutletCentre(const TRectF& r, const TPort& port) {
   return {r.Left + double(port.PlanX) * r.Width(), r.Top + double(port.PlanY) * r.Height()};
 }
 
-void DrawOutletMarker(QPainter& canvas, const QPointF& centre, float radius, TArgb color, const QString& label,
-                      float fontSize, bool highlight) {
-  DrawMarkerDisc(canvas, centre, radius, color, highlight);
-  if (label.isEmpty() || !(fontSize >= 1)) return;
-  const float x = static_cast<float>(centre.x()), y = static_cast<float>(centre.y());
-  DrawMarkerLabel(canvas, LabelLeft(x, radius), LabelTop(y, fontSize), label, fontSize,
-                  TextWidth(canvas, label, fontSize, true));
-}
-
 TRectF OutletMarkerRect(const QPointF& centre, float radius, float labelWidth, float fontSize, bool highlight) {
   const float x = static_cast<float>(centre.x()), y = static_cast<float>(centre.y()), r = radius;
-  const float reach = (highlight ? 1.9f * r : r + std::max(0.3f, r * 0.1f) / 2) + 1;
+  const float reach = MarkerDiscReach(r, highlight) + 1;
   TRectF area{x - reach, y - reach, x + reach, y + reach};
   if (labelWidth > 0 && fontSize >= 1) {
     // The frame's pen straddles the box edge; glyphs may reach a little beyond the box.
-    const float f = fontSize, pen = std::max(0.3f, f * 0.05f) / 2 + 1;
+    const float f = fontSize, pen = LabelFramePen(f) / 2 + 1;
     area.Right = std::max(area.Right, LabelLeft(x, r) + labelWidth + f * 0.6f + pen);
-    area.Top = std::min(area.Top, LabelTop(y, f) - f * 0.5f);
+    area.Top = std::min(area.Top, LabelTop(y, f) - LabelGlyphRoom(f));
     area.Bottom = std::max(area.Bottom, LabelTop(y, f) + f * 2);
   }
   return area;
@@ -93,13 +84,8 @@ void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPor
     const TArgb color = OutletColor(*ref.Port);
     const float left = LabelLeft(static_cast<float>(centre.x()), radius);
     const float top = LabelTop(static_cast<float>(centre.y()), fontSize);
-    if (sprites.Usable()) {
-      sprites.Disc(centre, radius, color, highlight);
-      if (!label.isEmpty()) sprites.Label(left, top, label, fontSize, width);
-    } else {
-      DrawMarkerDisc(canvas, centre, radius, color, highlight);
-      if (!label.isEmpty()) DrawMarkerLabel(canvas, left, top, label, fontSize, width);
-    }
+    sprites.Disc(centre, radius, color, highlight);
+    if (!label.isEmpty()) sprites.Label(left, top, label, fontSize, width);
   }
 }
 

@@ -1,10 +1,10 @@
 #include "MarkerSprites.h"
 
 #include "LruCache.h"
+#include "PixelCopy.h"
 
 #include <QHash>
 #include <QImage>
-#include <QPaintEngine>
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +82,7 @@ QImage TransparentImage(int w, int h) {
 }
 
 TSprite RenderDisc(const TDiscKey& k) {
-  const float reach = k.Highlight ? 1.9f * k.Radius : k.Radius + std::max(0.3f, k.Radius * 0.1f) / 2;
+  const float reach = MarkerDiscReach(k.Radius, k.Highlight);
   const int c = static_cast<int>(std::ceil(reach * k.Scale)) + 2;
   if (2 * c + 1 > MaxSpriteSide) return {};
   QImage image = TransparentImage(2 * c + 1, 2 * c + 1);
@@ -97,8 +97,8 @@ TSprite RenderDisc(const TDiscKey& k) {
 
 // Room around a label box in device pixels: the frame's pen, and glyphs reaching beyond the box.
 QPoint LabelMargin(const TLabelKey& k) {
-  return {static_cast<int>(std::ceil(std::max(0.3f, k.Size * 0.05f) * k.Scale / 2)) + 2,
-          static_cast<int>(std::ceil(k.Size * 0.5f * k.Scale)) + 2};
+  return {static_cast<int>(std::ceil(LabelFramePen(k.Size) * k.Scale / 2)) + 2,
+          static_cast<int>(std::ceil(LabelGlyphRoom(k.Size) * k.Scale)) + 2};
 }
 
 // The label drawn with the canvas's own coordinates, through `toSprite` (the canvas's transform
@@ -134,10 +134,6 @@ TLruCache<TWidthKey, float>& Widths() {
   return cache;
 }
 
-int LogicalDpi(const QPaintDevice* device) {
-  return device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
-}
-
 }  // namespace
 
 void DrawMarkerDisc(QPainter& canvas, const QPointF& centre, float radius, TArgb color, bool highlight) {
@@ -146,45 +142,35 @@ void DrawMarkerDisc(QPainter& canvas, const QPointF& centre, float radius, TArgb
   const TRectF circle{x - r, y - r, x + r, y + r};
   FillOval(canvas, circle, color);
   FrameOval(canvas, circle.Inflated(-r * 0.12f), 0xFFFFFFFF, std::max(0.5f, r * 0.25f));
-  FrameOval(canvas, circle, 0xFF202020, std::max(0.3f, r * 0.1f));
+  FrameOval(canvas, circle, 0xFF202020, MarkerRimPen(r));
 }
 
 void DrawMarkerLabel(QPainter& canvas, float left, float top, const QString& label, float fontSize, float width) {
   const float f = fontSize;
   const TRectF box{left, top, left + width + f * 0.6f, top + f * 1.5f};
   FillBox(canvas, box, 0xE6FFFFFF, f * 0.2f);
-  FrameBox(canvas, box, 0xFF808080, std::max(0.3f, f * 0.05f), f * 0.2f);
+  FrameBox(canvas, box, 0xFF808080, LabelFramePen(f), f * 0.2f);
   TextInRect(canvas, box, label, f, 0xFF000000, taCenter, taCenter, true, false);
 }
 
 float OutletLabelWidth(const QPaintDevice* device, const QString& label, float fontSize) {
   return Widths().Get(
-      {label, fontSize, LogicalDpi(device), device ? device->devType() : 0},
+      {label, fontSize, CanvasDpi(device), device ? device->devType() : 0},
       [&] { return TextWidth(device, label, fontSize, true); }, [](float) { return qsizetype(1); });
 }
 
 TMarkerSprites::TMarkerSprites(QPainter& canvas, bool wanted) : FCanvas(canvas) {
-  const QPaintEngine* engine = canvas.paintEngine();
-  const QPaintDevice* device = canvas.device();
   FToDevice = canvas.deviceTransform();
-  if (!wanted || !engine || engine->type() != QPaintEngine::Raster || !device ||
-      FToDevice.type() > QTransform::TxScale || FToDevice.m11() != FToDevice.m22() || !(FToDevice.m11() > 0) ||
+  if (!wanted || !IsPixelCanvas(canvas) || FToDevice.m11() != FToDevice.m22() || !(FToDevice.m11() > 0) ||
       canvas.compositionMode() != QPainter::CompositionMode_SourceOver)
     return;
-  FScale = static_cast<float>(FToDevice.m11());
-  FDpi = LogicalDpi(device);
   FWorld = canvas.worldTransform();
-  canvas.save();
-  // Undo the device's pixel ratio, so that drawImage copies the sprites pixel for pixel.
-  const qreal ratio = device->devicePixelRatio();
-  FBlitWorld = QTransform::fromScale(1 / ratio, 1 / ratio);
-  canvas.setWorldTransform(FBlitWorld);
-  const QTransform blit = canvas.deviceTransform();
-  if (blit.type() > QTransform::TxTranslate) {
-    canvas.restore();
-    return;
-  }
-  FFromDevice = blit.inverted();
+  const std::optional<QTransform> fromDevice = BeginPixelCopy(canvas);
+  if (!fromDevice) return;
+  FFromDevice = *fromDevice;
+  FBlitWorld = canvas.worldTransform();
+  FScale = static_cast<float>(FToDevice.m11());
+  FDpi = CanvasDpi(canvas.device());
   canvas.setOpacity(1);
   FUsable = true;
 }
@@ -194,6 +180,10 @@ TMarkerSprites::~TMarkerSprites() {
 }
 
 void TMarkerSprites::Disc(const QPointF& centre, float radius, TArgb color, bool highlight) {
+  if (!FUsable) {
+    DrawMarkerDisc(FCanvas, centre, radius, color, highlight);
+    return;
+  }
   const QPointF at = FToDevice.map(centre);
   const TSplit x = SplitPixel(at.x(), DiscPhases), y = SplitPixel(at.y(), DiscPhases);
   const QPoint pixel(x.Pixel, y.Pixel);
@@ -203,12 +193,14 @@ void TMarkerSprites::Disc(const QPointF& centre, float radius, TArgb color, bool
     FCanvas.drawImage(FFromDevice.map(pixel + sprite.Offset), sprite.Image);
     return;
   }
-  FCanvas.setWorldTransform(FWorld);
-  DrawMarkerDisc(FCanvas, centre, radius, color, highlight);
-  FCanvas.setWorldTransform(FBlitWorld);
+  DrawDirectly([&] { DrawMarkerDisc(FCanvas, centre, radius, color, highlight); });
 }
 
 void TMarkerSprites::Label(float left, float top, const QString& label, float fontSize, float width) {
+  if (!FUsable) {
+    DrawMarkerLabel(FCanvas, left, top, label, fontSize, width);
+    return;
+  }
   const QPointF at = FToDevice.map(QPointF(left, top));
   const TSplit x = SplitPixel(at.x(), LabelPhases), y = SplitPixel(at.y(), LabelPhases);
   const QPoint pixel(x.Pixel, y.Pixel);
@@ -225,7 +217,5 @@ void TMarkerSprites::Label(float left, float top, const QString& label, float fo
     FCanvas.drawImage(FFromDevice.map(pixel + sprite.Offset), sprite.Image);
     return;
   }
-  FCanvas.setWorldTransform(FWorld);
-  DrawMarkerLabel(FCanvas, left, top, label, fontSize, width);
-  FCanvas.setWorldTransform(FBlitWorld);
+  DrawDirectly([&] { DrawMarkerLabel(FCanvas, left, top, label, fontSize, width); });
 }

@@ -9,6 +9,18 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+
+// Pens and reaches of the shapes below, in canvas units, shared with what measures them.
+inline float MarkerRimPen(float radius) { return std::max(0.3f, radius * 0.1f); }
+// How far a marker's shapes reach from its centre: the halo, or the disc with half its rim.
+inline float MarkerDiscReach(float radius, bool highlight) {
+  return highlight ? 1.9f * radius : radius + MarkerRimPen(radius) / 2;
+}
+inline float LabelFramePen(float fontSize) { return std::max(0.3f, fontSize * 0.05f); }
+// How far glyphs may reach beyond the label box.
+inline float LabelGlyphRoom(float fontSize) { return fontSize * 0.5f; }
+
 // The shapes of a marker without its label: halo when highlighted, disc, white ring, dark rim.
 // Centre in canvas units.
 void DrawMarkerDisc(QPainter& canvas, const QPointF& centre, float radius, TArgb color, bool highlight);
@@ -27,12 +39,20 @@ class TMarkerSprites {
   TMarkerSprites(const TMarkerSprites&) = delete;
   TMarkerSprites& operator=(const TMarkerSprites&) = delete;
 
-  bool Usable() const { return FUsable; }
-  // As DrawMarkerDisc and DrawMarkerLabel, in the canvas units of the transform at construction.
+  // As DrawMarkerDisc and DrawMarkerLabel, in the canvas units of the transform at construction;
+  // they draw the shapes directly where no image can be used.
   void Disc(const QPointF& centre, float radius, TArgb color, bool highlight);
   void Label(float left, float top, const QString& label, float fontSize, float width);
 
  private:
+  // Draws in the canvas's own coordinates, for an image too large to keep.
+  template <typename Draw>
+  void DrawDirectly(Draw draw) {
+    FCanvas.setWorldTransform(FWorld);
+    draw();
+    FCanvas.setWorldTransform(FBlitWorld);
+  }
+
   QPainter& FCanvas;
   bool FUsable = false;
   QTransform FWorld;       // the canvas's own world transform, for what is drawn directly

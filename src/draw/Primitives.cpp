@@ -2,6 +2,7 @@
 #include "uDraw.h"
 
 #include "LruCache.h"
+#include "PixelCopy.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -42,6 +43,10 @@ void SolidPen(QPainter& canvas, TArgb color, float thickness, Qt::PenCapStyle ca
 
 }  // namespace
 
+int CanvasDpi(const QPaintDevice* device) {
+  return device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+}
+
 // Font sizes are canvas units; QFont wants points of the device the painter draws on.
 QFont CanvasFont(const QPainter& canvas, float size, bool bold) { return CanvasFont(canvas.device(), size, bold); }
 
@@ -49,8 +54,7 @@ QFont CanvasFont(const QPaintDevice* device, float size, bool bold) {
   QFont font(QStringLiteral("Segoe UI"));
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);  // same shapes on screen, bitmap and paper
-  const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
-  font.setPointSizeF(std::max(double(size), 0.01) * 72.0 / dpi);
+  font.setPointSizeF(std::max(double(size), 0.01) * 72.0 / CanvasDpi(device));
   return font;
 }
 
@@ -158,12 +162,9 @@ TLruCache<TScaledKey, QImage>& ScaledCopies() {
 // Draws the picture into r from a kept copy of its size on the device, pixel for pixel; false
 // when the canvas is no raster canvas, is rotated or sheared, or the copy would not pay.
 bool DrawScaledCopy(QPainter& canvas, const QRectF& r, const QImage& image) {
-  const QPaintEngine* engine = canvas.paintEngine();
+  if (!IsPixelCanvas(canvas)) return false;
   const QPaintDevice* device = canvas.device();
-  const QTransform toDevice = canvas.deviceTransform();
-  if (!engine || engine->type() != QPaintEngine::Raster || !device || toDevice.type() > QTransform::TxScale)
-    return false;
-  const QRectF onDevice = toDevice.mapRect(r);
+  const QRectF onDevice = canvas.deviceTransform().mapRect(r);
   const QSize size(static_cast<int>(std::lround(onDevice.width())), static_cast<int>(std::lround(onDevice.height())));
   const qreal ratio = device->devicePixelRatio();
   const double deviceArea = double(device->width()) * device->height() * ratio * ratio;
@@ -171,18 +172,13 @@ bool DrawScaledCopy(QPainter& canvas, const QRectF& r, const QImage& image) {
   if (size.isEmpty() || size == image.size() || copyArea > MaxCopyPerDeviceArea * deviceArea ||
       copyArea * 4 > ScaledCopyBytes / 2)
     return false;
-  canvas.save();
-  canvas.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));  // one unit, one device pixel
-  const QTransform blit = canvas.deviceTransform();
-  if (blit.type() > QTransform::TxTranslate) {
-    canvas.restore();
-    return false;
-  }
+  const std::optional<QTransform> fromDevice = BeginPixelCopy(canvas);
+  if (!fromDevice) return false;
   const QImage copy = ScaledCopies().Get(
       {image.cacheKey(), size.width(), size.height()},
       [&] { return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); },
       [](const QImage& i) { return i.sizeInBytes(); });
-  canvas.drawImage(QRectF(blit.inverted().map(onDevice.topLeft()), QSizeF(size)), copy);
+  canvas.drawImage(QRectF(fromDevice->map(onDevice.topLeft()), QSizeF(size)), copy);
   canvas.restore();
   return true;
 }

@@ -42,6 +42,8 @@ enum TTextAlign : std::uint8_t { taCenter, taLeading, taTrailing };
 void InstallFontSubstitutes();
 
 // "Segoe UI" of a size in canvas units of the painter's device.
+// The device's logical resolution, 96 when it has none: font sizes are converted with it.
+int CanvasDpi(const QPaintDevice* device);
 QFont CanvasFont(const QPainter& canvas, float size, bool bold);
 QFont CanvasFont(const QPaintDevice* device, float size, bool bold);
 float TextWidth(const QPainter& canvas, const QString& text, float size, bool bold);
@@ -147,8 +149,6 @@ int RackHEAt(const TRectF& r, const TRack& rack, const QPointF& pt);
 
 TArgb OutletColor(const TPort& port);
 QPointF OutletCentre(const TRectF& imageRect, const TPort& port);
-void DrawOutletMarker(QPainter& canvas, const QPointF& centre, float radius, TArgb color, const QString& label,
-                      float fontSize, bool highlight);
 // Width in canvas units of an outlet's label text on the device, fontSize in canvas units; kept
 // per text, size and resolution, as a plan measures the same labels on every repaint.
 float OutletLabelWidth(const QPaintDevice* device, const QString& label, float fontSize);

@@ -14,6 +14,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -85,10 +86,7 @@ class TEncodingQueue {
   // A bitmap to draw the next page into, then handed to Encode.
   QImage& NextBitmap() {
     TJob& job = FJobs.emplace_back();  // a deque keeps the other jobs' bitmaps in place
-    if (!FSpare.empty()) {
-      job.Bitmap = std::move(FSpare.back());
-      FSpare.pop_back();
-    }
+    job.Bitmap = std::exchange(FSpare, QImage());
     return job.Bitmap;
   }
   void Encode() {
@@ -97,7 +95,7 @@ class TEncodingQueue {
   }
   TEncoded TakeOldest() {
     TEncoded png = FJobs.front().Png.result();
-    FSpare.push_back(std::move(FJobs.front().Bitmap));
+    FSpare = std::move(FJobs.front().Bitmap);
     FJobs.pop_front();
     return png;
   }
@@ -108,7 +106,7 @@ class TEncodingQueue {
     QFuture<TEncoded> Png;
   };
   std::deque<TJob> FJobs;
-  std::vector<QImage> FSpare;
+  QImage FSpare;  // one is enough: each page taken makes room for the next
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The page encoder against independent decoders: Qt's reader and python's zlib must give back
 // every pixel, whatever the image format handed in.
+#include "CaseName.h"
 #include "PngEncode.h"
 #include "TestFiles.h"
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, PngEncodeFormats,
                          testing::Values(TEncodeCase{"Rgb32", QImage::Format_RGB32},
                                          TEncodeCase{"Argb32", QImage::Format_ARGB32_Premultiplied},
                                          TEncodeCase{"Rgb888", QImage::Format_RGB888}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(PngEncode, PythonReadsTheRowsBack) {
   const QImage image = Drawing(QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 // one after the other in the order of their names, and the caller hears of the progress.
 #include "TestFiles.h"
 #include "TestModel.h"
+#include "WorkspaceFixture.h"
 #include "uTypesFile.h"
 #include "uWorkspace.h"
 
@@ -34,15 +35,7 @@ struct TParallelSite {
   bool Plan = false;
 };
 
-struct ParallelLoadTest : ::testing::Test {
-  QTemporaryDir dir;
-  TWorkspace ws;
-  QStringList errors;
-
-  void SetUp() override { TypeLibrary().Clear(); }
-  void TearDown() override { TypeLibrary().Clear(); }
-  QString Path(const QString& name) const { return dir.filePath(name); }
-
+struct ParallelLoadTest : WorkspaceFixture {
   // Writes the site with its type through a library of the moment, which is left empty.
   void Write(const TParallelSite& s, const QString& path) {
     TypeLibrary().Clear();

@@ -1,6 +1,7 @@
 // The workspace over a real data folder: loading, file names on save, deletion with backup.
 #include "TestFiles.h"
 #include "TestModel.h"
+#include "WorkspaceFixture.h"
 #include "uTypesFile.h"
 #include "uWorkspace.h"
 
@@ -13,15 +14,7 @@
 
 namespace {
 
-struct WorkspaceTest : ::testing::Test {
-  QTemporaryDir dir;
-  TWorkspace ws;
-  QStringList errors;
-
-  void SetUp() override { TypeLibrary().Clear(); }
-  void TearDown() override { TypeLibrary().Clear(); }
-  QString Path(const QString& name) const { return dir.filePath(name); }
-
+struct WorkspaceTest : WorkspaceFixture {
   // Writes a site file with the given name into the folder and returns the site's id.
   QString WriteSite(const QString& file, const QString& name, const QString& typeId = {}) {
     TSite site;

@@ -1,0 +1,14 @@
+#pragma once
+// Copying images that were rendered for the device onto a raster canvas pixel for pixel.
+
+#include <QPainter>
+#include <QTransform>
+
+#include <optional>
+
+// A raster canvas whose transform at most scales and translates.
+bool IsPixelCanvas(const QPainter& canvas);
+// Saves the canvas's state and makes one unit one device pixel; returns the map from device pixels
+// to the coordinates drawImage then takes. The caller restores the state after a value; nullopt,
+// with the state as before, when the device's pixel ratio would leave more than a translation.
+std::optional<QTransform> BeginPixelCopy(QPainter& canvas);
