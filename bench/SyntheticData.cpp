@@ -22,7 +22,11 @@ std::unique_ptr<TSite> BuildLargeSite(const TSiteSize& size) {
           panel->SetPortCount(size.PortsPerPanel);
           for (const auto& port : panel->Ports()) {
             port->Caption = QStringLiteral("D%1.%2").arg(f).arg(port->Number);
-            port->Target = QStringLiteral("Büro %1.%2 Dose %3").arg(f).arg(r).arg(port->Number);
+            // A documented installation numbers its rooms on: one per device.
+            port->Target = QStringLiteral("Büro %1.%2 Dose %3")
+                               .arg(f)
+                               .arg(size.Documented ? r * size.PanelsPerRack + p : r)
+                               .arg(port->Number);
             port->CableType = "Cat6A";
             port->Color = "Blau";
             if (!size.Documented || p % 4 == 0) {
@@ -31,7 +35,6 @@ std::unique_ptr<TSite> BuildLargeSite(const TSiteSize& size) {
               port->PlanY = 0.25f;
             }
             if (!size.Documented) continue;
-            port->Target = QStringLiteral("Büro %1.%2 Dose %3").arg(f).arg(r * 20 + p).arg(port->Number);
             port->Remote = QStringLiteral("SW-%1-%2 Gi%3/0/%4").arg(f).arg(r + 1).arg(p + 1).arg(port->Number);
             port->VLAN = QString::number(100 + (p * 7 + port->Number) % 40);
             if (port->Number % 6 == 0)

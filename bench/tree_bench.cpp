@@ -57,7 +57,7 @@ void CollectTexts(const TDocNode* e, TMainForm& window, QStringList& texts) {
   for (const TNodePtr& child : e->Children()) CollectTexts(child.get(), window, texts);
 }
 
-// The part of a refresh that computes the items' texts.
+// What computing every row's text would cost; a refresh computes only those of the rows it paints.
 void BM_TreeTexts(benchmark::State& state) {
   TMainForm& window = *LargeWindow().Window;
   for (auto _ : state) {

@@ -93,6 +93,10 @@ TPortRef OutletAt(const TRectF& r, TFloor& floor, const QPointF& pt, float radiu
   return Nearest(PortsOnFloor(&floor), r, pt, radius);
 }
 
+TPortRef OutletAt(const TRectF& r, const TPortRefs& outlets, const QPointF& pt, float radius) {
+  return Nearest(outlets, r, pt, radius);
+}
+
 TConstPortRef OutletAt(const TRectF& r, const TFloor& floor, const QPointF& pt, float radius) {
   return Nearest(PortsOnFloor(&floor), r, pt, radius);
 }

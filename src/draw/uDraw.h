@@ -167,6 +167,8 @@ void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPor
 // The outlet on the floor nearest to pt within radius + 4, the later one on a tie; none when empty.
 TPortRef OutletAt(const TRectF& r, TFloor& floor, const QPointF& pt, float radius);
 TConstPortRef OutletAt(const TRectF& r, const TFloor& floor, const QPointF& pt, float radius);
+// The same among outlets already collected with PortsOnFloor.
+TPortRef OutletAt(const TRectF& r, const TPortRefs& outlets, const QPointF& pt, float radius);
 
 // The plan editor's view: Zoom in box units per image pixel, PanX/PanY the image's top-left corner
 // in box units (origin at the box's top left).

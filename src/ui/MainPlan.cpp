@@ -71,7 +71,7 @@ void TMainForm::PlanBoxPaint(QPainter& canvas) {
     // use the outlets found at the press rather than walking the site on every step.
     TPlanPaintOptions options;
     options.Exposed = FPlanBox->Exposed().boundingRect();
-    if (FDragPort) options.Outlets = &FDragOutlets;
+    if (FDrag.Port) options.Outlets = &FDragOutlets;
     DrawPlan(canvas, r, *FPlanFloor, FPlanSel, MarkerRadius, LabelSize, true, options);
   } else {
     const TRectF box{0, 0, static_cast<float>(FPlanBox->width()), static_cast<float>(FPlanBox->height())};
@@ -99,7 +99,8 @@ void TMainForm::PlanMouseDown(Qt::MouseButton button, bool doubleClick, const QP
   FMousePt = pt;
   if (!FPlanFloor || !PlanImage(*FPlanFloor)) return;
   const TRectF r = PlanImageRect();
-  const TPortRef hit = OutletAt(r, *FPlanFloor, pt, MarkerRadius);
+  const TPortRefs outlets = PortsOnFloor(FPlanFloor);
+  const TPortRef hit = OutletAt(r, outlets, pt, MarkerRadius);
   if (button != Qt::LeftButton) {
     StartPlanPan(pt);
     return;
@@ -109,9 +110,8 @@ void TMainForm::PlanMouseDown(Qt::MouseButton button, bool doubleClick, const QP
     if (doubleClick) {
       OpenOutletPanel(hit);
     } else {
-      FDragPort = hit.Port;
-      FDragPanel = hit.Panel;
-      FDragOutlets = PortsOnFloor(static_cast<const TFloor*>(FPlanFloor));
+      FDrag = hit;
+      FDragOutlets.assign(outlets.begin(), outlets.end());
       FDragMoved = false;
       FDragFrom = {hit.Port->PlanX, hit.Port->PlanY};
     }
@@ -140,15 +140,11 @@ void TMainForm::OpenOutletPanel(const TPortRef& outlet) {
 
 void TMainForm::PlanMouseMove(const QPointF& pt) {
   FMousePt = pt;
-  if (FDragPort) {
+  if (FDrag.Port) {
     const TRectF r = PlanImageRect();
     if (r.Width() <= 0) return;
-    const QPointF f = PlanFraction(r, pt);  // beyond the image the marker stays on its edge
-    UpdateMarkerArea(FDragPanel, FDragPort);
-    FDragPort->PlanX = static_cast<float>(f.x());
-    FDragPort->PlanY = static_cast<float>(f.y());
+    MoveDragged(PlanFraction(r, pt));  // beyond the image the marker stays on its edge
     FDragMoved = true;
-    UpdateMarkerArea(FDragPanel, FDragPort);
   } else if (FPanning) {
     FPanX += static_cast<float>(pt.x() - FLastPt.x());
     FPanY += static_cast<float>(pt.y() - FLastPt.y());
@@ -162,32 +158,39 @@ void TMainForm::PlanMouseMove(const QPointF& pt) {
 }
 
 // Schedules a repaint of just the box area the outlet's marker, halo and label cover now.
-void TMainForm::UpdateMarkerArea(const TPatchPanel* panel, const TPort* port) {
-  const QString label = OutletCaption({panel, port});
-  const TRectF area = OutletMarkerRect(OutletCentre(PlanImageRect(), *port), MarkerRadius,
-                                       OutletLabelWidth(FPlanBox, label, LabelSize), LabelSize, port == FPlanSel);
+void TMainForm::UpdateMarkerArea(const TConstPortRef& outlet) {
+  const QString label = OutletCaption(outlet);
+  const TRectF area =
+      OutletMarkerRect(OutletCentre(PlanImageRect(), *outlet.Port), MarkerRadius,
+                       OutletLabelWidth(FPlanBox, label, LabelSize), LabelSize, outlet.Port == FPlanSel);
   FPlanBox->update(area.ToQRectF().toAlignedRect());
 }
 
-void TMainForm::PlanMouseUp() {
-  if (FDragPort && FDragMoved) NodeChanged(FPlanFloor);  // one change per drag, at its end
-  FDragPort = nullptr;
-  FDragPanel = nullptr;
+// Moves the dragged marker to the fractions of the plan, repainting its old and its new place.
+void TMainForm::MoveDragged(const QPointF& fraction) {
+  UpdateMarkerArea(FDrag);
+  FDrag.Port->PlanX = static_cast<float>(fraction.x());
+  FDrag.Port->PlanY = static_cast<float>(fraction.y());
+  UpdateMarkerArea(FDrag);
+}
+
+void TMainForm::EndDrag() {
+  FDrag = {};
   FDragOutlets.clear();
+  FDragMoved = false;
+}
+
+void TMainForm::PlanMouseUp() {
+  if (FDrag.Port && FDragMoved) NodeChanged(FPlanFloor);  // one change per drag, at its end
+  EndDrag();
   FPanning = false;
   FPlanBox->setCursor(Qt::ArrowCursor);
 }
 
 bool TMainForm::PlanKeyDown(int key) {
-  if (key != Qt::Key_Escape || !FDragPort) return false;
-  UpdateMarkerArea(FDragPanel, FDragPort);
-  FDragPort->PlanX = static_cast<float>(FDragFrom.x());
-  FDragPort->PlanY = static_cast<float>(FDragFrom.y());
-  UpdateMarkerArea(FDragPanel, FDragPort);
-  FDragPort = nullptr;
-  FDragPanel = nullptr;
-  FDragOutlets.clear();
-  FDragMoved = false;
+  if (key != Qt::Key_Escape || !FDrag.Port) return false;
+  MoveDragged(FDragFrom);
+  EndDrag();
   return true;
 }
 

@@ -33,46 +33,29 @@ TTreeItem* TMainForm::ItemOf(const TDocNode* e) const {
   return FItems.value(e, nullptr);
 }
 
-namespace {
-struct TTreeRow {
-  TDocNode* Node;
-  qsizetype Parent;  // index of the parent's row, -1 for a site
-};
-
-// Every element in the order the tree shows it: a rack's devices by height unit.
-void CollectRows(TDocNode* e, qsizetype parent, std::vector<TTreeRow>& rows) {
-  const qsizetype self = static_cast<qsizetype>(rows.size());
-  rows.push_back({e, parent});
+TTreeItem* TMainForm::AddTreeItems(TDocNode* e, TTreeItem* parent) {
+  auto* item = new TTreeItem(e);
+  if (parent) parent->addChild(item);
+  FItems.insert(e, item);
   if (e->NodeType() == ntRack) {
-    for (TPatchPanel* panel : static_cast<TRack*>(e)->SortedPanels()) CollectRows(panel, self, rows);
+    for (TPatchPanel* panel : static_cast<TRack*>(e)->SortedPanels()) AddTreeItems(panel, item);
   } else {
-    for (const TNodePtr& child : e->Children()) CollectRows(child.get(), self, rows);
+    for (const TNodePtr& child : e->Children()) AddTreeItems(child.get(), item);
   }
+  return item;
 }
-}  // namespace
 
 void TMainForm::RefreshTree(TDocNode* select) {
-  std::vector<TTreeRow> rows;
-  rows.reserve(static_cast<std::size_t>(FItems.size()));  // mostly about as many as before
-  for (const TNodePtr& site : FWs->Root()->Children()) CollectRows(site.get(), -1, rows);
   {
-    const QSignalBlocker blocker(FTree);
     FTree->setUpdatesEnabled(false);
-    FTree->clear();
-    FItems.clear();
-    FItems.reserve(static_cast<qsizetype>(rows.size()));
+    const qsizetype rows = FItems.size();  // mostly about as many as before
+    ClearTree();
+    FItems.reserve(rows);
     // Built apart from the tree and handed over in one step: the view then lays out and expands
     // once instead of once per item.
-    std::vector<TTreeItem*> items(rows.size());
     QList<QTreeWidgetItem*> sites;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      items[i] = new TTreeItem(rows[i].Node, &TreeText);
-      FItems.insert(rows[i].Node, items[i]);
-      if (rows[i].Parent < 0)
-        sites << items[i];
-      else
-        items[rows[i].Parent]->addChild(items[i]);
-    }
+    for (const TNodePtr& site : FWs->Root()->Children()) sites << AddTreeItems(site.get(), nullptr);
+    const QSignalBlocker blocker(FTree);
     FTree->addTopLevelItems(sites);
     FTree->expandAll();
     FTree->setUpdatesEnabled(true);
@@ -97,6 +80,7 @@ bool TMainForm::TreeKeyDown(int key) {
 }
 
 void TMainForm::ClearTree() {
+  const QSignalBlocker blocker(FTree);
   FItems.clear();
   FTree->clear();
 }

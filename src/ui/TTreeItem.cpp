@@ -1,25 +1,25 @@
 #include "TTreeItem.h"
 
+#include "uMain.h"
 #include "uModel.h"
 
-#include <QTreeWidget>
-
-TTreeItem::TTreeItem(TDocNode* node, TTextOf textOf)
+TTreeItem::TTreeItem(TDocNode* node)
     : FNode(node),
-      FTextOf(textOf),
       FBold(node->NodeType() == ntSite || node->NodeType() == ntBuilding || node->NodeType() == ntRack) {}
 
 const QString& TTreeItem::Text() const {
   if (!FHasText) {
-    FText = FTextOf(FNode);
+    FText = TMainForm::TreeText(FNode);
     FHasText = true;
   }
   return FText;
 }
 
 void TTreeItem::Refresh() {
-  FHasText = false;
-  FText.clear();
+  if (!FHasText) return;  // computed when it is first shown
+  QString text = TMainForm::TreeText(FNode);
+  if (text == FText) return;
+  FText = std::move(text);
   emitDataChanged();
 }
 
@@ -31,7 +31,7 @@ QVariant TTreeItem::data(int column, int role) const {
     case Qt::ToolTipRole: return Text();
     case Qt::FontRole:
       if (FBold) {
-        QFont bold = treeWidget() ? treeWidget()->font() : QFont();
+        QFont bold;  // the view fills in what is not set from its own font
         bold.setBold(true);
         return bold;
       }

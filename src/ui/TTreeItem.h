@@ -12,19 +12,18 @@ class TDocNode;
 // computes the texts of the rows that are painted, and kept until Refresh.
 class TTreeItem : public QTreeWidgetItem {
  public:
-  using TTextOf = QString (*)(const TDocNode* node);
-  TTreeItem(TDocNode* node, TTextOf textOf);
+  explicit TTreeItem(TDocNode* node);
 
   TDocNode* Node() const { return FNode; }
   QVariant data(int column, int role) const override;
-  // Computes the text anew, for the element has changed.
+  // Computes the text anew if it was shown, for the element has changed; the view repaints the row
+  // only when the text differs.
   void Refresh();
 
  private:
   const QString& Text() const;
 
   TDocNode* FNode;
-  TTextOf FTextOf;
   bool FBold;
   mutable bool FHasText = false;
   mutable QString FText;

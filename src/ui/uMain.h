@@ -28,7 +28,6 @@ class QSpinBox;
 class QSplitter;
 class QTableWidget;
 class QTreeWidget;
-class QTreeWidgetItem;
 class QVBoxLayout;
 class QWidget;
 class TDialogs;
@@ -165,7 +164,9 @@ class TMainForm : public QMainWindow {
   QPushButton* AddRowButton(QHBoxLayout* row, const QString& caption, int baseWidth, std::function<void()> command);
 
   // Tree
-  // The item of e and its descendants, under parentItem or detached for a site.
+  // The item of e and its descendants, a rack's devices by height unit, under parent or detached
+  // for a site.
+  TTreeItem* AddTreeItems(TDocNode* e, TTreeItem* parent);
   void TreeSelectionChanged();
   // Delete and F2 on the tree; true when the key was consumed.
   bool TreeKeyDown(int key);
@@ -205,7 +206,9 @@ class TMainForm : public QMainWindow {
   // Escape during a drag puts the marker back; true when the key was consumed.
   bool PlanKeyDown(int key);
   void StartPlanPan(const QPointF& pt);
-  void UpdateMarkerArea(const TPatchPanel* panel, const TPort* port);
+  void UpdateMarkerArea(const TConstPortRef& outlet);
+  void MoveDragged(const QPointF& fraction);
+  void EndDrag();
   void SetPlanView(const TPlanView& view);
   void OpenOutletPanel(const TPortRef& outlet);
   void OutletListChange();
@@ -225,8 +228,7 @@ class TMainForm : public QMainWindow {
   float FZoom = 1.0f;
   float FPanX = 0, FPanY = 0;
   bool FAutoFit = true;
-  TPort* FDragPort = nullptr;
-  TPatchPanel* FDragPanel = nullptr;  // the dragged outlet's device, whose name its label may show
+  TPortRef FDrag;  // the dragged outlet and its device, whose name its label may show
   TConstPortRefs FDragOutlets;        // the floor's outlets, fixed while a marker is dragged
   bool FDragMoved = false, FPanning = false;
   QPointF FLastPt, FMousePt;

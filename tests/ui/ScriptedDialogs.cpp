@@ -33,9 +33,6 @@ void TScriptedDialogs::ExpectConfirm(bool yes, const QString& textPart) {
 void TScriptedDialogs::ExpectAsk(TAnswer answer, const QString& textPart) {
   FQueue.push_back({TDialogKind::AskYesNoCancel, textPart, answer, {}});
 }
-void TScriptedDialogs::ExpectMessage(const QString& textPart) {
-  FQueue.push_back({TDialogKind::ShowMessage, textPart, TAnswer::Yes, {}});
-}
 void TScriptedDialogs::ExpectMessage(const QString& textPart, std::function<void()> whileShown) {
   FQueue.push_back({TDialogKind::ShowMessage, textPart, TAnswer::Yes, {}});
   FQueue.back().WhileShown = std::move(whileShown);

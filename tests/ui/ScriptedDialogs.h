@@ -36,9 +36,8 @@ class TScriptedDialogs : public TDialogs {
   // Queue the next expected call. `textPart`, when given, must occur in the shown text.
   void ExpectConfirm(bool yes, const QString& textPart = {});
   void ExpectAsk(TAnswer answer, const QString& textPart = {});
-  void ExpectMessage(const QString& textPart = {});
-  // A message during which `whileShown` runs, as the window may paint while a message is open.
-  void ExpectMessage(const QString& textPart, std::function<void()> whileShown);
+  // `whileShown` runs while the message is open, as the window may paint meanwhile.
+  void ExpectMessage(const QString& textPart = {}, std::function<void()> whileShown = {});
   void ExpectFolder(const QString& chosen);
   // A file-open dialog whose title contains `titlePart`, answered with `chosen` (empty: cancelled).
   void ExpectOpenFile(const QString& chosen, const QString& titlePart = {});
