@@ -40,7 +40,6 @@ QString ValueText(const TJsonScalar& v) {
 }
 
 bool Missing(const TJsonScalar& v) { return v.Kind == TJsonScalar::jkAbsent || v.Kind == TJsonScalar::jkNull; }
-}  // namespace
 
 TJsonScalar ScalarOf(const TJson* v) {
   TJsonScalar s;
@@ -67,6 +66,7 @@ TJsonScalar ScalarOf(const TJson* v) {
   }
   return s;
 }
+}  // namespace
 
 QString ScalarStr(const TJsonScalar& v, const QString& def) { return Missing(v) ? def : ValueText(v); }
 
@@ -109,11 +109,7 @@ const TJson* JsonObject(const TJson& obj, const char* key) {
   return v && v->is_object() ? v : nullptr;
 }
 
-std::optional<bool> TDomSource::Bool(const char* key) {
-  const TJson* v = Pair(FObj, key);
-  if (v && v->is_boolean()) return v->get<bool>();
-  return std::nullopt;
-}
+std::optional<bool> TDomSource::Bool(const char* key) { return ScalarBool(ScalarOf(Pair(FObj, key))); }
 
 bool TDomSource::Objects(const char* key, const std::function<bool(TJsonSource&)>& each) {
   const TJson* array = JsonArray(FObj, key);

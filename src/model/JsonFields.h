@@ -29,7 +29,10 @@ QString ScalarStr(const TJsonScalar& v, const QString& def);
 int ScalarInt(const TJsonScalar& v, int def);
 // A text is converted when it holds a finite number ("." as decimal separator), else the default.
 double ScalarFloat(const TJsonScalar& v, double def);
-TJsonScalar ScalarOf(const TJson* v);
+// Only a JSON true or false counts.
+inline std::optional<bool> ScalarBool(const TJsonScalar& v) {
+  return v.Kind == TJsonScalar::jkBool ? std::optional<bool>(v.Bool) : std::nullopt;
+}
 
 // One JSON object being read. Keys are looked up as written (case-sensitive); unknown keys are
 // ignored. Each key is asked for once, in the order the writer puts them.
@@ -62,7 +65,7 @@ class TJsonSink {
   virtual void BeginElement() = 0;
   virtual void End() = 0;
   // The entry name a floor's plan is written under; an archive writer names the entries itself.
-  virtual QString PlanName(const TFloor& floor) const { return floor.PlanEntryName(); }
+  virtual QString PlanName(const TFloor& floor) { return floor.PlanEntryName(); }
 };
 
 // The ordered_json side: reads an object value, and fills one.

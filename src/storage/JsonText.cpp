@@ -52,7 +52,3 @@ std::optional<TJson> ParseJson(const QByteArray& utf8, const QString& source) {
     return std::nullopt;
   }
 }
-
-QByteArray JsonBytes(const TJson& doc) {
-  return QByteArray::fromStdString(doc.dump(2, ' ', false, TJson::error_handler_t::replace));
-}

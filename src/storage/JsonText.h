@@ -19,5 +19,3 @@ bool CountJsonValues(const QByteArray& utf8, const QString& source);
 // The parsed document, or none when the bytes are not JSON (or nest too deeply). Raises
 // ERackoraError "<source> ist zu groß." when the text holds more than MaxJsonValues values.
 std::optional<TJson> ParseJson(const QByteArray& utf8, const QString& source);
-// Two-space indented UTF-8 text.
-QByteArray JsonBytes(const TJson& doc);

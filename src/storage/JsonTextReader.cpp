@@ -125,11 +125,7 @@ class TOnDemandSource final : public TJsonSource {
   int Int(const char* key, int def) override { return ScalarInt(Scalar(key), def); }
   double Float(const char* key, double def) override { return ScalarFloat(Scalar(key), def); }
 
-  std::optional<bool> Bool(const char* key) override {
-    const TJsonScalar v = Scalar(key);
-    if (v.Kind == TJsonScalar::jkBool) return v.Bool;
-    return std::nullopt;
-  }
+  std::optional<bool> Bool(const char* key) override { return ScalarBool(Scalar(key)); }
 
   bool Objects(const char* key, const std::function<bool(TJsonSource&)>& each) override {
     od::value v;
@@ -239,6 +235,7 @@ TKeepJsonParser::~TKeepJsonParser() {
 
 bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::function<void(TJsonSource* root)>& read) {
   if (utf8.isEmpty()) return false;  // the parser would allocate nothing and then read it
+  if (utf8.size() >= MinCountedBytes && !FewEnoughSeparators(utf8) && !CountJsonValues(utf8, source)) return false;
   const auto size = static_cast<std::size_t>(utf8.size());
   simdjson::padded_string copy;
   simdjson::padded_string_view text;
@@ -248,7 +245,6 @@ bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::func
     copy = simdjson::padded_string(utf8.constData(), size);
     text = copy;
   }
-  if (utf8.size() >= MinCountedBytes && !FewEnoughSeparators(utf8) && !CountJsonValues(utf8, source)) return false;
   // Taken for this read, so a read nested in it parses with a parser of its own.
   struct TBorrowed {
     od::parser* Kept = std::exchange(KeptParser, nullptr);

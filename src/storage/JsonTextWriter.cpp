@@ -21,16 +21,14 @@ bool NeedsEscapes(const QByteArray& utf8) {
 }
 }  // namespace
 
-// Scalars go through nlohmann's own serializer, so numbers (100.0, 1e-05) and string escapes come
-// out as dump() writes them; reused values keep each scalar free of allocations.
+// Floats and strings with escapes go through nlohmann's own serializer, so they come out as dump()
+// writes them (100.0, 1e-05, \u001f); reused values keep each scalar free of allocations.
 struct TJsonTextWriter::TScalars {
   explicit TScalars(QByteArray& text)
       : Serializer(std::make_shared<TByteArrayOutput>(text), ' ', TJson::error_handler_t::replace) {}
   nlohmann::detail::serializer<TJson> Serializer;
   TJson String = std::string();
-  TJson Integer = 0;
   TJson Float = 0.0;
-  TJson Boolean = false;
 };
 
 TJsonTextWriter::TJsonTextWriter() : FScalars(std::make_unique<TScalars>(FText)) { Open('{'); }
@@ -72,8 +70,7 @@ void TJsonTextWriter::Str(const char* key, const QString& value) {
 
 void TJsonTextWriter::Int(const char* key, int value) {
   StartMember(key);
-  FScalars->Integer.get_ref<TJson::number_integer_t&>() = value;
-  Scalar(FScalars->Integer);
+  FText += QByteArray::number(value);
 }
 
 void TJsonTextWriter::Float(const char* key, double value) {
@@ -84,8 +81,7 @@ void TJsonTextWriter::Float(const char* key, double value) {
 
 void TJsonTextWriter::Bool(const char* key, bool value) {
   StartMember(key);
-  FScalars->Boolean.get_ref<TJson::boolean_t&>() = value;
-  Scalar(FScalars->Boolean);
+  FText += value ? "true" : "false";
 }
 
 void TJsonTextWriter::BeginObject(const char* key) {

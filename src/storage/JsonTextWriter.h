@@ -1,6 +1,7 @@
 #pragma once
 // Writes JSON text straight from the model, without building an ordered_json document first. The
-// text is the same, byte for byte, as JsonBytes of the document a TDomSink would have built.
+// text is the same, byte for byte, as the two-space dump() of the document a TDomSink would have
+// built.
 
 #include "JsonFields.h"
 

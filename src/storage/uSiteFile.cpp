@@ -12,17 +12,24 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-#include <unordered_map>
 #include <unordered_set>
+
+static_assert(ReadPadding >= JsonReadPadding, "entries read from an archive are parsed in place");
 
 namespace {
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
-// Writes site.json with the entry names claimed for the floors' plans.
+// Writes site.json, claiming an entry name for each floor's plan as the floor is written.
 class TSiteJsonWriter final : public TJsonTextWriter {
  public:
-  std::unordered_map<const TFloor*, QString> PlanNames;
-  QString PlanName(const TFloor& floor) const override { return PlanNames.at(&floor); }
+  explicit TSiteJsonWriter(TEntryNames& names) : FNames(names) {}
+  std::vector<std::pair<QString, const TFloor*>> Plans;  // entry name and floor, in the order written
+  QString PlanName(const TFloor& floor) override {
+    return Plans.emplace_back(FNames.Claim(QStringLiteral("plans/"), floor.Id, floor.PlanExt()), &floor).first;
+  }
+
+ private:
+  TEntryNames& FNames;
 };
 
 // The site of the file; the types of its list go to `brought` as soon as they are read.
@@ -79,26 +86,19 @@ std::vector<const TDeviceType*> TypesUsedBy(const TSite& site) {
   return types;
 }
 
-QStringList AddTypeImages(TZipWriter& zip, TEntryNames& names, const std::vector<const TDeviceType*>& types) {
-  QStringList images;
+void WriteTypes(TJsonSink& sink, TZipWriter& zip, TEntryNames& names, const std::vector<const TDeviceType*>& types) {
+  sink.BeginArray("types");
   for (const TDeviceType* t : types) {
-    if (!t->HasImage()) {
-      images.append(QString());
-      continue;
-    }
-    images.append(names.Claim(QStringLiteral("types/"), t->Id, t->ImageExt()));
-    zip.Add(images.back(), t->ImageData(), TZipWriter::Stored);
-  }
-  return images;
-}
-
-void WriteTypes(TJsonSink& sink, const std::vector<const TDeviceType*>& types, const QStringList& images) {
-  for (size_t i = 0; i < types.size(); ++i) {
     sink.BeginElement();
-    types[i]->WriteJSON(sink);
-    if (!images[static_cast<qsizetype>(i)].isEmpty()) sink.Str("image", images[static_cast<qsizetype>(i)]);
+    t->WriteJSON(sink);
+    if (t->HasImage()) {
+      const QString image = names.Claim(QStringLiteral("types/"), t->Id, t->ImageExt());
+      sink.Str("image", image);
+      zip.Add(image, t->ImageData(), TZipWriter::Stored);
+    }
     sink.End();
   }
+  sink.End();
 }
 
 bool ReadTypes(TZipReader& zip, TJsonSource& doc, std::vector<std::unique_ptr<TDeviceType>>& list) {
@@ -119,27 +119,16 @@ void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn) {
     TZipWriter zip(file.TmpPath(), FileNameOf(fn));
     TEntryNames names;
     names.Reserve(QStringLiteral("site.json"));
-    const std::vector<const TDeviceType*> types = TypesUsedBy(s);
-    const QStringList images = AddTypeImages(zip, names, types);
-    TSiteJsonWriter json;
-    std::vector<const TFloor*> plans;
-    ForEachNode<const TDocNode>(s, [&](const TDocNode& n) {
-      const auto* floor = dynamic_cast<const TFloor*>(&n);
-      if (!floor || !floor->HasPlan()) return;
-      json.PlanNames[floor] = names.Claim(QStringLiteral("plans/"), floor->Id, floor->PlanExt());
-      plans.push_back(floor);
-    });
+    TSiteJsonWriter json(names);
     json.Str("format", QStringLiteral("Kabelbuch-Site"));
     json.Int("version", 2);
     json.Str("saved", QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss"));
     json.BeginObject("site");
     s.WriteJSON(json);
     json.End();
-    json.BeginArray("types");
-    WriteTypes(json, types, images);
-    json.End();
+    WriteTypes(json, zip, names, TypesUsedBy(s));  // the images go into the archive before site.json
     zip.Add("site.json", json.Finish(), TZipWriter::Deflated);
-    for (const TFloor* floor : plans) zip.Add(json.PlanNames.at(floor), floor->PlanData(), TZipWriter::Stored);
+    for (const auto& [name, floor] : json.Plans) zip.Add(name, floor->PlanData(), TZipWriter::Stored);
     zip.Close();
   }
   file.Commit();

@@ -47,13 +47,10 @@ void SaveToFile(TTypeLibrary& library, const QString& fn) {
     TZipWriter zip(file.TmpPath(), QFileInfo(fn).fileName());
     TEntryNames names;
     names.Reserve(QStringLiteral("types.json"));
-    const QStringList images = AddTypeImages(zip, names, types);
     TJsonTextWriter json;
     json.Str("format", QStringLiteral("Kabelbuch-Types"));
     json.Int("version", 1);
-    json.BeginArray("types");
-    WriteTypes(json, types, images);
-    json.End();
+    WriteTypes(json, zip, names, types);
     zip.Add("types.json", json.Finish(), TZipWriter::Deflated);
     zip.Close();
   }

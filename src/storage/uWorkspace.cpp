@@ -20,6 +20,15 @@ const QString TypesFileName = QStringLiteral("Gerätetypen.kbtypes");
 namespace {
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
+// The site files of the folder by name, as plain strings: the workers share them, and QFileInfo
+// caches inside.
+QStringList SiteFilesIn(const QDir& dir) {
+  QStringList paths;
+  for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+    if (file.fileName().endsWith(QStringLiteral(".kbsite"), Qt::CaseInsensitive)) paths << file.filePath();
+  return paths;
+}
+
 QString StampKey(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
 QString WithoutTrailingSeparator(QString path) {
@@ -73,17 +82,11 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
   const QDir dir(folder);
   if (!dir.exists())
     throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht gelesen werden.").arg(ElideMiddle(folder)));
-  // Paths and names as plain strings: the workers share them, and QFileInfo caches inside.
-  QStringList paths, names;
-  for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-    if (!file.fileName().endsWith(QStringLiteral(".kbsite"), Qt::CaseInsensitive)) continue;
-    paths << file.filePath();
-    names << file.fileName();
-  }
+  const QStringList paths = SiteFilesIn(dir);
   const int total = static_cast<int>(paths.size());
   int done = 0;
   const auto tell = [&] {
-    if (progress && total > 0) progress(names[std::min(done, total - 1)], done, total);
+    if (progress && total > 0) progress(FileNameOf(paths[std::min(done, total - 1)]), done, total);
   };
   tell();
 
@@ -110,12 +113,16 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
       }
       FRoot->AddChild(std::move(site));
     } catch (const ERackoraError& e) {
-      report(names[i] + ": " + e.Message());
+      report(FileNameOf(paths[i]) + ": " + e.Message());
     }
     ++done;
     tell();
   };
-  ReadInOrder<TRead>(total, QThread::idealThreadCount(), read, take, tell, std::chrono::milliseconds(100));
+  // Each worker keeps a parser as large as its largest file: more of them than this would only
+  // cost memory, the disk does not get faster.
+  constexpr int MaxWorkers = 8;
+  ReadInOrder<TRead>(total, std::min(QThread::idealThreadCount(), MaxWorkers), read, take, tell,
+                     std::chrono::milliseconds(100));
 
   std::vector<TNodePtr> sites;
   while (!FRoot->Children().empty()) sites.push_back(FRoot->ExtractChild(FRoot->Children().front().get()));

@@ -22,6 +22,11 @@
 #include <limits>
 
 namespace {
+// What the program wrote before it streamed its JSON: the document, dumped with two spaces.
+QByteArray JsonBytes(const TJson& doc) {
+  return QByteArray::fromStdString(doc.dump(2, ' ', false, TJson::error_handler_t::replace));
+}
+
 
 // ---- The document path the files were written with before ---------------------------------------
 
