@@ -1,6 +1,7 @@
 // Text helpers, constant tables and identifiers.
 #include "uModel.h"
 
+#include <QLocale>
 #include <QUuid>
 
 #include <algorithm>
@@ -95,6 +96,22 @@ QString LowerExtension(const QString& name) {
   const qsizetype dot = name.lastIndexOf(u'.');
   return dot > slash ? name.mid(dot).toLower() : QString();
 }
+
+QString CutToUtf8Bytes(const QString& s, int maxBytes) {
+  int bytes = 0;
+  qsizetype end = 0;
+  while (end < s.size()) {
+    const bool pair = s[end].isHighSurrogate() && end + 1 < s.size() && s[end + 1].isLowSurrogate();
+    const char16_t c = s[end].unicode();
+    const int size = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    if (bytes + size > maxBytes) break;
+    bytes += size;
+    end += pair ? 2 : 1;
+  }
+  return s.left(end);
+}
+
+QString GermanCount(qint64 n) { return QLocale(QLocale::German, QLocale::Germany).toString(n); }
 
 QString ElideMiddle(const QString& s, int maxChars) {
   if (s.size() <= maxChars) return s;

@@ -53,6 +53,10 @@ bool IsBlank(const QString& s);
 // The text itself when it has at most maxChars characters, otherwise its start and end joined by
 // "…": names and paths quoted in messages come from files and settings and may be of any length.
 QString ElideMiddle(const QString& s, int maxChars = 160);
+// The text's start whose UTF-8 form has at most maxBytes bytes, cut between characters.
+QString CutToUtf8Bytes(const QString& s, int maxBytes);
+// A count as German text, with a dot between thousands: "250.000".
+QString GermanCount(qint64 n);
 
 // "%.2d"-style formatting of an integer with at least `digits` digits.
 QString ZeroPad(int value, int digits);

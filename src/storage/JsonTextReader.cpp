@@ -5,6 +5,7 @@
 
 #include <simdjson.h>
 
+#include <cstring>
 #include <utility>
 
 namespace od = simdjson::ondemand;
@@ -112,15 +113,39 @@ struct TDocumentTokens : od::document {
   static od::json_iterator Of(od::document& doc) { return od::json_iterator(doc.*(&TDocumentTokens::iter)); }
 };
 
+// What the objects of one text share while it is read.
+class TReadState {
+ public:
+  TReadState(const QString& source, const std::vector<TObjectLimit>& limits)
+      : FSource(source), FLimits(limits), FCounts(limits.size(), 0) {}
+  TTextPool Texts;
+
+  // The limit of the arrays named key, or -1 when they have none.
+  int LimitOf(const char* key) const {
+    for (std::size_t i = 0; i < FLimits.size(); ++i)
+      if (std::strcmp(FLimits[i].Key, key) == 0) return static_cast<int>(i);
+    return -1;
+  }
+  void CountObject(int limit) {
+    if (limit >= 0 && ++FCounts[limit] > FLimits[limit].Max)
+      throw ERackoraError(QStringLiteral("%1 ist zu groß: %2").arg(FSource, FLimits[limit].TooMany));
+  }
+
+ private:
+  const QString& FSource;
+  const std::vector<TObjectLimit>& FLimits;
+  std::vector<int> FCounts;
+};
+
 // One object of the text. Each key is looked for from where the last one was found, so keys asked
 // for in the written order cost one pass over the object.
 class TOnDemandSource final : public TJsonSource {
  public:
-  TOnDemandSource(od::object obj, TTextPool& texts) : FObj(obj), FTexts(texts) {}
+  TOnDemandSource(od::object obj, TReadState& state) : FObj(obj), FState(state) {}
 
   QString Str(const char* key, const QString& def) override {
     const TJsonScalar v = Scalar(key);
-    return v.Kind == TJsonScalar::jkString ? FTexts.Text(v.Text) : ScalarStr(v, def);
+    return v.Kind == TJsonScalar::jkString ? FState.Texts.Text(v.Text) : ScalarStr(v, def);
   }
   int Int(const char* key, int def) override { return ScalarInt(Scalar(key), def); }
   double Float(const char* key, double def) override { return ScalarFloat(Scalar(key), def); }
@@ -130,10 +155,12 @@ class TOnDemandSource final : public TJsonSource {
   bool Objects(const char* key, const std::function<bool(TJsonSource&)>& each) override {
     od::value v;
     if (!Find(key, v) || Take(v.type()) != od::json_type::array) return false;
+    const int limit = FState.LimitOf(key);
     for (auto element : Take(v.get_array())) {
       od::value e = Take(std::move(element));
       if (Take(e.type()) != od::json_type::object) continue;
-      TOnDemandSource source(Take(e.get_object()), FTexts);
+      FState.CountObject(limit);
+      TOnDemandSource source(Take(e.get_object()), FState);
       if (!each(source)) break;
     }
     return true;
@@ -142,7 +169,7 @@ class TOnDemandSource final : public TJsonSource {
   bool Object(const char* key, const std::function<void(TJsonSource&)>& read) override {
     od::value v;
     if (!Find(key, v) || Take(v.type()) != od::json_type::object) return false;
-    TOnDemandSource source(Take(v.get_object()), FTexts);
+    TOnDemandSource source(Take(v.get_object()), FState);
     read(source);
     return true;
   }
@@ -216,7 +243,7 @@ class TOnDemandSource final : public TJsonSource {
   }
 
   od::object FObj;
-  TTextPool& FTexts;
+  TReadState& FState;
 };
 
 // The parser a TKeepJsonParser keeps on this thread, if any.
@@ -233,16 +260,20 @@ TKeepJsonParser::~TKeepJsonParser() {
   KeptParser = nullptr;
 }
 
-bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::function<void(TJsonSource* root)>& read) {
-  if (utf8.isEmpty()) return false;  // the parser would allocate nothing and then read it
+bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::function<void(TJsonSource* root)>& read,
+                  const std::vector<TObjectLimit>& limits) {
+  // Editors on Windows like to start UTF-8 text with a byte-order mark; JSON has no use for it.
+  const qsizetype skip = utf8.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  if (utf8.size() == skip) return false;  // the parser would allocate nothing and then read it
   if (utf8.size() >= MinCountedBytes && !FewEnoughSeparators(utf8) && !CountJsonValues(utf8, source)) return false;
-  const auto size = static_cast<std::size_t>(utf8.size());
+  const char* start = utf8.constData() + skip;
+  const auto size = static_cast<std::size_t>(utf8.size() - skip);
   simdjson::padded_string copy;
   simdjson::padded_string_view text;
   if (utf8.capacity() - utf8.size() >= JsonReadPadding) {
-    text = simdjson::padded_string_view(utf8.constData(), size, static_cast<std::size_t>(utf8.capacity()));
+    text = simdjson::padded_string_view(start, size, static_cast<std::size_t>(utf8.capacity() - skip));
   } else {
-    copy = simdjson::padded_string(utf8.constData(), size);
+    copy = simdjson::padded_string(start, size);
     text = copy;
   }
   // Taken for this read, so a read nested in it parses with a parser of its own.
@@ -260,8 +291,8 @@ bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::func
       read(nullptr);
       return true;
     }
-    TTextPool texts;
-    TOnDemandSource root(Take(doc.get_object()), texts);
+    TReadState state(source, limits);
+    TOnDemandSource root(Take(doc.get_object()), state);
     read(&root);
   } catch (const TDamagedJson&) {
     return false;

@@ -1,5 +1,7 @@
 #include "JsonTextWriter.h"
 
+#include "JsonText.h"
+
 #include <algorithm>
 
 namespace {
@@ -35,6 +37,7 @@ TJsonTextWriter::TJsonTextWriter() : FScalars(std::make_unique<TScalars>(FText))
 TJsonTextWriter::~TJsonTextWriter() = default;
 
 void TJsonTextWriter::StartElement() {
+  ++FValues;
   TOpen& open = FOpen.back();
   FText += open.HasMembers ? ",\n" : "\n";
   open.HasMembers = true;
@@ -112,4 +115,12 @@ void TJsonTextWriter::End() {
 QByteArray TJsonTextWriter::Finish() {
   while (!FOpen.empty()) End();
   return std::move(FText);
+}
+
+QByteArray TJsonTextWriter::FinishForFile(const QString& shownName) {
+  if (FValues > MaxJsonValues)
+    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: Die Daten sind zu umfangreich (%2 Werte, "
+                                       "höchstens %3 können gelesen werden).")
+                            .arg(shownName, GermanCount(static_cast<qint64>(FValues)), GermanCount(MaxJsonValues)));
+  return Finish();
 }

@@ -27,6 +27,9 @@ class TJsonTextWriter : public TJsonSink {
 
   // Closes the top-level object and hands the text over; the writer is done.
   QByteArray Finish();
+  // The same for a file: raises ERackoraError "\"<shownName>\" kann nicht gespeichert werden: …"
+  // instead when the text holds more values than the reader takes.
+  QByteArray FinishForFile(const QString& shownName);
 
  private:
   struct TScalars;
@@ -44,5 +47,6 @@ class TJsonTextWriter : public TJsonSink {
     bool HasMembers;
   };
   std::vector<TOpen> FOpen;
+  std::size_t FValues = 1;  // as the reader counts them: the top-level object and every member or element
   std::unique_ptr<TScalars> FScalars;
 };

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,11 +29,6 @@ void SyncPath(const QString& path, int flags) {
 constexpr int LibzipSuffixBytes = 7;
 constexpr int DigestChars = 8;
 
-int NameMaxBytes(const QString& folder) {
-  const long max = ::pathconf(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), _PC_NAME_MAX);
-  return max > 0 ? static_cast<int>(max) : 255;
-}
-
 int NameBytes(const QString& name) { return static_cast<int>(QFile::encodeName(name).size()); }
 
 // "<name>.tmp" while libzip's own temporary name on top of it fits the folder's limit; a longer
@@ -43,12 +39,7 @@ QString TmpNameFor(const QString& fileName, int nameMax) {
   const QString digest = QString::fromLatin1(
       QCryptographicHash::hash(fileName.toUtf8(), QCryptographicHash::Sha1).toHex().left(DigestChars));
   const QString end = "~" + digest + ".tmp";
-  QString start = fileName;
-  while (!start.isEmpty() && NameBytes(start + end) + LibzipSuffixBytes > nameMax) {
-    start.chop(1);
-    if (!start.isEmpty() && start.back().isHighSurrogate()) start.chop(1);
-  }
-  return start + end;
+  return CutToUtf8Bytes(fileName, nameMax - LibzipSuffixBytes - NameBytes(end)) + end;
 }
 
 // libzip's leftovers of a save that was killed: "<tmp name>." and six letters or digits.
@@ -60,10 +51,36 @@ bool IsLibzipTemporary(const QString& name, const QString& tmpName) {
 }
 }  // namespace
 
-TSafeWrite::TSafeWrite(const QString& target) : FTarget(target) {
-  const QFileInfo info(target);
+namespace {
+// The file a save must replace: a symbolic link is followed to the file it names (also through
+// further links, and when that file does not exist yet), so the link stays a link.
+QString FinalTarget(const QString& target) {
+  QString path = target;
+  for (int hops = 0; hops < 40 && QFileInfo(path).isSymLink(); ++hops) {
+    const QString next = QFile::symLinkTarget(path);
+    if (next.isEmpty()) break;
+    path = next;
+  }
+  return path;
+}
+
+// Gives the finished temporary file the replaced file's permissions and group (and owner, when
+// allowed), so a save does not lock colleagues out of a shared file. Best effort: where the system
+// refuses, the new file keeps what it was created with.
+void TakeAttributesOf(const QString& old, const QString& tmp) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(old).constData(), &st) != 0) return;
+  const QByteArray path = QFile::encodeName(tmp);
+  const uid_t owner = ::geteuid() == 0 ? st.st_uid : static_cast<uid_t>(-1);
+  if (::chown(path.constData(), owner, st.st_gid) != 0) (void)::chown(path.constData(), static_cast<uid_t>(-1), st.st_gid);
+  (void)::chmod(path.constData(), st.st_mode & 07777);
+}
+}  // namespace
+
+TSafeWrite::TSafeWrite(const QString& target) : FTarget(FinalTarget(target)) {
+  const QFileInfo info(FTarget);
   const QString folder = info.path();
-  const QString tmpName = TmpNameFor(info.fileName(), NameMaxBytes(folder));
+  const QString tmpName = TmpNameFor(info.fileName(), FileNameMaxBytes(folder));
   FTmp = QDir(folder).filePath(tmpName);
   if (!folder.isEmpty() && !QDir().mkpath(folder))
     throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ElideMiddle(folder)));
@@ -95,6 +112,7 @@ void ReplaceFile(const QString& from, const QString& to) {
 }
 
 void TSafeWrite::Commit() {
+  TakeAttributesOf(FTarget, FTmp);
   SyncPath(FTmp, O_RDONLY);
   std::error_code ec;
   std::filesystem::rename(FsPath(FTmp), FsPath(FTarget), ec);
@@ -103,6 +121,23 @@ void TSafeWrite::Commit() {
                             .arg(QFileInfo(FTarget).fileName(), RenameErrorText(ec)));
   FCommitted = true;
   SyncPath(QFileInfo(FTarget).absolutePath(), O_RDONLY | O_DIRECTORY);
+}
+
+int FileNameMaxBytes(const QString& folder) {
+  const long max = ::pathconf(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), _PC_NAME_MAX);
+  return max > 0 ? static_cast<int>(max) : 255;
+}
+
+QString NameBeside(const QString& path, const QString& ending) {
+  const QFileInfo info(path);
+  const int room = FileNameMaxBytes(info.path()) - NameBytes(ending);
+  return QDir(info.path()).filePath(CutToUtf8Bytes(info.fileName(), room) + ending);
+}
+
+QString FreeNameBeside(const QString& path, const QString& ending) {
+  QString name = NameBeside(path, ending);
+  for (int n = 2; QFileInfo::exists(name); ++n) name = NameBeside(path, ending + "-" + QString::number(n));
+  return name;
 }
 
 bool SameFile(const QString& a, const QString& b) {

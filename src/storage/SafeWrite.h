@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// A target that is a symbolic link is written through: the file it names is replaced, the link
+// stays. The replacing file takes the replaced one's permissions and group.
+//
 // Owns "<target>.tmp" from construction to Commit: the caller writes the file TmpPath() names,
 // then calls Commit(). Leaving the scope without Commit (an error, an exception) removes the
 // temporary file, so the target stays exactly as it was.
@@ -31,6 +34,13 @@ class TSafeWrite {
 
 // Atomic rename that replaces an existing target; raises ERackoraError on failure.
 void ReplaceFile(const QString& from, const QString& to);
+// The longest file name, in bytes, that the folder's file system takes (255 where it cannot tell).
+int FileNameMaxBytes(const QString& folder);
+// "<file><ending>" beside the file, its name cut between characters where both together would
+// pass the file system's limit.
+QString NameBeside(const QString& path, const QString& ending);
+// The same, or with "-2", "-3", … after the ending when that is taken.
+QString FreeNameBeside(const QString& path, const QString& ending);
 // True when both paths name the same existing file (on a case-insensitive file system
 // Hauptsitz.kbsite and hauptsitz.kbsite do).
 bool SameFile(const QString& a, const QString& b);

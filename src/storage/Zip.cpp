@@ -157,6 +157,14 @@ void TZipWriter::Fail() {
 }
 
 void TZipWriter::Add(const QString& entry, const QByteArray& data, TMethod method) {
+  // The reader's limits, so no archive is written that would be refused when read back.
+  FBytesAdded += data.size();
+  if (data.size() > MaxEntryBytes || FBytesAdded > MaxArchiveReadBytes)
+    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: Die Daten wären größer als die %2 MB, die "
+                                       "eine Datei höchstens enthalten darf (ein einzelnes Bild höchstens %3 MB). Tipp: "
+                                       "Grundrisse und Frontbilder mit weniger Pixeln oder als JPG laden.")
+                            .arg(FShownName, GermanCount(MaxArchiveReadBytes / (1024 * 1024)),
+                                 GermanCount(MaxEntryBytes / (1024 * 1024))));
   const QByteArray& kept = FBuffers.emplace_back(data);
   zip_source_t* source = zip_source_buffer(FZip, kept.constData(), kept.size(), 0);
   if (!source) Fail();

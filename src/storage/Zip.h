@@ -50,7 +50,8 @@ class TZipWriter {
   TZipWriter& operator=(const TZipWriter&) = delete;
 
   enum TMethod { Stored, Deflated };
-  // Entries are written in the order they are added.
+  // Entries are written in the order they are added. Raises ERackoraError when the entry or all
+  // entries together pass what TZipReader reads.
   void Add(const QString& entry, const QByteArray& data, TMethod method);
   void Close();
 
@@ -60,4 +61,5 @@ class TZipWriter {
   QString FShownName;
   zip* FZip = nullptr;
   std::deque<QByteArray> FBuffers;  // libzip reads the data only when the archive is closed
+  qint64 FBytesAdded = 0;
 };

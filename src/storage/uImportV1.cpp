@@ -2,6 +2,7 @@
 #include "JsonText.h"
 #include "FileErrorText.h"
 #include "ReadFailure.h"
+#include "FileLimits.h"
 #include "uWorkspace.h"
 
 #include <QFile>
@@ -24,6 +25,9 @@ std::unique_ptr<TSite> ReadV1File(const QString& fn) {
   if (!project) throw ERackoraError(notV1);
   auto site = std::make_unique<TSite>();
   site->FromJSON(*project);
+  // Taken in, it could never be saved.
+  if (const QString tooLarge = SiteTooLarge(*site); !tooLarge.isEmpty())
+    throw ERackoraError(QStringLiteral("\"%1\" ist zu groß: %2").arg(QFileInfo(fn).fileName(), tooLarge));
   site->Id = NewId();
   site->Name = QStringLiteral("Standort (übernommen)");
   site->Modified = true;

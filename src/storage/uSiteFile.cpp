@@ -6,6 +6,7 @@
 #include "JsonTextWriter.h"
 #include "ReadFailure.h"
 #include "SafeWrite.h"
+#include "FileLimits.h"
 #include "Zip.h"
 #include "uWorkspace.h"
 
@@ -34,7 +35,8 @@ class TSiteJsonWriter final : public TJsonTextWriter {
 
 // The site of the file; the types of its list go to `brought` as soon as they are read.
 std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
-                                    std::optional<std::vector<std::unique_ptr<TDeviceType>>>& brought) {
+                                    std::optional<std::vector<std::unique_ptr<TDeviceType>>>& brought,
+                                    QString& replaces) {
   TZipReader zip(fn);
   if (!zip.IsOpen())
     throw ERackoraError(QStringLiteral("\"%1\" ist keine gültige Standort-Datei.").arg(FileNameOf(fn)));
@@ -45,13 +47,16 @@ std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
   bool hasSite = false;
   bool hasTypes = false;
   std::vector<std::unique_ptr<TDeviceType>> read;
-  const bool parsed = ReadJsonText(*text, QStringLiteral("Eintrag \"site.json\" in \"%1\"").arg(FileNameOf(fn)),
-                                   [&](TJsonSource* doc) {
-                                     if (!doc) return;
-                                     isObject = true;
-                                     hasSite = doc->Object("site", [&](TJsonSource& obj) { site->ReadJSON(obj); });
-                                     if (hasSite) hasTypes = ReadTypes(zip, *doc, read);
-                                   });
+  const bool parsed = ReadJsonText(
+      *text, QStringLiteral("Eintrag \"site.json\" in \"%1\"").arg(FileNameOf(fn)),
+      [&](TJsonSource* doc) {
+        if (!doc) return;
+        isObject = true;
+        replaces = doc->Str("replaces", QString());
+        hasSite = doc->Object("site", [&](TJsonSource& obj) { site->ReadJSON(obj); });
+        if (hasSite) hasTypes = ReadTypes(zip, *doc, read);
+      },
+      SiteReadLimits());
   if (!parsed || !isObject) throw ERackoraError(QStringLiteral("Standortdaten sind beschädigt."));
   if (!hasSite) throw ERackoraError(QStringLiteral("Standortdaten fehlen."));
 
@@ -113,7 +118,9 @@ bool ReadTypes(TZipReader& zip, TJsonSource& doc, std::vector<std::unique_ptr<TD
   });
 }
 
-void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn) {
+void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn, const QString& replaces) {
+  if (const QString tooLarge = SiteTooLarge(s); !tooLarge.isEmpty())
+    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(FileNameOf(fn), tooLarge));
   TSafeWrite file(fn);
   {
     TZipWriter zip(file.TmpPath(), FileNameOf(fn));
@@ -123,11 +130,12 @@ void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn) {
     json.Str("format", QStringLiteral("Kabelbuch-Site"));
     json.Int("version", 2);
     json.Str("saved", QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss"));
+    if (!replaces.isEmpty()) json.Str("replaces", replaces);
     json.BeginObject("site");
     s.WriteJSON(json);
     json.End();
     WriteTypes(json, zip, names, TypesUsedBy(s));  // the images go into the archive before site.json
-    zip.Add("site.json", json.Finish(), TZipWriter::Deflated);
+    zip.Add("site.json", json.FinishForFile(FileNameOf(fn)), TZipWriter::Deflated);
     for (const auto& [name, floor] : json.Plans) zip.Add(name, floor->PlanData(), TZipWriter::Stored);
     zip.Close();
   }
@@ -137,7 +145,7 @@ void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn) {
 TSiteFileRead ReadSiteFileDetached(const QString& fn) {
   TSiteFileRead read;
   try {
-    read.Site = WithGermanFailures([&] { return ReadSiteFile(fn, read.Types); });
+    read.Site = WithGermanFailures([&] { return ReadSiteFile(fn, read.Types, read.Replaces); });
   } catch (const ERackoraError& e) {
     read.Error = e.Message();
   }

@@ -27,6 +27,9 @@ struct TSiteFileRead {
   // file fails after they were read: they reach the library all the same.
   std::optional<std::vector<std::unique_ptr<TDeviceType>>> Types;
   QString Error;  // the German message when the file failed
+  // The file name of the site's file before a save renamed it, when this file was written by that
+  // save: until the old file is removed, both hold one site, and the old one is outdated.
+  QString Replaces;
 };
 // Reads a site file into a detached site and its own list of types. Touches no process-wide
 // state, so several files can be read on several threads at once.

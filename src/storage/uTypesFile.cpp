@@ -2,6 +2,7 @@
 #include "uTypesFile.h"
 
 #include "EntryNames.h"
+#include "FileLimits.h"
 #include "JsonTextReader.h"
 #include "JsonTextWriter.h"
 #include "ReadFailure.h"
@@ -23,10 +24,12 @@ void ReadTypesFile(TTypeLibrary& library, const QString& fn) {
   if (const auto text = zip.Read("types.json")) {
     // Unlike a document without types, text that is not JSON means damage: reading it as an
     // empty library would let the next save overwrite the types it held.
-    const bool parsed = ReadJsonText(*text, QStringLiteral("Eintrag \"types.json\" in \"%1\"").arg(name),
-                                     [&](TJsonSource* doc) {
-                                       if (doc) ReadTypes(zip, *doc, read);
-                                     });
+    const bool parsed = ReadJsonText(
+        *text, QStringLiteral("Eintrag \"types.json\" in \"%1\"").arg(name),
+        [&](TJsonSource* doc) {
+          if (doc) ReadTypes(zip, *doc, read);
+        },
+        TypesReadLimits());
     if (!parsed) throw ERackoraError(QStringLiteral("\"%1\" enthält beschädigte Gerätetypdaten.").arg(name));
   }
   library.AddMissing(read);
@@ -40,6 +43,8 @@ void LoadFromFile(TTypeLibrary& library, const QString& fn) {
 }
 
 void SaveToFile(TTypeLibrary& library, const QString& fn) {
+  if (const QString tooLarge = LibraryTooLarge(library); !tooLarge.isEmpty())
+    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(QFileInfo(fn).fileName(), tooLarge));
   TSafeWrite file(fn);
   std::vector<const TDeviceType*> types;
   for (const auto& t : library.Items()) types.push_back(t.get());
@@ -51,7 +56,7 @@ void SaveToFile(TTypeLibrary& library, const QString& fn) {
     json.Str("format", QStringLiteral("Kabelbuch-Types"));
     json.Int("version", 1);
     WriteTypes(json, zip, names, types);
-    zip.Add("types.json", json.Finish(), TZipWriter::Deflated);
+    zip.Add("types.json", json.FinishForFile(QFileInfo(fn).fileName()), TZipWriter::Deflated);
     zip.Close();
   }
   file.Commit();

@@ -37,10 +37,19 @@ QString WithoutTrailingSeparator(QString path) {
 }
 
 // Where a damaged library file is kept before a save replaces it.
-QString FreeDamagedName(const QString& typesFile) {
-  QString name = typesFile + ".defekt";
-  for (int n = 2; QFileInfo::exists(name); ++n) name = typesFile + ".defekt-" + QString::number(n);
-  return name;
+QString FreeDamagedName(const QString& typesFile) { return FreeNameBeside(typesFile, QStringLiteral(".defekt")); }
+
+// Moves the outdated generation of a site's file aside as a backup; the line tells the user.
+QString PutOutdatedAside(const QString& path, const QString& siteName) {
+  const QString kept = FreeNameBeside(path, QStringLiteral(".bak"));
+  try {
+    ReplaceFile(path, kept);
+  } catch (const ERackoraError& e) {
+    return FileNameOf(path) + ": " + e.Message();
+  }
+  return FileNameOf(path) +
+         QStringLiteral(": Ältere Fassung des Standorts \"%1\" aus einem unterbrochenen Speichern, als \"%2\" beiseitegelegt.")
+             .arg(siteName, FileNameOf(kept));
 }
 }  // namespace
 
@@ -103,15 +112,33 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
     r.Site = ReadSiteFileDetached(paths[i]);
     return r;
   };
+  std::map<TSite*, QString> replaces;  // what each site's file replaces, for the generations below
   const auto take = [&](int i, TRead& r) {
     try {
       std::unique_ptr<TSite> site = TakeSiteFileRead(r.Site, library);
-      RecordStamp(paths[i], r.Stamp);
-      if (FindSite(site->Id)) {
-        site->Id = NewId();
-        site->Modified = true;
+      TSite* same = FindSite(site->Id);
+      // A save killed between writing a site's file under its new name and removing the old file
+      // leaves two generations of it, told apart by the newer one naming the older. Every other
+      // pair is a deliberate copy and stays, the later one under a new id.
+      if (same && SameText(replaces[same], FileNameOf(paths[i]))) {
+        report(PutOutdatedAside(paths[i], same->Name));
+        site.reset();
+      } else if (same && SameText(r.Site.Replaces, FileNameOf(same->FileName))) {
+        report(PutOutdatedAside(same->FileName, site->Name));
+        FStamps.erase(StampKey(same->FileName));
+        replaces.erase(same);
+        FRoot->DeleteChild(same);
+        same = nullptr;
       }
-      FRoot->AddChild(std::move(site));
+      if (site) {
+        RecordStamp(paths[i], r.Stamp);
+        if (same) {
+          site->Id = NewId();
+          site->Modified = true;
+        }
+        replaces[site.get()] = r.Site.Replaces;
+        FRoot->AddChild(std::move(site));
+      }
     } catch (const ERackoraError& e) {
       report(FileNameOf(paths[i]) + ": " + e.Message());
     }
@@ -167,34 +194,35 @@ bool TWorkspace::IsInFolder(const QString& path) const {
   return SameText(QFileInfo(path).absolutePath(), WithoutTrailingSeparator(QFileInfo(FFolder).absoluteFilePath()));
 }
 
-QString TWorkspace::SiteFileFor(const TSite& s) const {
-  if (!s.FileName.isEmpty() && s.Name == s.LoadedName && IsInFolder(s.FileName)) return s.FileName;
-  return UniqueFileName(s, QDir(FFolder).filePath(SafeFileName(s.Name) + ".kbsite"));
+QString SiteFileName(const QString& folder, const QString& siteName, int variant) {
+  const QString end = (variant > 1 ? QStringLiteral(" (%1)").arg(variant) : QString()) + QStringLiteral(".kbsite");
+  const int room = FileNameMaxBytes(folder) - static_cast<int>(end.toUtf8().size());
+  return QDir(folder).filePath(CutToUtf8Bytes(SafeFileName(siteName), room) + end);
 }
 
-QString TWorkspace::UniqueFileName(const TSite& s, const QString& candidate) const {
-  QString result = candidate;
-  if (SameText(result, s.FileName)) return result;
-  const QString base = candidate.left(candidate.size() - QFileInfo(candidate).suffix().size() - 1);
-  for (int n = 2; QFileInfo::exists(result); ++n) {
-    result = QStringLiteral("%1 (%2)%3").arg(base, QString::number(n), QStringLiteral(".kbsite"));
-    if (SameText(result, s.FileName)) break;
-  }
+QString TWorkspace::SiteFileFor(const TSite& s) const {
+  if (!s.FileName.isEmpty() && s.Name == s.LoadedName && IsInFolder(s.FileName)) return s.FileName;
+  QString result = SiteFileName(FFolder, s.Name);
+  for (int n = 2; !SameText(result, s.FileName) && QFileInfo::exists(result); ++n)
+    result = SiteFileName(FFolder, s.Name, n);
   return result;
 }
 
 void TWorkspace::SaveSite(TSite& s) {
   const QString fn = SiteFileFor(s);
-  WriteSiteFile(s, fn);
-  RecordStamp(fn, StampOf(fn));
   const QString old = s.FileName;
+  // A renamed site leaves no old file behind. That includes a rename in letter case only, which
+  // is a second file on a case-sensitive file system; files outside the folder (imports) stay.
+  // The new file names the old one until the next save, so that a load after a crash between
+  // the two steps knows the old file for outdated.
+  const bool leavesOldFile =
+      !old.isEmpty() && old != fn && QFileInfo::exists(old) && IsInFolder(old) && !SameFile(old, fn);
+  WriteSiteFile(s, fn, leavesOldFile ? FileNameOf(old) : QString());
+  RecordStamp(fn, StampOf(fn));
   s.FileName = fn;
   s.LoadedName = s.Name;
   s.Modified = false;
-  // A renamed site leaves no old file behind. That includes a rename in letter case only, which
-  // is a second file on a case-sensitive file system; files outside the folder (imports) stay.
-  if (!old.isEmpty() && old != fn && QFileInfo::exists(old) && IsInFolder(old) && !SameFile(old, fn) &&
-      !QFile::remove(old))
+  if (leavesOldFile && !QFile::remove(old))
     throw ERackoraError(QStringLiteral("Die alte Datei \"%1\" kann nicht gelöscht werden.").arg(FileNameOf(old)));
   if (!old.isEmpty() && StampKey(old) != StampKey(fn)) FStamps.erase(StampKey(old));
 }
@@ -246,7 +274,7 @@ TSite* TWorkspace::FindSite(const QString& id) const {
 }
 
 void TWorkspace::DeleteSite(TSite* s) {
-  if (!s->FileName.isEmpty() && QFileInfo::exists(s->FileName)) ReplaceFile(s->FileName, s->FileName + ".bak");
+  if (!s->FileName.isEmpty() && QFileInfo::exists(s->FileName)) ReplaceFile(s->FileName, NameBeside(s->FileName, QStringLiteral(".bak")));
   if (!s->FileName.isEmpty()) FStamps.erase(StampKey(s->FileName));
   FRoot->DeleteChild(s);
 }

@@ -12,6 +12,11 @@
 
 extern const QString TypesFileName;  // "Gerätetypen.kbtypes"
 
+// "<folder>/<site name>.kbsite", or "<site name> (<variant>).kbsite" from variant 2 on, with the
+// characters file names cannot hold replaced, and the name cut between characters where it would
+// pass what the folder's file system takes.
+QString SiteFileName(const QString& folder, const QString& siteName, int variant = 1);
+
 class TWorkspace {
  public:
   TWorkspace();
@@ -35,7 +40,8 @@ class TWorkspace {
   std::vector<TPatchPanel*> PanelsOfType(const QString& typeId) const;
 
   static std::unique_ptr<TSite> LoadSiteFile(const QString& fn);
-  static void WriteSiteFile(const TSite& s, const QString& fn);
+  // `replaces`: the file name the site had before this save renamed it (see TSiteFileRead).
+  static void WriteSiteFile(const TSite& s, const QString& fn, const QString& replaces = QString());
   static std::unique_ptr<TSite> ImportV1File(const QString& fn);
 
   void SaveSite(TSite& s);
@@ -52,7 +58,6 @@ class TWorkspace {
   std::vector<TSite*> Sites() const;
 
  private:
-  QString UniqueFileName(const TSite& s, const QString& candidate) const;
   bool IsInFolder(const QString& path) const;
 
   // What a site file looked like on disk when it was loaded or last saved.

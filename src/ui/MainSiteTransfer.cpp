@@ -116,8 +116,7 @@ void TMainForm::ExportSite() {
     return;
   }
   // Proposed outside the data folder: a second file of the same site there would load as a copy.
-  const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                               .filePath(SafeFileName(site->Name) + ".kbsite");
+  const QString proposed = SiteFileName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), site->Name);
   QString path = FDialogs.SaveFileName("Standort \"" + site->Name + "\" exportieren",
                                        QStringLiteral("Rackora-Standort (*.kbsite)"), proposed);
   if (path.isEmpty()) return;

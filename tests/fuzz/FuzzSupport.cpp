@@ -1,4 +1,5 @@
 #include "FuzzSupport.h"
+#include "uWorkspace.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -6,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 void StartHeadlessQt() {
   if (QGuiApplication::instance()) return;
@@ -70,4 +72,38 @@ void RoundTripFailed(const char* what, const std::string& before, const std::str
   std::fprintf(stderr, "%s changed in a round trip\n--- read\n%.4000s\n--- read again\n%.4000s\n", what,
                before.c_str(), after.c_str());
   std::abort();
+}
+
+namespace {
+// The types the site's devices refer to, as the library holds them.
+std::string UsedTypesText(const TSite& site) {
+  std::set<QString> ids;
+  ForEachNode<const TDocNode>(site, [&](const TDocNode& n) {
+    if (const auto* p = dynamic_cast<const TPatchPanel*>(&n)) ids.insert(p->TypeId);
+  });
+  std::string text;
+  for (const QString& id : ids)
+    if (const TDeviceType* t = TypeLibrary().Find(id)) text += TypeText(*t) + "\n";
+  return text;
+}
+}  // namespace
+
+void CheckSiteFileRoundTrip(const QString& fn) {
+  TypeLibrary().Clear();
+  std::unique_ptr<TSite> site;
+  try {
+    site = TWorkspace::LoadSiteFile(fn);
+  } catch (const ERackoraError&) {
+    TypeLibrary().Clear();
+    return;
+  }
+  const std::string before = SiteText(*site);
+  const std::string typesBefore = UsedTypesText(*site);
+  const QString copy = ScratchPath("Kopie.kbsite");
+  TWorkspace::WriteSiteFile(*site, copy);
+  TypeLibrary().Clear();
+  const auto again = TWorkspace::LoadSiteFile(copy);
+  if (SiteText(*again) != before) RoundTripFailed("site", before, SiteText(*again));
+  if (UsedTypesText(*again) != typesBefore) RoundTripFailed("types of the site", typesBefore, UsedTypesText(*again));
+  TypeLibrary().Clear();
 }

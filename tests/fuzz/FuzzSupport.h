@@ -24,5 +24,9 @@ std::string TypeText(const TDeviceType& type);
 // Every type of the library, in order.
 std::string LibraryText(const TTypeLibrary& library);
 
+// Loads the site file; when it reads without error, writes it, reads the copy and ends the process
+// with a report when the site or the types it uses differ.
+void CheckSiteFileRoundTrip(const QString& fn);
+
 // Ends the process with a report: a round trip changed what was read.
 [[noreturn]] void RoundTripFailed(const char* what, const std::string& before, const std::string& after);

@@ -1,6 +1,7 @@
 // make_fuzz_seeds FOLDER: writes the seed corpus of every fuzz target below FOLDER, one folder per
 // target: the sample site, its library and small files of each kind.
 #include "FuzzSupport.h"
+#include "Zip.h"
 #include "uSample.h"
 #include "uTypesFile.h"
 #include "uWorkspace.h"
@@ -68,6 +69,7 @@ void SiteSeeds(const QString& name, const TSite& site) {
   const QString fn = ScratchPath(name + ".kbsite");
   TWorkspace::WriteSiteFile(site, fn);
   Write("site_file", name + ".kbsite", ReadAll(fn));
+  Write("site_json", name + ".json", TZipReader(fn).Read("site.json").value());
   Write("import_v1", name + ".json", QByteArray::fromStdString(TJson{{"project", site.ToJSON()}}.dump(2)));
   const QString lib = ScratchPath(name + ".kbtypes");
   SaveToFile(TypeLibrary(), lib);

@@ -2,6 +2,8 @@
 // crash or in memory exhausted by an entry that inflates without end.
 #include "TestFiles.h"
 #include "TestModel.h"
+#include "JsonTextReader.h"
+#include "Zip.h"
 #include "uTypesFile.h"
 #include "uWorkspace.h"
 
@@ -262,3 +264,21 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedSiteInFolderTest,
                                            TFolderDamage{"bit flipped", "flip:10"},
                                            TFolderDamage{"size lies", "declare:20"},
                                            TFolderDamage{"nested too deep", "deep:100000:array"}));
+
+// Editors on Windows save UTF-8 with a byte-order mark; the old reader took such a site.json.
+TEST(HostileFiles, SiteJsonWithAByteOrderMarkIsRead) {
+  const QByteArray site = ReadBytes(QStringLiteral(RACKORA_FIXTURES "/hostile/jsontext-bom-refused.json"));
+  ASSERT_TRUE(site.startsWith("\xEF\xBB\xBF"));
+  TSite read;
+  EXPECT_TRUE(ReadJsonText(site, "Test", [&](TJsonSource* doc) { read.ReadJSON(*doc); }));
+  EXPECT_EQ(read.Name, "Mit BOM");
+
+  QTemporaryDir dir;
+  const QString fn = dir.filePath(SiteName);
+  {
+    TZipWriter zip(fn);
+    zip.Add("site.json", "\xEF\xBB\xBF" R"({"site": )" + site.mid(3) + "}", TZipWriter::Deflated);
+    zip.Close();
+  }
+  EXPECT_EQ(TWorkspace::LoadSiteFile(fn)->Name, "Mit BOM");
+}

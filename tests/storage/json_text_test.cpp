@@ -343,6 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
         TSameReadCase{"ControlCharacterInText", "{\"name\": \"a\x01\"}"},
         TSameReadCase{"LoneSurrogateEscape", R"({"name": "\ud800"})"},
         TSameReadCase{"EmptyText", ""},
+        TSameReadCase{"ByteOrderMark", "\xEF\xBB\xBF{\"name\": \"mit BOM\"}"},
+        TSameReadCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF"},
+        TSameReadCase{"ByteOrderMarkInside", "{\"name\": \"x\"}\xEF\xBB\xBF"},
         TSameReadCase{"OnlyBlanks", " \n\t "},
         TSameReadCase{"ArrayAtTheTop", R"([{"name": "x"}])"},
         TSameReadCase{"TextAtTheTop", R"("x")"}),
@@ -389,13 +392,16 @@ TEST(OnDemandLimitsTest, LargeTextsWithManySeparators) {
   EXPECT_NE(ReadSiteWith(true, commas).find("nach den Kommas"), std::string::npos);
 }
 
-TEST(OnDemandPaddingTest, ReadsTextsWithAndWithoutSpareRoom) {
-  const QByteArray exact = R"({"name": "ohne Platz"})";
-  QByteArray roomy;
-  roomy.reserve(exact.size() + JsonReadPadding);
-  roomy.append(exact);
-  const QByteArray raw = QByteArray::fromRawData(exact.constData(), exact.size());
-  for (const QByteArray& text : {exact, roomy, raw}) EXPECT_NE(ReadSiteWith(true, text).find("ohne Platz"), std::string::npos);
+TEST(OnDemandPaddingTest, ReadsTextsWithAndWithoutSpareRoomAndByteOrderMark) {
+  for (const QByteArray& start : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+    const QByteArray exact = start + R"({"name": "ohne Platz"})";
+    QByteArray roomy;
+    roomy.reserve(exact.size() + JsonReadPadding);
+    roomy.append(exact);
+    const QByteArray raw = QByteArray::fromRawData(exact.constData(), exact.size());
+    for (const QByteArray& text : {exact, roomy, raw})
+      EXPECT_NE(ReadSiteWith(true, text).find("ohne Platz"), std::string::npos) << text.toStdString();
+  }
 }
 
 // Strings the reader gives are shared between ports that repeat them, and a kept parser reads one

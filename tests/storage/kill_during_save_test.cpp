@@ -119,3 +119,49 @@ TEST(KillDuringSave, FilesHoldTheOldOrTheNewContentAndLeftoversGoWithTheNextSave
   TypeLibrary().Clear();
   EXPECT_EQ(Temporaries(folder), QStringList());
 }
+
+namespace {
+// The child's work until it is killed: renaming the folder's one site back and forth, saving each.
+[[noreturn]] void RenameForever(const QString& folder) {
+  try {
+    TWorkspace ws;
+    ws.LoadFolder(folder, nullptr);
+    for (int i = 0;; ++i) {
+      TSite* site = ws.Sites().at(0);
+      site->Name = i % 2 ? QStringLiteral("Zentrale") : QStringLiteral("Hauptsitz");
+      site->Modified = true;
+      ws.SaveSite(*site);
+    }
+  } catch (...) {
+    _exit(3);
+  }
+}
+}  // namespace
+
+// Killed between writing the renamed file and removing the old one, a save left the site twice.
+TEST(KillDuringSave, ARenamingSaveNeverLeavesTheSiteTwice) {
+  QTemporaryDir dir;
+  const QString folder = dir.path();
+  TWorkspace::WriteSiteFile(*KillSite(KillVersions[0]), QDir(folder).filePath("Hauptsitz.kbsite"));
+  TypeLibrary().Clear();
+
+  std::mt19937 random(20261214);
+  std::uniform_int_distribution<int> delayUs(0, 12000);
+  for (int kill = 0; kill < 150; ++kill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) RenameForever(folder);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << WEXITSTATUS(status);
+
+    TWorkspace ws;
+    QStringList errors;
+    ws.LoadFolder(folder, &errors);
+    ASSERT_EQ(ws.Sites().size(), 1u) << "kill " << kill << ": " << errors.join(" | ").toStdString();
+    for (const QString& line : errors) ASSERT_TRUE(line.contains("beiseitegelegt")) << line.toStdString();
+    TypeLibrary().Clear();
+  }
+}

@@ -147,6 +147,10 @@ TEST_F(WorkspaceTest, LoadingAnotherFolderDiscardsTheSitesAndTypesOfTheFirst) {
   EXPECT_TRUE(TypeLibrary().Items().empty());
 }
 
+// "Ä" (two bytes in UTF-8) n times.
+QString Long(int n) { return QStringLiteral("Ä").repeated(n); }
+const QString LongName = Long(150);
+
 struct SaveCase {
   const char* what;
   QStringList filesBefore;  // site files of other sites present before the save
@@ -170,6 +174,12 @@ TEST_F(WorkspaceTest, SaveSiteChoosesTheFileAndLeavesNoSecondFileBehind) {
        {"Lager.kbsite", "Lager (2).kbsite"}, "", "Lager", "Lager (3).kbsite",
        {"Lager (2).kbsite", "Lager (3).kbsite", "Lager.kbsite"}},
       {"imported from outside stays there", {}, "../Import.kbsite", "Import", "Import.kbsite", {"Import.kbsite"}},
+      // 300 bytes of name: the file name is cut between characters to the 255 bytes file systems
+      // take, the number kept.
+      {"name longer than a file name may be", {}, "", LongName, Long(124) + ".kbsite", {Long(124) + ".kbsite"}},
+      {"long name next to its taken file name",
+       {Long(124) + ".kbsite"}, "", LongName, Long(122) + " (2).kbsite",
+       {Long(122) + " (2).kbsite", Long(124) + ".kbsite"}},
   };
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.what);
