@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -18,19 +19,39 @@
 
 namespace {
 
-// Large enough for a 8000 × 8000 scan in 32 bits per pixel; refuses decompression bombs.
+// Bounds what a decoder that cannot scale while decoding (all but JPEG and colour PNG) takes for
+// the whole picture: an 8000 × 8000 picture in 32 bits per pixel still fits.
 constexpr int ImageAllocationLimitMB = 256;
+
+const QString UnsupportedFormatText =
+    QStringLiteral("Das Dateiformat wird nicht unterstützt; möglich sind PNG, JPEG, BMP, GIF, TIFF und WebP.");
+const QString EmptyImageText = QStringLiteral("Das Bild ist leer oder wird nicht unterstützt.");
 
 QString ReaderErrorText(const QImageReader& reader) {
   switch (reader.error()) {
-    case QImageReader::UnsupportedFormatError: return QStringLiteral("Das Dateiformat wird nicht unterstützt.");
+    case QImageReader::UnsupportedFormatError: return UnsupportedFormatText;
     case QImageReader::InvalidDataError: return QStringLiteral("Die Bilddaten sind ungültig oder zu groß.");
     case QImageReader::DeviceError: return QStringLiteral("Die Bilddaten konnten nicht gelesen werden.");
     default: return reader.errorString();
   }
 }
 
-// Reads bytes into image; on failure returns false and leaves the reader's error for the caller.
+// The Qt name of the picture format the first bytes announce, empty for any format the program
+// does not take. The reader then asks that format's decoder only: whatever else is installed
+// (MNG, ICO, …) never sees the bytes.
+QByteArray PictureFormat(const QByteArray& bytes) {
+  const auto has = [&](qsizetype offset, QByteArrayView magic) {
+    return bytes.size() >= offset && QByteArrayView(bytes).sliced(offset).startsWith(magic);
+  };
+  if (has(0, "\x89PNG\r\n\x1a\n")) return "png";
+  if (has(0, "\xFF\xD8\xFF")) return "jpeg";
+  if (has(0, "BM")) return "bmp";
+  if (has(0, "GIF87a") || has(0, "GIF89a")) return "gif";
+  if (has(0, QByteArrayView("II*\0", 4)) || has(0, QByteArrayView("MM\0*", 4))) return "tiff";
+  if (has(0, "RIFF") && has(8, "WEBP")) return "webp";
+  return {};
+}
+
 // `size` shrunk so that its longer side is `maxSize`: halves to even, at least one pixel so a very
 // thin image does not vanish.
 QSize ScaledToFit(const QSize& size, int maxSize) {
@@ -39,9 +60,62 @@ QSize ScaledToFit(const QSize& size, int maxSize) {
           std::max(1, static_cast<int>(std::nearbyint(size.height() * k)))};
 }
 
-bool ReadImage(QImageReader& reader, QImage& image) {
-  reader.setAllocationLimit(ImageAllocationLimitMB);
-  return reader.read(&image);
+struct TPicture {
+  QImage Image;
+  QByteArray Format;    // the Qt format name ("png", "jpeg", …)
+  bool Scaled = false;  // smaller than the picture's own pixels
+  QString Refusal;      // why it was not decoded (German); empty on success
+};
+
+// Decodes a picture, scaled down to at most maxSide pixels on its longer side. The size its header
+// claims is checked before any pixel is decoded: the memory a decoder takes for itself (libjpeg's
+// buffers of a progressive JPEG) grows with it and is not bounded by the reader's allocation
+// limit, which sees only the image handed back, the scaled one when scaling while decoding.
+TPicture ReadPicture(const QByteArray& bytes, int maxSide) {
+  TPicture picture;
+  picture.Format = PictureFormat(bytes);
+  if (picture.Format.isEmpty()) {
+    picture.Refusal = UnsupportedFormatText;
+    return picture;
+  }
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, picture.Format);
+  reader.setAutoDetectImageFormat(false);  // that format's decoder or none
+  const QSize claimed = reader.size();     // read from the header
+  if (claimed.isEmpty()) {
+    picture.Refusal = reader.error() == QImageReader::UnsupportedFormatError
+                          ? UnsupportedFormatText
+                          : QStringLiteral("Der Bildkopf ist ungültig oder unvollständig.");
+    return picture;
+  }
+  if (qint64(claimed.width()) * claimed.height() > MaxImagePixels) {
+    picture.Refusal =
+        QStringLiteral("Das Bild ist mit %1 × %2 Pixeln zu groß; möglich sind höchstens %3 Millionen Pixel.")
+            .arg(claimed.width())
+            .arg(claimed.height())
+            .arg(MaxImagePixels / 1'000'000);
+    return picture;
+  }
+  // Decoders that can (JPEG, colour PNG) decode straight at the smaller size; for the others the reader
+  // scales after decoding, so only the kept image is small.
+  if (std::max(claimed.width(), claimed.height()) > maxSide) {
+    reader.setScaledSize(ScaledToFit(claimed, maxSide));
+    picture.Scaled = true;
+  }
+  QImageReader::setAllocationLimit(ImageAllocationLimitMB);
+  if (!reader.read(&picture.Image)) {
+    picture.Refusal = ReaderErrorText(reader);
+    picture.Image = QImage();
+    return picture;
+  }
+  if (std::max(picture.Image.width(), picture.Image.height()) > maxSide) {
+    picture.Image = picture.Image.scaled(ScaledToFit(picture.Image.size(), maxSide), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+    picture.Scaled = true;
+  }
+  return picture;
 }
 
 // The decoded images the floors and types keep, least recently used first. An image dropped to
@@ -134,22 +208,7 @@ const QImage* CachedImage(bool hasBytes, const QByteArray& bytes, int maxSide, c
 
 }  // namespace
 
-QImage DecodeImage(const QByteArray& data, int maxSide) {
-  if (data.isEmpty()) return {};
-  QBuffer buffer;
-  buffer.setData(data);
-  if (!buffer.open(QIODevice::ReadOnly)) return {};
-  QImageReader reader(&buffer);
-  // Decoders that can (JPEG) decode straight at the smaller size; for the others the reader
-  // scales after decoding, so only the kept image is small.
-  const QSize full = reader.size();
-  if (full.isValid() && std::max(full.width(), full.height()) > maxSide) reader.setScaledSize(ScaledToFit(full, maxSide));
-  QImage image;
-  if (!ReadImage(reader, image) || image.width() <= 0 || image.height() <= 0) return {};
-  if (std::max(image.width(), image.height()) > maxSide)
-    image = image.scaled(ScaledToFit(image.size(), maxSide), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  return image;
-}
+QImage DecodeImage(const QByteArray& data, int maxSide) { return ReadPicture(data, maxSide).Image; }
 
 qint64 CachedImageBytes() { return ImageBudget().Total(); }
 
@@ -180,44 +239,25 @@ QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QS
                             .arg(QFileInfo(fileName).fileName(), file.errorString()));
   file.close();
   ext = LowerExtension(QFileInfo(fileName).fileName());
+  if (data.isEmpty()) return EmptyImageText;  // an empty file is an empty image, not a decoding error
 
-  QImage image;
-  bool scaledWhileDecoding = false;
-  if (!data.isEmpty()) {  // an empty file is an empty image, not a decoding error
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // A decoder that can scale while decoding (JPEG) reads a huge photo straight at the size
-    // that is kept, so it stays within the memory limit; the others are scaled after reading.
-    const QSize full = reader.size();
-    if (maxSize > 0 && full.isValid() && std::max(full.width(), full.height()) > maxSize &&
-        reader.supportsOption(QImageIOHandler::ScaledSize)) {
-      reader.setScaledSize(ScaledToFit(full, maxSize));
-      scaledWhileDecoding = true;
-    }
-    if (!ReadImage(reader, image))
-      return QStringLiteral("Das Bild konnte nicht gelesen werden: ") + ReaderErrorText(reader) +
-             QStringLiteral("\r\nTipp: PDF-Dateien bitte vorher als PNG oder JPG exportieren.");
-  }
-  if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-    return QStringLiteral("Das Bild ist leer oder wird nicht unterstützt.");
+  const TPicture picture = ReadPicture(data, maxSize > 0 ? maxSize : std::numeric_limits<int>::max());
+  if (!picture.Refusal.isEmpty())
+    return QStringLiteral("Das Bild konnte nicht gelesen werden: ") + picture.Refusal +
+           QStringLiteral("\r\nTipp: PDF-Dateien bitte vorher als PNG oder JPG exportieren.");
+  if (picture.Image.isNull()) return EmptyImageText;
 
-  if (scaledWhileDecoding) ext.clear();  // not the file's bytes any more
-  if (maxSize > 0 && std::max(image.width(), image.height()) > maxSize) {
-    image = image.scaled(ScaledToFit(image.size(), maxSize), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    ext.clear();
-  } else if (!ext.isEmpty()) {
-    static const QStringList stored = {QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
-                                       QStringLiteral(".bmp")};
-    if (!stored.contains(ext)) ext.clear();
-  }
-
-  if (ext.isEmpty()) {
+  // PNG and JPEG files are kept byte for byte when their name says what they hold; everything else
+  // (BMP scans included, which are large uncompressed) is stored as PNG.
+  const bool ownBytes = !picture.Scaled && ((picture.Format == "png" && ext == QStringLiteral(".png")) ||
+                                            (picture.Format == "jpeg" && (ext == QStringLiteral(".jpg") ||
+                                                                          ext == QStringLiteral(".jpeg"))));
+  if (!ownBytes) {
     QByteArray png;
     QBuffer out(&png);
     out.open(QIODevice::WriteOnly);
     QImageWriter writer(&out, "png");
-    if (!writer.write(image))
+    if (!writer.write(picture.Image))
       throw ERackoraError(QStringLiteral("Das Bild konnte nicht als PNG gespeichert werden: ") + writer.errorString());
     out.close();
     data = png;

@@ -83,8 +83,13 @@ constexpr int MaxFrontImageSide = 3000;
 // (and are decoded again when next drawn).
 constexpr qint64 MaxCachedImageBytes = 512LL * 1024 * 1024;
 
-// Decodes image bytes with the reader's allocation limit, scaled down to at most maxSide pixels on
-// the longer side; a null image when they do not decode.
+// The most pixels a picture may claim in its header: an A0 plan scanned at 300 dpi (about 140
+// million) is still taken, scaled while decoding. Larger claims are refused before decoding.
+constexpr qint64 MaxImagePixels = 150'000'000;
+
+// Decodes PNG, JPEG, BMP, GIF, TIFF or WebP bytes (told apart by their first bytes, never by a
+// name), scaled down to at most maxSide pixels on the longer side, within MaxImagePixels and the
+// reader's allocation limit; a null image when they do not decode.
 QImage DecodeImage(const QByteArray& data, int maxSide);
 // Bytes of all decoded images the caches hold now.
 qint64 CachedImageBytes();
@@ -103,10 +108,11 @@ TRectF FitRect(const TRectF& r, float w, float h);
 
 // The file-dialog filter for the images LoadImageFile takes.
 inline const QString ImageFileFilter =
-    QStringLiteral("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff);;Alle Dateien (*)");
-// Reads an image file for a device type's front. Returns a German message, empty on success;
-// on success data/ext hold the bytes to store and their extension. Throws ERackoraError when the
-// file cannot be read at all.
+    QStringLiteral("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Alle Dateien (*)");
+// Reads an image file for a device type's front or a floor plan. Returns a German message, empty on
+// success; on success data/ext hold the bytes to store and their extension: a PNG or JPEG file
+// within maxSize keeps its bytes, anything else is stored as PNG. Throws ERackoraError when the file
+// cannot be read at all.
 QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QString& ext);
 
 // ---- Device fronts ------------------------------------------------------------------------------

@@ -41,7 +41,29 @@ QByteArray Encoded(int w, int h, const char* format) { return EncodedImage(w, h,
 
 QSize DecodedSize(const QByteArray& bytes) { return DecodeImage(bytes, MaxPlanImageSide).size(); }
 
+QByteArray Hostile(const char* name) { return ReadBytes(QStringLiteral(RACKORA_FIXTURES "/hostile/") + name); }
+
+// A PNG of w × h black RGB pixels (how a colour scan comes), compressed to almost nothing; only the
+// first `rows` rows are there when fewer are given.
+QByteArray BlackPng(int w, int h, int rows = -1) {
+  const QString script = R"(
+import struct, sys, zlib
+w, h, rows = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+z = zlib.compressobj(9)
+row = bytes(3 * w + 1)
+pixels = b''.join(z.compress(row) for _ in range(rows)) + z.flush()
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 2, 0, 0, 0))
+sys.stdout.write((png + chunk(b'IDAT', pixels) + chunk(b'IEND', b'')).hex())
+)";
+  const QStringList args = {QString::number(w), QString::number(h), QString::number(rows < 0 ? h : rows)};
+  return QByteArray::fromHex(RunPython(script, args).toLatin1());
+}
+
 const QString NotReadable = "Das Bild konnte nicht gelesen werden: ";
+const QString Unsupported =
+    NotReadable + "Das Dateiformat wird nicht unterstützt; möglich sind PNG, JPEG, BMP, GIF, TIFF und WebP.";
 const QString PdfTip = "\r\nTipp: PDF-Dateien bitte vorher als PNG oder JPG exportieren.";
 const QString EmptyImage = "Das Bild ist leer oder wird nicht unterstützt.";
 
@@ -70,7 +92,7 @@ TEST_P(LoadImageFileTest, StoresBytesOrExplains) {
   const QString message = LoadImageFile(path, 3000, data, ext);
   if (c.Keep == kMessage) {
     EXPECT_TRUE(message.startsWith(c.Message)) << message.toStdString();
-    if (c.Message == NotReadable) {
+    if (c.Message.startsWith(NotReadable)) {
       EXPECT_TRUE(message.endsWith(PdfTip)) << message.toStdString();
     } else {
       EXPECT_EQ(message, c.Message);
@@ -111,10 +133,36 @@ INSTANTIATE_TEST_SUITE_P(
                   QSize(1000, 800), ""},
         TLoadCase{"PngKeepsItsBytes", "front.png", [] { return Encoded(300, 40, "PNG"); }, kOwnBytes, ".png",
                   QSize(300, 40), ""},
-        TLoadCase{"BmpKeepsItsBytes", "front.bmp", [] { return Encoded(300, 40, "BMP"); }, kOwnBytes, ".bmp",
+        // Uncompressed scans are stored compressed.
+        TLoadCase{"BmpBecomesPng", "front.bmp", [] { return Encoded(300, 40, "BMP"); }, kPng, ".png",
                   QSize(300, 40), ""},
+        TLoadCase{"BmpUnderPngNameBecomesPng", "front.png", [] { return Encoded(300, 40, "BMP"); }, kPng, ".png",
+                  QSize(300, 40), ""},
+        TLoadCase{"PngUnderJpgNameIsStoredAsPng", "front.jpg", [] { return Encoded(300, 40, "PNG"); }, kPng,
+                  ".png", QSize(300, 40), ""},
         TLoadCase{"TiffBecomesPng", "front.tiff", [] { return Encoded(300, 40, "TIFF"); }, kPng, ".png",
                   QSize(300, 40), ""},
+        TLoadCase{"WebpBecomesPng", "front.webp", [] { return Encoded(300, 40, "WEBP"); }, kPng, ".png",
+                  QSize(300, 40), ""},
+        // An A0 plan scanned at 300 dpi is about 140 million pixels: up to 150 million are taken.
+        TLoadCase{"MaxPixelsAreTaken", "scan.png", [] { return BlackPng(15000, 10000); }, kPng, ".png",
+                  QSize(3000, 2000), ""},
+        TLoadCase{"OnePixelRowMoreIsRefused", "scan.png", [] { return BlackPng(15000, 10001, 1); }, kMessage, "", {},
+                  NotReadable + "Das Bild ist mit 15000 × 10001 Pixeln zu groß; möglich sind höchstens 150 "
+                                "Millionen Pixel."},
+        // Refused by the size its header claims, before libjpeg's 5 GB of buffers for it.
+        TLoadCase{"ProgressiveJpegClaiming30000Squared", "plan.jpg",
+                  [] { return Hostile("image-progressive-jpeg-30000x30000-5gb.jpg"); }, kMessage, "", {},
+                  NotReadable + "Das Bild ist mit 30000 × 30000 Pixeln zu groß; möglich sind höchstens 150 "
+                                "Millionen Pixel."},
+        // No decoder but the six formats' sees the bytes, whatever the name.
+        TLoadCase{"MngThatCorruptsTheHeap", "plan.png",
+                  [] { return Hostile("decode-mng-154-bytes-heap-corruption-abort.mng"); }, kMessage, "", {},
+                  Unsupported},
+        TLoadCase{"MngThatTakes4GB", "plan.mng", [] { return Hostile("image-mng-154-bytes-4gb.mng"); }, kMessage, "",
+                  {}, Unsupported},
+        TLoadCase{"TruncatedHeader", "front.png", [] { return Encoded(300, 40, "PNG").left(20); }, kMessage, "", {},
+                  NotReadable + "Der Bildkopf ist ungültig oder unvollständig."},
         TLoadCase{"LargePngIsScaled", "front.png", [] { return Encoded(3500, 100, "PNG"); }, kPng, ".png",
                   QSize(3000, 86), ""},
         // 1001 × 3000 / 6000 = 500.5 rounds to the even 500; 1003 gives 501.5 and 502.
@@ -131,11 +179,23 @@ INSTANTIATE_TEST_SUITE_P(
                   QSize(200, 100), ""},
         TLoadCase{"EmptyFile", "front.png", [] { return QByteArray(); }, kMessage, "", {}, EmptyImage},
         TLoadCase{"Pdf", "plan.pdf", [] { return QByteArray("%PDF-1.4\n1 0 obj << >> endobj\ntrailer\n%%EOF\n"); },
-                  kMessage, "", {}, NotReadable},
+                  kMessage, "", {}, Unsupported},
         TLoadCase{"TruncatedPng", "front.png", [] { return Encoded(300, 40, "PNG").left(60); }, kMessage, "", {},
                   NotReadable},
-        TLoadCase{"DecompressionBomb", "bomb.png", PngBomb, kMessage, "", {}, NotReadable}),
+        TLoadCase{"DecompressionBomb", "bomb.png", PngBomb, kMessage, "", {},
+                  NotReadable + "Das Bild ist mit 30000 × 30000 Pixeln zu groß"}),
     CaseName());
+
+// Stored pictures decode in every accepted format, BMP included, and scaled down to the side asked.
+TEST(DecodeImage, EveryAcceptedFormatDecodesScaled) {
+  const std::pair<const char*, QByteArray> pictures[] = {
+      {"PNG", Encoded(600, 400, "PNG")},   {"JPEG", Encoded(600, 400, "JPG")}, {"BMP", Encoded(600, 400, "BMP")},
+      {"GIF", TwoColourGif(600, 400)},     {"TIFF", Encoded(600, 400, "TIFF")}, {"WebP", Encoded(600, 400, "WEBP")}};
+  for (const auto& [format, bytes] : pictures) {
+    EXPECT_EQ(DecodeImage(bytes, 1000).size(), QSize(600, 400)) << format;
+    EXPECT_EQ(DecodeImage(bytes, 300).size(), QSize(300, 200)) << format;
+  }
+}
 
 TEST(LoadImageFile, AMissingFileRaisesAnErrorNamingIt) {
   QByteArray data;
@@ -189,13 +249,19 @@ TEST_P(ImageCacheTest, PlanImageDecodesOncePerChangeOfTheBytes) {
   EXPECT_EQ(PlanImage(floor)->size(), QSize(16, 10));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, ImageCacheTest,
-                         ::testing::Values(TCacheCase{"Png", [] { return EncodedImage(8, 4, 0xFFFF0000); }, true},
-                                           TCacheCase{"NotAnImage", [] { return QByteArray("no image here"); }, false},
-                                           TCacheCase{"Truncated", [] { return EncodedImage(8, 4, 0xFFFF0000).left(30); },
-                                                      false},
-                                           TCacheCase{"Bomb", PngBomb, false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ImageCacheTest,
+    ::testing::Values(
+        TCacheCase{"Png", [] { return EncodedImage(8, 4, 0xFFFF0000); }, true},
+        TCacheCase{"NotAnImage", [] { return QByteArray("no image here"); }, false},
+        TCacheCase{"Truncated", [] { return EncodedImage(8, 4, 0xFFFF0000).left(30); }, false},
+        TCacheCase{"Bomb", PngBomb, false},
+        TCacheCase{"MngThatCorruptsTheHeap", [] { return Hostile("decode-mng-154-bytes-heap-corruption-abort.mng"); },
+                   false},
+        TCacheCase{"MngThatTakes4GB", [] { return Hostile("image-mng-154-bytes-4gb.mng"); }, false},
+        TCacheCase{"ProgressiveJpegClaiming30000Squared",
+                   [] { return Hostile("image-progressive-jpeg-30000x30000-5gb.jpg"); }, false}),
+    CaseName());
 
 TEST(ImageCache, NoTypeOrNoImageIsNone) {
   EXPECT_EQ(TypeImage(nullptr), nullptr);

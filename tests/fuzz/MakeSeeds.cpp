@@ -104,9 +104,12 @@ int main(int argc, char** argv) {
   const auto small = SmallSite();
   SiteSeeds("Klein", *small);
   ElementSeeds(*small);
-  for (const char* format : {"PNG", "JPG", "BMP", "GIF", "TIFF"}) {
+  // One seed in every format the program decodes; Qt writes all of them but GIF.
+  for (const char* format : {"PNG", "JPG", "BMP", "TIFF", "WEBP"}) {
     const QByteArray bytes = Image(5, 3, format);
-    if (!bytes.isEmpty()) Write("image", QString("bild.%1").arg(QString(format).toLower()), bytes);
+    if (bytes.isEmpty()) std::abort();
+    Write("image", QString("bild.%1").arg(QString(format).toLower()), bytes);
   }
+  Write("image", "bild.gif", QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7"));
   return 0;
 }

@@ -110,6 +110,17 @@ TEST(Export, AnUndecodablePlanStillGivesItsPage) {
   EXPECT_EQ(FolderEntries(dir.filePath("out")).size(), 6);
 }
 
+// A site whose plan is an MNG once aborted the exporter (heap corruption in the MNG decoder); one
+// whose plan is a progressive JPEG claiming 20000 × 20000 pixels took it to 2.6 GB.
+TEST(Export, HostilePlanPicturesStillGiveThePlanPage) {
+  for (const char* name : {"export-site-mng-plan-abort.kbsite", "memory-site-progressive-jpeg-plan-20000.kbsite"}) {
+    QTemporaryDir dir;
+    const TRun run = RunExport({QStringLiteral(RACKORA_FIXTURES "/hostile/") + name, dir.filePath("x.pdf")});
+    EXPECT_EQ(run.ExitCode, 0) << name << ": " << run.Err.toStdString();
+    EXPECT_EQ(PdfPageCount(dir.filePath("x.pdf")), 1) << name;
+  }
+}
+
 TEST(Export, PdfTargetWritesOneDocumentWithThePreviewsPages) {
   QTemporaryDir dir;
   const QString site = WriteSample(dir);
