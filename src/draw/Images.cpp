@@ -20,8 +20,9 @@
 namespace {
 
 // Bounds what a decoder that cannot scale while decoding (all but JPEG and colour PNG) takes for
-// the whole picture: an 8000 × 8000 picture in 32 bits per pixel still fits.
-constexpr int ImageAllocationLimitMB = 256;
+// the whole picture: the largest picture taken, in 32 bits per pixel, still fits, so a grey or
+// black-and-white scan of an A0 plan is scaled after decoding rather than refused.
+constexpr int ImageAllocationLimitMB = static_cast<int>(MaxImagePixels * 4 / (1024 * 1024)) + 1;
 
 const QString UnsupportedFormatText =
     QStringLiteral("Das Dateiformat wird nicht unterstützt; möglich sind PNG, JPEG, BMP, GIF, TIFF und WebP.");

@@ -45,19 +45,21 @@ QByteArray Hostile(const char* name) { return ReadBytes(QStringLiteral(RACKORA_F
 
 // A PNG of w × h black RGB pixels (how a colour scan comes), compressed to almost nothing; only the
 // first `rows` rows are there when fewer are given.
-QByteArray BlackPng(int w, int h, int rows = -1) {
+// A black PNG of w × h pixels whose data holds `rows` rows (all by default), in colour or in grey.
+QByteArray BlackPng(int w, int h, int rows = -1, bool grey = false) {
   const QString script = R"(
 import struct, sys, zlib
-w, h, rows = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+w, h, rows, grey = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == '1'
 def chunk(kind, data):
     return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
 z = zlib.compressobj(9)
-row = bytes(3 * w + 1)
+row = bytes((1 if grey else 3) * w + 1)
 pixels = b''.join(z.compress(row) for _ in range(rows)) + z.flush()
-png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 2, 0, 0, 0))
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 0 if grey else 2, 0, 0, 0))
 sys.stdout.write((png + chunk(b'IDAT', pixels) + chunk(b'IEND', b'')).hex())
 )";
-  const QStringList args = {QString::number(w), QString::number(h), QString::number(rows < 0 ? h : rows)};
+  const QStringList args = {QString::number(w), QString::number(h), QString::number(rows < 0 ? h : rows),
+                            grey ? "1" : "0"};
   return QByteArray::fromHex(RunPython(script, args).toLatin1());
 }
 
@@ -147,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An A0 plan scanned at 300 dpi is about 140 million pixels: up to 150 million are taken.
         TLoadCase{"MaxPixelsAreTaken", "scan.png", [] { return BlackPng(15000, 10000); }, kPng, ".png",
                   QSize(3000, 2000), ""},
+        // Qt reads grey PNGs only at full size, 384 MB here: taken all the same, then scaled.
+        TLoadCase{"GreyScanIsScaledAfterDecoding", "scan.png", [] { return BlackPng(12000, 8000, -1, true); }, kPng,
+                  ".png", QSize(3000, 2000), ""},
         TLoadCase{"OnePixelRowMoreIsRefused", "scan.png", [] { return BlackPng(15000, 10001, 1); }, kMessage, "", {},
                   NotReadable + "Das Bild ist mit 15000 × 10001 Pixeln zu groß; möglich sind höchstens 150 "
                                 "Millionen Pixel."},
