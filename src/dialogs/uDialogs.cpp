@@ -32,6 +32,14 @@ QString BoxText(const QString& text) {
   return lines.join(u'\n');
 }
 
+// Messages quote names from files and the settings file: the text is set as plain text, after the
+// format, so markup in it is never parsed (QMessageBox would take it for rich text when
+// Qt::mightBeRichText says so, and load an <img> it names).
+void SetPlainText(QMessageBox& box, const QString& text) {
+  box.setTextFormat(Qt::PlainText);
+  box.setText(BoxText(text));
+}
+
 // The standard buttons read exactly these words, whatever translation Qt has loaded.
 // QMessageBox and QDialogButtonBox share the values of their StandardButton enums.
 template <typename Box>
@@ -66,18 +74,20 @@ QWidget* TQtDialogs::Owner() const {
 }
 
 bool TQtDialogs::Confirm(const QString& text) {
-  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), BoxText(text),
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString(),
                   QMessageBox::Yes | QMessageBox::No, Owner());
   box.setDefaultButton(QMessageBox::No);
+  SetPlainText(box, text);
   SetButtonTexts(box);
   return box.exec() == QMessageBox::Yes;
 }
 
 TAnswer TQtDialogs::AskYesNoCancel(const QString& text, TAnswer defaultButton) {
-  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), BoxText(text),
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString(),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
   box.setDefaultButton(BoxButton(defaultButton));
   box.setEscapeButton(QMessageBox::Cancel);
+  SetPlainText(box, text);
   SetButtonTexts(box);
   switch (box.exec()) {
     case QMessageBox::Yes: return TAnswer::Yes;
@@ -87,8 +97,9 @@ TAnswer TQtDialogs::AskYesNoCancel(const QString& text, TAnswer defaultButton) {
 }
 
 void TQtDialogs::ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), BoxText(text), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), QString(), QMessageBox::Ok,
                   Owner());
+  SetPlainText(box, text);
   SetButtonTexts(box);
   box.exec();
 }

@@ -1,12 +1,32 @@
 #include "FolderLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+
+#include <filesystem>
 
 const QString TFolderLock::FileName = QStringLiteral(".rackora.lock");
 
 namespace {
+// Far more than the few lines QLockFile writes; it reads a lock file's lines without a limit.
+constexpr std::uintmax_t MaxLockFileBytes = 64 * 1024;
+
+// Whether QLockFile may open what is at `path`: nothing, or a regular file of lock size. Opening a
+// FIFO blocks and reading a device never ends (its timeout covers neither), so the path is looked
+// at without following a link (lstat).
+bool MayOpenLockPath(const QString& path) {
+  namespace fs = std::filesystem;
+  const fs::path p(QFile::encodeName(path).toStdString());
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(p, error);
+  if (error) return true;  // nothing there, or no folder: QLockFile reports that itself
+  if (status.type() != fs::file_type::regular) return false;
+  const std::uintmax_t size = fs::file_size(p, error);
+  return !error && size <= MaxLockFileBytes;
+}
+
 // The holder as German text. The lock file's owner is the user who created it.
 QString HolderText(const QLockFile& lock, const QString& path) {
   qint64 pid = 0;
@@ -26,6 +46,10 @@ bool TFolderLock::Acquire(const QString& folder) {
   Release();
   FHolder.clear();
   const QString path = QDir(folder).filePath(FileName);
+  if (!MayOpenLockPath(path)) {
+    FHolder = QStringLiteral("ein unbekanntes Programm (%1 ist keine gewöhnliche Sperrdatei)").arg(FileName);
+    return false;
+  }
   auto lock = std::make_unique<QLockFile>(path);
   // Staleness by age would take the lock from a program that has simply been open for long;
   // a lock counts as stale only when its process is gone from this computer.

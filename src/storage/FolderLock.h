@@ -19,7 +19,9 @@ class TFolderLock {
 
   // Takes the lock of `folder`, giving up one held before. A lock left by a program that no
   // longer runs on this computer is taken over. False when another program holds it (Holder()
-  // names it) or when no lock file can be written there (Holder() is then empty).
+  // names it) or when no lock file can be written there (Holder() is then empty). Something other
+  // than a small regular file at the lock's path (a FIFO, a link, a device) counts as the lock of an
+  // unknown program and is not opened.
   bool Acquire(const QString& folder);
   void Release();
   bool IsHeld() const;

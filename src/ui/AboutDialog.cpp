@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -27,6 +28,12 @@ void SetFontSize(QWidget& widget, float size, bool bold) {
   font.setBold(bold);
   widget.setFont(font);
 }
+
+// A tool tip that shows `text` as written. Qt takes a tool tip for rich text when
+// Qt::mightBeRichText says so, and a value from the settings file such as <img src="/dev/zero">
+// would then be loaded. Escaped alone, "a&b" would show as "a&amp;b" (no tag: plain text), so the
+// escaped text goes into a paragraph, which is always rich text and shows exactly the value.
+QString PlainToolTip(const QString& text) { return Qt::convertFromPlainText(text); }
 
 // A label that reports a left click released over it.
 class TLinkLabel : public QLabel {
@@ -151,7 +158,7 @@ QLabel* TAboutForm::AddLinkLabel(int y, const QString& caption, const QString& t
   label->setStyleSheet(QStringLiteral("color: %1;").arg(QColor::fromRgba(AccentColor()).name()));
   label->adjustSize();
   label->setCursor(Qt::PointingHandCursor);
-  label->setToolTip(target);
+  label->setToolTip(PlainToolTip(target));
   label->OnClick = [this, target] { OpenWithShell(target); };
   return label;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QSysInfo>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <utility>
 
@@ -59,8 +60,10 @@ QString WebTarget(const QString& web) {
   return SameText(web.left(4), QStringLiteral("http")) ? web : "https://" + web;
 }
 
+QString MailSubject() { return "Rackora " + ProgramVersion(); }
+
 QString MailTarget(const QString& email) {
-  return "mailto:" + email + "?subject=Rackora%20" + ProgramVersion();
+  return "mailto:" + email + "?subject=" + QString::fromLatin1(QUrl::toPercentEncoding(MailSubject()));
 }
 
 bool IsSafeLinkTarget(const QString& target) {
@@ -68,7 +71,13 @@ bool IsSafeLinkTarget(const QString& target) {
   if (!url.isValid()) return false;
   const QString scheme = url.scheme();
   if (SameText(scheme, "http") || SameText(scheme, "https")) return !url.host().isEmpty();
-  return SameText(scheme, "mailto") || SameText(scheme, "tel");
+  if (SameText(scheme, "mailto")) {
+    // A mail program may take "attach=" and other fields as orders; only the program's own subject
+    // goes with the address.
+    const QList<QPair<QString, QString>> fields = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    return fields.isEmpty() || fields == QList<QPair<QString, QString>>{{"subject", MailSubject()}};
+  }
+  return SameText(scheme, "tel");
 }
 
 QString FourPartVersion(const QString& dotted) {

@@ -17,9 +17,13 @@ QString AddressLine(const QString& address);
 QString PhoneLine(const QString& phone, const QString& fax);
 // The web value as a link: as written when it starts with "http" (any case), else "https://" + it.
 QString WebTarget(const QString& web);
+// "Rackora " and the version: the subject of mails from the about dialog.
+QString MailSubject();
+// "mailto:" + the address + "?subject=" + MailSubject().
 QString MailTarget(const QString& email);
 // Only web, mail and phone links are handed to the desktop: a value from the settings file must not
-// be able to start a program or open a local file.
+// be able to start a program, open a local file or attach one to a mail (a mail link may carry no
+// field but MailSubject()).
 bool IsSafeLinkTarget(const QString& target);
 
 // "a.b.c.d" from a dotted version of one to four numbers; "?" when it is none.

@@ -1,5 +1,6 @@
 #include "uSettings.h"
 
+#include "IniText.h"
 #include "SafeWrite.h"
 
 #include <QDir>
@@ -7,20 +8,17 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#define SI_CONVERT_ICU
-#include <SimpleIni.h>
-
-#include <string>
+#include <optional>
 
 namespace {
 QString ConfigFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
 
-bool LoadIni(CSimpleIniA& ini, const QString& fn) {
-  ini.SetUnicode(true);
+// The file's bytes; empty when it does not exist, none when it exists but cannot be read.
+std::optional<QByteArray> ReadIniText(const QString& fn) {
   QFile file(fn);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray text = file.readAll();
-  return ini.LoadData(text.constData(), static_cast<size_t>(text.size())) >= 0;
+  if (!file.exists()) return QByteArray();
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
 }
 }  // namespace
 
@@ -40,10 +38,8 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
 }
 
 QString ReadIniValue(const QString& fileName, const QString& section, const QString& key, const QString& defaultValue) {
-  CSimpleIniA ini;
-  if (!LoadIni(ini, fileName)) return defaultValue;
-  const char* value = ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
-  return value ? QString::fromUtf8(value) : defaultValue;
+  const std::optional<QByteArray> text = ReadIniText(fileName);
+  return text ? IniValue(*text, section, key, defaultValue) : defaultValue;
 }
 
 void WriteSetting(const QString& section, const QString& key, const QString& value) {
@@ -52,17 +48,19 @@ void WriteSetting(const QString& section, const QString& key, const QString& val
 
 void WriteSettings(const QString& section, const QList<QPair<QString, QString>>& keyValues) {
   const QString fn = SettingsFileName();
-  CSimpleIniA ini;
-  LoadIni(ini, fn);
+  // A file that cannot be read is not replaced by one that holds only these keys.
+  const std::optional<QByteArray> original = ReadIniText(fn);
+  if (!original) return;
+  QByteArray text = *original;
   for (const auto& [key, value] : keyValues)
-    ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(), value.toUtf8().constData());
-  std::string text;
-  if (ini.Save(text) < 0) return;
+    if (const std::optional<QByteArray> changed = WithIniValue(text, section, key, value)) text = *changed;
+  if (text == *original) return;
   try {
     TSafeWrite safe(fn);
     QFile file(safe.TmpPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0) return;
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return;
     file.close();
+    if (file.error() != QFileDevice::NoError) return;
     safe.Commit();
   } catch (const std::exception&) {
     // A setting that cannot be stored stays in memory only; nothing is reported.

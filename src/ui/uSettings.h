@@ -1,5 +1,6 @@
 #pragma once
-// The settings file: an INI file whose unknown sections, keys and comments survive every write.
+// The settings file: an INI file of which a write changes only the lines of the keys it sets; every
+// other line (comments, unknown sections and keys, lines the reader skips) stays byte for byte.
 
 #include <QList>
 #include <QPair>
@@ -9,7 +10,8 @@ QString SettingsFileName();
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue);
 // One value of any settings file; a missing or unreadable file or key gives the default.
 QString ReadIniValue(const QString& fileName, const QString& section, const QString& key, const QString& defaultValue);
-// Reads the whole file, sets the one key and writes the whole file back; failures are ignored.
+// Sets the one key (see WithIniValue) and writes the file through a temporary one; failures, a file
+// that cannot be read and a value that no line can hold are ignored.
 void WriteSetting(const QString& section, const QString& key, const QString& value);
 // The same for several keys of one section, in one write.
 void WriteSettings(const QString& section, const QList<QPair<QString, QString>>& keyValues);

@@ -1,16 +1,22 @@
 // The data-folder lock: one holder at a time, the holder named to the second, stale locks of
 // ended programs taken over.
+#include "CaseName.h"
 #include "FolderLock.h"
 #include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,4 +102,43 @@ TEST(FolderLock, WhereNoLockFileCanBeMadeNoHolderIsNamed) {
   }
 }
 
+// What another program or a hostile share may leave at the lock's path instead of a lock file.
+struct ForeignLockCase {
+  const char* Name;
+  std::function<bool(const QString& path)> Make;
+};
+
+class ForeignLockTest : public ::testing::TestWithParam<ForeignLockCase> {};
+
+TEST_P(ForeignLockTest, IsTheLockOfAnUnknownHolderAndNeitherOpenedNorRemoved) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(GetParam().Make(LockPath(dir)));
+  const QFileInfo before(LockPath(dir));
+  TFolderLock lock;
+  // Opening a FIFO would wait for a writer, reading /dev/zero for its end: both without limit.
+  EXPECT_FALSE(lock.Acquire(dir.path()));
+  EXPECT_FALSE(lock.IsHeld());
+  EXPECT_EQ(lock.Holder(), "ein unbekanntes Programm (.rackora.lock ist keine gewöhnliche Sperrdatei)");
+  const QFileInfo after(LockPath(dir));
+  EXPECT_TRUE(after.exists() || after.isSymLink());
+  EXPECT_EQ(after.size(), before.size()) << "left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ForeignLockTest,
+    ::testing::Values(
+        ForeignLockCase{"Fifo", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        ForeignLockCase{"LinkToDevZero", [](const QString& p) { return QFile::link("/dev/zero", p); }},
+        ForeignLockCase{"LinkToALockFile",
+                        [](const QString& p) {
+                          WriteBytes(p + ".echt", "4711\nrackora\nrechner\n");
+                          return QFile::link(p + ".echt", p);
+                        }},
+        ForeignLockCase{"Folder", [](const QString& p) { return QDir().mkdir(p); }},
+        ForeignLockCase{"HugeFile",
+                        [](const QString& p) {
+                          QFile file(p);
+                          return file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024);
+                        }}),
+    CaseName());
 }  // namespace

@@ -3,7 +3,14 @@
 #include "AboutInfo.h"
 #include "AppTheme.h"
 #include "ThemeRecolour.h"
+#include "TestFiles.h"
 #include "UiFixture.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <QDialog>
 #include <QLabel>
@@ -40,6 +47,30 @@ class AboutTest : public UiTest {
 
   static QPlainTextEdit* Info(QDialog& dialog) { return dialog.findChild<QPlainTextEdit*>("SysInfo"); }
 
+  // The text a link's tool tip shows. Qt renders a tool tip as rich text when Qt::mightBeRichText
+  // says so; markup of the value must never get that far (an <img> would be loaded).
+  static QString ShownToolTip(QLabel& link) {
+    const QString tip = link.toolTip();
+    static const QRegularExpression tagButParagraph(QStringLiteral("<(?!/?p>)"));
+    if (tip.contains(tagButParagraph)) {
+      ADD_FAILURE() << "markup in the tool tip: " << tip.toStdString();
+      return {};
+    }
+    if (!Qt::mightBeRichText(tip)) return tip;
+    QTextDocument shown;
+    shown.setHtml(tip);
+    return shown.toPlainText();
+  }
+
+  // Hovers the link as the mouse would: Qt lays the tool tip out and shows it.
+  static void Hover(QLabel& link) {
+    QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), link.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&link, &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), link.toolTip());
+    QToolTip::hideText();
+  }
+
   static int PixelsOf(const QImage& image, QRgb colour, const QRect& area) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -64,7 +95,9 @@ TEST_P(AboutLinkTest, ClickOpensTheTargetThroughTheDesktop) {
   ShowAbout(c.Ini, [&](QDialog& dialog) {
     QLabel* link = Label(dialog, QString::fromUtf8(c.Caption));
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->toolTip(), target);
+    EXPECT_EQ(link->textFormat(), Qt::PlainText);
+    ASSERT_EQ(ShownToolTip(*link), target);
+    Hover(*link);
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(link->font().underline());
     if (c.Opened) Dialogs.ExpectOpenWithDesktop(target);
@@ -87,6 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "mailto:hilfe@x.example?subject=Rackora%20$V", true},
         // A value that only looks like a web address is shown but never handed to the desktop.
         AboutLinkCase{"OtherSchemeNotOpened", "[Hersteller]\nWeb=httpx:/bin/sh\n", "httpx:/bin/sh", "httpx:/bin/sh",
+                      false},
+        AboutLinkCase{"WebWithAmpersand", "[Hersteller]\nWeb=https://x.example/?a=1&b=2\n", "https://x.example/?a=1&b=2",
+                      "https://x.example/?a=1&b=2", true},
+        // Markup in a value is shown as written, in the line and in its hint.
+        AboutLinkCase{"WebWithTable", "[Hersteller]\nWeb=<table><tr><td>x</td></tr></table>\n",
+                      "<table><tr><td>x</td></tr></table>", "https://<table><tr><td>x</td></tr></table>", false},
+        AboutLinkCase{"WebWithEntity", "[Hersteller]\nWeb=x.example/&lt;b&gt;\n", "x.example/&lt;b&gt;",
+                      "https://x.example/&lt;b&gt;", true},
+        // A mail program may attach a file named in the link: only the program's own subject goes.
+        AboutLinkCase{"MailWithAttachmentNotOpened", "[Hersteller]\nEMail=a@x.example?attach=/etc/passwd\n",
+                      "a@x.example?attach=/etc/passwd", "mailto:a@x.example?attach=/etc/passwd?subject=Rackora%20$V",
+                      false},
+        AboutLinkCase{"MailWithOwnFieldsNotOpened", "[Hersteller]\nEMail=a@x.example?subject=x&body=y\n",
+                      "a@x.example?subject=x&body=y", "mailto:a@x.example?subject=x&body=y?subject=Rackora%20$V",
                       false}),
     CaseName());
 
@@ -148,6 +195,21 @@ INSTANTIATE_TEST_SUITE_P(
         AboutContactCase{"OnlyTheName", "[Hersteller]\nAnschrift=\nTelefon=\nFax=\nWeb=\nEMail=\n", nullptr, nullptr,
                          304}),
     CaseName());
+
+TEST_F(AboutTest, AnImageInTheWebValueIsShownAsTextNeverLoaded) {
+  const QByteArray ini = ReadBytes(RACKORA_FIXTURES "/hostile/settings-about-web-link-img-devzero.ini");
+  const QString web = QStringLiteral(R"(<img src="/dev/zero">)");
+  ASSERT_TRUE(ini.contains(web.toUtf8()));
+  ShowAbout(ini, [&](QDialog& dialog) {
+    for (QLabel* label : dialog.findChildren<QLabel*>()) EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    QLabel* link = Label(dialog, web);
+    ASSERT_NE(link, nullptr);
+    ASSERT_EQ(ShownToolTip(*link), "https://" + web);
+    Hover(*link);
+    QTest::mouseClick(link, Qt::LeftButton);  // no address: nothing is opened
+  });
+  EXPECT_TRUE(Dialogs.Calls().empty() || Dialogs.Calls().back().Kind != TDialogKind::OpenWithDesktop);
+}
 
 TEST_F(AboutTest, CopiedSystemInformationIsTheShownText) {
   QString copied, shown;

@@ -55,6 +55,11 @@ TEST(AboutInfoTest, MakerValuesFromTheFileOrBuiltIn) {
     EXPECT_FALSE(DefaultMakerValue(key).isEmpty()) << key;
 }
 
+TEST(AboutInfoTest, TheMailLinkCarriesTheProgramsSubject) {
+  EXPECT_EQ(MailTarget("a@x.example"), "mailto:a@x.example?subject=Rackora%20" + ProgramVersion());
+  EXPECT_TRUE(IsSafeLinkTarget(MailTarget("a@x.example")));
+}
+
 TEST(AboutInfoTest, SystemInformationEndsWithTheSummaryWithoutTrailingBlanks) {
   const QString text = SystemInfoText("/x/Rackora.ini", "Zeile 1\r\nZeile 2\r\n\r\n  \t");
   const QStringList lines = text.split("\r\n");
@@ -74,14 +79,20 @@ struct AboutTargetCase {
 class AboutTargetTest : public ::testing::TestWithParam<AboutTargetCase> {};
 
 TEST_P(AboutTargetTest, OnlyWebMailAndPhoneLinksAreOpened) {
-  EXPECT_EQ(IsSafeLinkTarget(GetParam().Target), GetParam().Safe);
+  EXPECT_EQ(IsSafeLinkTarget(QString::fromUtf8(GetParam().Target).replace("$V", ProgramVersion())), GetParam().Safe);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, AboutTargetTest,
     ::testing::Values(AboutTargetCase{"Https", "https://www.x.example/a?b=c", true},
                       AboutTargetCase{"HttpCapitals", "HTTP://X", true},
-                      AboutTargetCase{"Mail", "mailto:a@x.example?subject=Rackora%202.0.0.0", true},
+                      AboutTargetCase{"Mail", "mailto:a@x.example?subject=Rackora%20$V", true},
+                      AboutTargetCase{"MailWithoutFields", "mailto:a@x.example", true},
+                      AboutTargetCase{"MailWithAttachment", "mailto:a@x.example?subject=Rackora%20$V&attach=/etc/passwd", false},
+                      AboutTargetCase{"MailWithAttachmentInCapitals", "mailto:a@x.example?ATTACH=/etc/passwd", false},
+                      AboutTargetCase{"MailWithBody", "mailto:a@x.example?body=Hallo", false},
+                      AboutTargetCase{"MailWithOtherSubject", "mailto:a@x.example?subject=Hallo", false},
+                      AboutTargetCase{"MailWithTwoSubjects", "mailto:a@x.example?subject=Rackora%20$V&subject=Rackora%20$V", false},
                       AboutTargetCase{"Phone", "tel:+49711", true},
                       AboutTargetCase{"LocalFile", "file:///etc/passwd", false},
                       AboutTargetCase{"Program", "/usr/bin/xterm", false},

@@ -1,6 +1,6 @@
 // Qt's own texts in German: the translation is loaded at start, the standard buttons of the
 // program's questions read exactly "Ja", "Nein", "Abbrechen" and "OK", and every box is titled
-// "Rackora".
+// "Rackora" and shows its message as written.
 #include "uDialogs.h"
 
 #include <QAbstractButton>
@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -100,6 +101,27 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "Neue Etage", {"Abbrechen", "OK"}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(QtGerman, MessagesShowMarkupAsWritten) {
+  // A folder name from the settings file, quoted in a message.
+  const QString text = QStringLiteral(R"(Der Ordner "<b>x</b><img src="/dev/null">" fehlt.)");
+  TQtDialogs dialogs;
+  const std::pair<std::function<void()>, QString> boxes[] = {
+      {[&] { dialogs.ShowMessage(text); }, "OK"},
+      {[&] { dialogs.Confirm(text); }, "Nein"},
+      {[&] { dialogs.AskYesNoCancel(text, TAnswer::Yes); }, "Abbrechen"}};
+  for (const auto& [open, closeWith] : boxes) {
+    SCOPED_TRACE(closeWith.toStdString());
+    LookAtModal(open,
+                [&](QWidget& window) {
+                  auto* box = qobject_cast<QMessageBox*>(&window);
+                  ASSERT_NE(box, nullptr);
+                  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+                  EXPECT_TRUE(LabelTexts(window).contains(text));
+                },
+                closeWith);
+  }
+}
 
 TEST(QtGerman, TranslationAndLocaleLoadedAtStart) {
   EXPECT_EQ(QLocale().language(), QLocale::German);

@@ -6,8 +6,11 @@
 #include "TestFiles.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 // What another program does: writes the file anew (other bytes, a later time).
@@ -85,4 +88,16 @@ TEST_F(UiTest, FolderIsLockedWhileOpenAndFreedOnClose) {
   EXPECT_FALSE(second.Holder().isEmpty());
   CloseWindow();
   EXPECT_TRUE(second.Acquire(folder));
+}
+
+TEST_F(UiTest, ALockPathThatIsNoFileStartsWithTheWarning) {
+  // A FIFO would block the start before any window appears.
+  ASSERT_TRUE(QDir().mkpath(DefaultFolder()));
+  const QString lockPath = QDir(DefaultFolder()).filePath(TFolderLock::FileName);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+  Dialogs.ExpectMessage("ist bereits geöffnet durch ein unbekanntes Programm (.rackora.lock ist keine gewöhnliche "
+                        "Sperrdatei).");
+  Open();
+  EXPECT_TRUE(Window->isVisible());
+  EXPECT_EQ(Site()->Name, "Hauptsitz");
 }
