@@ -3,10 +3,9 @@
 
 #include "FileErrorText.h"
 #include "PngEncode.h"
-#include "SafeWrite.h"
+#include "SafeWriteDevice.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
@@ -59,12 +58,9 @@ TEncoded EncodePng(const QImage& image) {
 void WriteEncoded(const TEncoded& png, const QString& path) {
   NamingFile(path, [&] {
     if (png.Bytes.isEmpty()) throw CannotWrite(path, GermanFileError(png.Error));
-    TSafeWrite target(path);
-    QFile file(target.TmpPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(png.Bytes) != png.Bytes.size() || !file.flush())
-      throw CannotWrite(path, GermanFileError(file));
-    file.close();
-    target.Commit();
+    TSafeWriteDevice file(path);
+    file.write(png.Bytes);
+    file.Commit();
   });
 }
 
@@ -136,27 +132,23 @@ int WritePagesPdf(const TPageList& pages, const QString& path, const TPageProgre
   const int count = static_cast<int>(pages.size());
   if (count == 0) return 0;
   const bool complete = NamingFile(path, [&] {
-    TSafeWrite target(path);
-    QFile file(target.TmpPath());
-    if (!file.open(QIODevice::WriteOnly)) throw CannotWrite(path, GermanFileError(file));
+    TSafeWriteDevice file(path);
     {
       QPdfWriter pdf(&file);
       pdf.setCreator(QStringLiteral("Rackora"));
       pdf.setTitle(PageTitle(pages[0]));
       pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
       QPainter painter;
-      if (!painter.begin(&pdf)) throw CannotWrite(path, GermanFileError(file));
+      if (!painter.begin(&pdf)) throw CannotWrite(path, QStringLiteral("Das PDF-Dokument kann nicht angelegt werden."));
       for (int i = 0; i < count; ++i) {
-        if (!GoOn(progress, i, count)) return false;  // the temporary file goes with `target`
-        if (i > 0 && !pdf.newPage()) throw CannotWrite(path, GermanFileError(file));
+        if (!GoOn(progress, i, count)) return false;  // the temporary file goes with `file`
+        if (i > 0) pdf.newPage();  // a failed write shows at the device's Commit
         PrepareCanvas(painter);
         DrawPage(painter, {0, 0, float(pdf.width()), float(pdf.height())}, pages[i], i + 1, count);
       }
       painter.end();
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError) throw CannotWrite(path, GermanFileError(file));
-    file.close();
-    target.Commit();
+    file.Commit();
     return true;
   });
   if (!complete) return 0;

@@ -36,6 +36,16 @@ QString WithoutTrailingSeparator(QString path) {
   return path;
 }
 
+std::unique_ptr<TDeviceType> CopyOf(const TDeviceType& type) {
+  auto copy = std::make_unique<TDeviceType>();
+  copy->Assign(type);
+  return copy;
+}
+
+bool SameType(const TDeviceType& a, const TDeviceType& b) {
+  return a.ToJSON() == b.ToJSON() && a.ImageData() == b.ImageData() && a.ImageExt() == b.ImageExt();
+}
+
 // Where a damaged library file is kept before a save replaces it.
 QString FreeDamagedName(const QString& typesFile) { return FreeNameBeside(typesFile, QStringLiteral(".defekt")); }
 
@@ -57,6 +67,8 @@ TWorkspace::TWorkspace() : FRoot(std::make_unique<TProject>()) { FRoot->Name = Q
 
 void TWorkspace::Clear() {
   FStamps.clear();
+  FTypesStamp.reset();
+  FTypesOnDisk.Clear();
   while (!FRoot->Children().empty()) FRoot->DeleteChild(FRoot->Children().back().get());
 }
 
@@ -81,7 +93,9 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
 
   TTypeLibrary& library = TypeLibrary();
   try {
+    const std::optional<TFileStamp> typesStamp = StampOf(TypesFile());  // before reading, as for sites
     LoadFromFile(library, TypesFile());  // raises only ERackoraError
+    RememberTypesOnDisk(typesStamp);
   } catch (const ERackoraError& e) {
     library.Clear();
     FTypesFileDamaged = QFileInfo::exists(TypesFile());
@@ -177,7 +191,52 @@ QString TWorkspace::SaveTypes() {
   }
   FTypesFileDamaged = false;
   SaveToFile(TypeLibrary(), TypesFile());
+  RememberTypesOnDisk(StampOf(TypesFile()));
   return kept;
+}
+
+void TWorkspace::RememberTypesOnDisk(const std::optional<TFileStamp>& stamp) {
+  FTypesStamp = stamp;
+  std::vector<std::unique_ptr<TDeviceType>> copies;
+  for (const auto& t : TypeLibrary().Items()) copies.push_back(CopyOf(*t));
+  FTypesOnDisk.Clear();
+  FTypesOnDisk.AddMissing(copies);
+}
+
+TWorkspace::TOtherTypes TWorkspace::TakeOtherTypes() {
+  TOtherTypes other;
+  if (StampOf(TypesFile()) == FTypesStamp) return other;  // as loaded or saved, or still missing
+  TTypeLibrary theirs;
+  try {
+    LoadFromFile(theirs, TypesFile());
+  } catch (const ERackoraError&) {
+    if (FTypesFileDamaged) return other;  // still damaged: the save keeps it aside
+    throw;
+  }
+  FTypesFileDamaged = false;  // another program replaced it by a readable one
+
+  TTypeLibrary& ours = TypeLibrary();
+  std::vector<std::unique_ptr<TDeviceType>> added;
+  for (const auto& their : theirs.Items()) {
+    const TDeviceType* before = FTypesOnDisk.Find(their->Id);
+    TDeviceType* mine = ours.Find(their->Id);
+    if (before && SameType(*before, *their)) continue;  // not theirs to change
+    if (mine && SameType(*mine, *their)) continue;
+    if (!mine && !before) {
+      added.push_back(CopyOf(*their));
+    } else if (mine && before && SameType(*mine, *before)) {
+      mine->Assign(*their);
+      ours.Modified = true;
+    } else {
+      other.Conflicts << their->Name;
+      continue;
+    }
+    other.Taken << their->Name;
+  }
+  for (const auto& gone : FTypesOnDisk.Items())
+    if (!theirs.Find(gone->Id) && ours.Find(gone->Id)) other.Conflicts << gone->Name;
+  ours.AddMissing(added);
+  return other;
 }
 
 std::vector<TPatchPanel*> TWorkspace::PanelsOfType(const QString& typeId) const {

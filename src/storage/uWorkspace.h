@@ -37,6 +37,16 @@ class TWorkspace {
   // Saves the library. When its file failed to load, that file is first kept aside; the kept
   // copy's name is returned (empty when nothing was kept).
   QString SaveTypes();
+  // What another program did to the library file since this workspace loaded or last saved it.
+  struct TOtherTypes {
+    QStringList Taken;      // names of the types it added or changed, now so in the library too
+    QStringList Conflicts;  // names of the types it changed or removed that a save writes over
+  };
+  // Call before SaveTypes. When the library file changed on disk, takes the other program's new
+  // types, and its changes to types this program left as they were, into the library. A type
+  // both changed, or one it removed, is a conflict: a save keeps this program's version. Raises
+  // ERackoraError when the changed file cannot be read.
+  TOtherTypes TakeOtherTypes();
   std::vector<TPatchPanel*> PanelsOfType(const QString& typeId) const;
 
   static std::unique_ptr<TSite> LoadSiteFile(const QString& fn);
@@ -68,10 +78,15 @@ class TWorkspace {
   };
   static std::optional<TFileStamp> StampOf(const QString& path);
   void RecordStamp(const QString& path, const std::optional<TFileStamp>& stamp);
+  void RememberTypesOnDisk(const std::optional<TFileStamp>& stamp);
 
   std::unique_ptr<TProject> FRoot;
   QString FFolder;
   bool FTypesFileDamaged = false;  // the library file exists but could not be read
+  // The library file as this workspace loaded or last saved it: its stamp (none: it did not
+  // exist) and its types, to tell another program's changes from ours.
+  std::optional<TFileStamp> FTypesStamp;
+  TTypeLibrary FTypesOnDisk;
   // Keyed by absolute path rather than by site: a site that replaces another on import takes
   // over its file name, and with it the file's stamp.
   std::map<QString, TFileStamp> FStamps;

@@ -1,5 +1,6 @@
 // Handing a site on as one file: export of the selected site, import into the data folder.
 #include "SafeWrite.h"
+#include "TypesSave.h"
 #include "uDialogs.h"
 #include "uMain.h"
 
@@ -97,7 +98,7 @@ void TMainForm::ImportSiteFile(const QString& file) {
   libraryUndo.Keep();
   auto* added = static_cast<TSite*>(FWs->Root()->AddChild(std::move(site)));
   try {
-    if (TypeLibrary().Modified) FWs->SaveTypes();
+    if (TypeLibrary().Modified) SaveTypesAsking(*FWs, FDialogs);
     FWs->SaveSite(*added);
   } catch (const ERackoraError& e) {
     added->Modified = true;

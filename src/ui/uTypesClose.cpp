@@ -1,10 +1,9 @@
 // Closing the device-type editor: names checked, changed types carried over to their devices,
 // the library saved.
+#include "TypesSave.h"
 #include "uDialogs.h"
 #include "uTypes.h"
 #include "uWorkspace.h"
-
-#include <QFileInfo>
 
 void TTypesForm::reject() {
   if (TypesCloseQuery()) QDialog::reject();
@@ -23,11 +22,7 @@ bool TTypesForm::TypesCloseQuery() {
   if (library.Modified) {
     library.Sort();
     try {
-      const QString kept = FWs.SaveTypes();
-      if (!kept.isEmpty())
-        FDialogs.ShowMessage(TypesFileName + ": " +
-                             QStringLiteral("Die beschädigte Datei wurde als \"%1\" aufbewahrt.")
-                                 .arg(QFileInfo(kept).fileName()));
+      SaveTypesAsking(FWs, FDialogs);
     } catch (const ERackoraError& e) {
       // The types stay changed in memory; the next close of the editor saves them again.
       FDialogs.ShowMessage(QStringLiteral("Die Gerätetypen konnten nicht gespeichert werden: ") + e.Message());

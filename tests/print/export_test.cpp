@@ -24,9 +24,15 @@ struct TRun {
   QString Out, Err;
 };
 
-TRun RunExport(const QStringList& args) {
+// `fileLimitKb` > 0: no file of the run may grow beyond it, as if the disk were that full. The
+// shell ignores SIGXFSZ for the exporter, so a write past it fails with EFBIG instead of killing it.
+TRun RunExport(const QStringList& args, int fileLimitKb = 0) {
   QProcess p;
-  p.start(QStringLiteral(RACKORA_EXPORT_EXE), args);
+  if (fileLimitKb > 0)
+    p.start("sh", QStringList{"-c", QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(fileLimitKb),
+                              QStringLiteral(RACKORA_EXPORT_EXE)} + args);
+  else
+    p.start(QStringLiteral(RACKORA_EXPORT_EXE), args);
   EXPECT_TRUE(p.waitForFinished(180000));
   TRun run;
   run.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;  // -1: crashed
@@ -171,6 +177,21 @@ TEST(Export, DataFolderExportsEverySite) {
   EXPECT_EQ(PdfPageCount(dir.filePath("alle.pdf")), 12);
   EXPECT_TRUE(PdfText(dir.filePath("alle.pdf"), 12).contains("Seite 12 / 12"));
   EXPECT_FALSE(QFileInfo::exists(data + "/Gerätetypen.kbtypes"));  // the folder is only read
+}
+
+// Pages that do not fit: the German reason and a failure code, never a summary of pages written,
+// and no half file under a target name (a PNG page that fitted would stay).
+TEST(Export, FilesThatDoNotFitAreReportedAsNotWritten) {
+  QTemporaryDir dir;
+  const QString site = WriteSample(dir);
+  for (const QString& target : {dir.filePath("Seiten.pdf"), dir.filePath("png")}) {
+    const TRun run = RunExport({site, target}, 100);  // every page needs more than 100 KB
+    EXPECT_EQ(run.ExitCode, 1) << run.Out.toStdString();
+    EXPECT_TRUE(run.Err.contains("Die Datei ist zu groß")) << run.Err.toStdString();
+    EXPECT_FALSE(run.Out.contains("geschrieben")) << run.Out.toStdString();
+  }
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList({"Hauptsitz.kbsite"}));
+  EXPECT_EQ(FolderEntries(dir.filePath("png")), QStringList());
 }
 
 struct TBadCase {

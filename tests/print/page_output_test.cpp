@@ -1,6 +1,7 @@
 // Saving a page list as PNG files and as one PDF document, checked with tools other than Qt.
 #include "PageOutput.h"
 #include "PdfTools.h"
+#include "SmallDisk.h"
 #include "TestFiles.h"
 #include "uSample.h"
 
@@ -108,6 +109,40 @@ TEST_F(PageOutputTest, PdfThatCannotBeWrittenNamesTheFileAndLeavesNothing) {
   EXPECT_TRUE(error.contains("Seiten.pdf")) << error.toStdString();
   EXPECT_EQ(FolderEntries(FDir.path()), QStringList({"datei"}));
 }
+
+// A 300 KB disk with about 45 KB free: the pages need more. The first file that does not fit is
+// refused with the German reason, nothing half written stays, the pages before it do.
+struct TFullDiskCase {
+  const char* Name;
+  std::function<int(const TPageList&, const TSmallDisk&)> Write;
+  QStringList Kept;
+};
+
+class PageOutputFullDiskTest : public PageOutputTest, public ::testing::WithParamInterface<TFullDiskCase> {};
+
+TEST_P(PageOutputFullDiskTest, RefusedWithTheGermanReasonAndNothingHalfWritten) {
+  const TSmallDisk disk(Path("klein"), "300k");
+  if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+  disk.Fill(45 * 1024);
+  const QString error = RackoraErrorOf([&] { GetParam().Write(FPages, disk); });
+  EXPECT_TRUE(error.contains("Kein Speicherplatz mehr auf dem Datenträger")) << error.toStdString();
+  QStringList kept = FolderEntries(disk.Path("."));
+  kept.removeAll("Füller");
+  EXPECT_EQ(kept, GetParam().Kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PageOutputFullDiskTest,
+    ::testing::Values(
+        TFullDiskCase{"Pdf", [](const TPageList& pages, const TSmallDisk& d) { return WritePagesPdf(pages, d.Path("S.pdf")); },
+                      {}},
+        // The first page alone (about 34 KB at this width) still fits.
+        TFullDiskCase{"Png",
+                      [](const TPageList& pages, const TSmallDisk& d) {
+                        return WritePagesPng(pages, 600, [&](int i) { return d.Path(NumberedPngName("S", i + 1, 6)); });
+                      },
+                      {"S_01.png"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PageOutputTest, AnUndecodablePlanStillGivesEveryPage) {
   auto* floor = static_cast<TFloor*>(FSite->Children()[0]->Children()[0].get());

@@ -1,6 +1,7 @@
 // Saving onto a full and onto a read-only file system (a small tmpfs, when the test may mount
 // one): the old files stay byte-identical, no temporary stays behind, and the German message
 // names the file being saved.
+#include "SmallDisk.h"
 #include "TestFiles.h"
 #include "TestModel.h"
 #include "uTypesFile.h"
@@ -12,27 +13,18 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
-
 namespace {
 
 class DiskFullTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;
-  QString Folder;
-  bool Mounted = false;
+  TSmallDisk Disk{dir.filePath("klein"), "600k"};
 
   void SetUp() override {
-    Folder = dir.filePath("klein");
-    QDir().mkpath(Folder);
-    Mounted = ::mount("tmpfs", QFile::encodeName(Folder).constData(), "tmpfs", 0, "size=600k") == 0;
-    if (!Mounted) GTEST_SKIP() << "no tmpfs can be mounted here (needs root); disk-full saves not tried";
+    if (!Disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (needs root); disk-full saves not tried";
   }
-  void TearDown() override {
-    TypeLibrary().Clear();
-    if (Mounted) ::umount2(QFile::encodeName(Folder).constData(), MNT_DETACH);
-  }
-  QString Path(const QString& name) const { return QDir(Folder).filePath(name); }
+  void TearDown() override { TypeLibrary().Clear(); }
+  QString Path(const QString& name) const { return Disk.Path(name); }
 
   // A site and a library that fit, then a filler that takes all the remaining space.
   void WriteOldFilesAndFill() {
@@ -43,11 +35,7 @@ class DiskFullTest : public ::testing::Test {
     t->SetImage(QByteArray(20000, 't'), ".png");
     TypeLibrary().Add(std::move(t));
     SaveToFile(TypeLibrary(), Path(TypesFileName));
-    QFile filler(Path("Füller"));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
+    Disk.Fill();
   }
 
   // Tries to save a larger site and library; checks the messages and that nothing changed.
@@ -63,7 +51,7 @@ class DiskFullTest : public ::testing::Test {
               "\"" + TypesFileName + "\" kann nicht gespeichert werden: " + reason);
     EXPECT_EQ(ReadBytes(Path("Voll.kbsite")), oldSite);
     EXPECT_EQ(ReadBytes(Path(TypesFileName)), oldLibrary);
-    EXPECT_EQ(QDir(Folder).entryList({"*.tmp*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(Path(".")).entryList({"*.tmp*"}, QDir::Files | QDir::Hidden), QStringList());
   }
 };
 
@@ -76,6 +64,6 @@ TEST_F(DiskFullTest, ANoSpaceSaveKeepsTheOldFilesAndSaysSoInGerman) {
 
 TEST_F(DiskFullTest, AReadOnlySaveKeepsTheOldFilesAndSaysSoInGerman) {
   WriteOldFilesAndFill();
-  ASSERT_EQ(::mount(nullptr, QFile::encodeName(Folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  ASSERT_TRUE(Disk.MakeReadOnly());
   ExpectSavesRefused("Der Datenträger ist schreibgeschützt");
 }

@@ -288,6 +288,31 @@ TEST_F(SiteTransferTest, FailedSaveAfterReplaceKeepsTheOldFileAndTheSiteUnsaved)
 
 // ---- Import into another folder ----------------------------------------------------------------
 
+// The import saves the types the file brings; a damaged library goes aside first, and the user
+// is told where it is.
+TEST_F(SiteTransferTest, ImportThatKeepsADamagedLibraryAsideSaysSo) {
+  Open();
+  auto type = std::make_unique<TDeviceType>();
+  type->Name = QStringLiteral("Mitgebracht");
+  static_cast<TPatchPanel*>(Node("PP-A1-01"))->ApplyType(TypeLibrary().Add(std::move(type)));
+  SaveAllClean();
+  Window->SelectNode(Site());
+  ExportTo(ExportFile());
+  const QString other = QDir(Home()).filePath("Anderer Ordner");
+  WriteText(QDir(other).filePath("Gerätetypen.kbtypes"), "kaputt");
+  Dialogs.ExpectMessage(QStringLiteral("Folgende Dateien konnten nicht geladen werden:\r\nGerätetypen.kbtypes: "));
+  Window->LoadDataFolder(other);
+
+  ExpectImportOf(ExportFile());
+  Dialogs.ExpectMessage(QStringLiteral("Gerätetypen.kbtypes: Die beschädigte Datei wurde als "
+                                       "\"Gerätetypen.kbtypes.defekt\" aufbewahrt."));
+  Window->ImportSite();
+  EXPECT_EQ(FolderEntries(other), QStringList({".rackora.lock", "Gerätetypen.kbtypes", "Gerätetypen.kbtypes.defekt",
+                                               "Hauptsitz.kbsite"}));
+  EXPECT_EQ(ReadBytes(QDir(other).filePath("Gerätetypen.kbtypes.defekt")), "kaputt");
+  EXPECT_FALSE(TypeLibrary().Modified);
+}
+
 TEST_F(SiteTransferTest, ImportIntoAnotherFolderSavesUnderTheSiteName) {
   OpenSaved();
   Window->SelectNode(Site());
