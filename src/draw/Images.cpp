@@ -61,6 +61,19 @@ QSize ScaledToFit(const QSize& size, int maxSize) {
           std::max(1, static_cast<int>(std::nearbyint(size.height() * k)))};
 }
 
+// A GIF's decoder paints its frames onto a canvas of the "logical screen" its first bytes claim,
+// which may be far larger than the frame the reader reports as the picture's size.
+QSize GifScreenSize(const QByteArray& format, const QByteArray& bytes) {
+  if (format != "gif" || bytes.size() < 10) return {};
+  const auto le16 = [&](int at) { return uchar(bytes[at]) | uchar(bytes[at + 1]) << 8; };
+  return {le16(6), le16(8)};
+}
+
+QSize LargerArea(const QSize& a, const QSize& b) {
+  if (b.isEmpty() || a.isEmpty()) return a;
+  return qint64(b.width()) * b.height() > qint64(a.width()) * a.height() ? b : a;
+}
+
 struct TPicture {
   QImage Image;
   QByteArray Format;    // the Qt format name ("png", "jpeg", …)
@@ -84,7 +97,7 @@ TPicture ReadPicture(const QByteArray& bytes, int maxSide) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, picture.Format);
   reader.setAutoDetectImageFormat(false);  // that format's decoder or none
-  const QSize claimed = reader.size();     // read from the header
+  const QSize claimed = LargerArea(reader.size(), GifScreenSize(picture.Format, bytes));  // from the header
   if (claimed.isEmpty()) {
     picture.Refusal = reader.error() == QImageReader::UnsupportedFormatError
                           ? UnsupportedFormatText

@@ -8,6 +8,16 @@ namespace {
 
 // A GIF of w × h pixels in two colours. Qt reads GIF but cannot write it, so the test writes its
 // own: 8-bit codes with a clear code every 100 literals keep the LZW stream byte-aligned.
+// A 66 × 66 frame on a logical screen of w × h, as the fuzzer made it.
+QByteArray GifOnScreen(int w, int h) {
+  QByteArray gif = QByteArray::fromBase64("R0lGODlhcBYBVIAAAAAAAP///yH5BAEAAAAALDMWAAAAAEIAAAAAAAAAAEQAOw==");
+  gif[6] = char(w & 0xFF);
+  gif[7] = char(w >> 8);
+  gif[8] = char(h & 0xFF);
+  gif[9] = char(h >> 8);
+  return gif;
+}
+
 QByteArray TwoColourGif(int w, int h) {
   QByteArray gif("GIF89a");
   const auto le16 = [&](int v) { gif.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
@@ -152,6 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Qt reads grey PNGs only at full size, 384 MB here: taken all the same, then scaled.
         TLoadCase{"GreyScanIsScaledAfterDecoding", "scan.png", [] { return BlackPng(12000, 8000, -1, true); }, kPng,
                   ".png", QSize(3000, 2000), ""},
+        // Found by fuzzing: 46 bytes whose frame is small, but whose canvas the GIF decoder fills
+        // is 20000 × 20000.
+        TLoadCase{"GifScreenClaiming20000Squared", "front.gif", [] { return GifOnScreen(20000, 20000); }, kMessage, "",
+                  {}, NotReadable + "Das Bild ist mit 20000 × 20000 Pixeln zu groß; möglich sind höchstens 150 "
+                                    "Millionen Pixel."},
         TLoadCase{"OnePixelRowMoreIsRefused", "scan.png", [] { return BlackPng(15000, 10001, 1); }, kMessage, "", {},
                   NotReadable + "Das Bild ist mit 15000 × 10001 Pixeln zu groß; möglich sind höchstens 150 "
                                 "Millionen Pixel."},
