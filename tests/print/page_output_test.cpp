@@ -106,6 +106,21 @@ TEST_F(PageOutputTest, PdfHasOneA4LandscapePagePerSheetWithSearchableText) {
   EXPECT_EQ(FolderEntries(FDir.path()), QStringList({"Hauptsitz.pdf"}));
 }
 
+TEST_F(PageOutputTest, PdfTextEqualsTheNamesWithoutLigatures) {
+  const std::pair<const char*, const char*> renamed[] = {
+      {"Rack A1", "Ostflügel"}, {"SW-Core-01", "Schifffahrt-Profil"}, {"PP-A1-01", "Auffindbar-Effekt"}};
+  ForEachNode<TDocNode>(*FSite, [&](TDocNode& n) {
+    for (const auto& [from, to] : renamed)
+      if (n.Name == QString::fromUtf8(from)) n.Name = QString::fromUtf8(to);
+  });
+  const QString pdf = Path("Namen.pdf");
+  ASSERT_EQ(WritePagesPdf(BuildPages(FSite.get(), true), pdf), 6);
+  const QString all = PdfText(pdf);
+  for (const auto& [from, to] : renamed) EXPECT_TRUE(all.contains(QString::fromUtf8(to))) << to;
+  for (const QChar ligature : {QChar(0xFB00), QChar(0xFB01), QChar(0xFB02), QChar(0xFB03), QChar(0xFB04)})
+    EXPECT_FALSE(all.contains(ligature)) << std::hex << int(ligature.unicode());
+}
+
 TEST_F(PageOutputTest, CancelledPdfLeavesTheOldFileAsItWas) {
   const QString pdf = Path("alt.pdf");
   WriteBytes(pdf, "alter Inhalt");
