@@ -237,6 +237,23 @@ TEST_F(AboutTest, CopiedSystemInformationIsTheShownText) {
   EXPECT_FALSE(lines.last().isEmpty());
 }
 
+TEST_F(AboutTest, ALongDataFolderIsShownAndCopiedInFull) {
+  QString folder = Home();
+  while (folder.size() <= 200) folder += QStringLiteral("/Netzwerkdokumentation Standort Ostflügel");
+  QString copied, shown;
+  ShowAbout("[Allgemein]\nDatenordner=" + folder.toUtf8() + "\n", [&](QDialog& dialog) {
+    shown = Info(dialog)->toPlainText();
+    Dialogs.ExpectClipboard();
+    Dialogs.ExpectMessage("Systeminformationen in die Zwischenablage kopiert.");
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+      if (b->text() == "Systeminfo kopieren") QTest::mouseClick(b, Qt::LeftButton);
+    copied = Dialogs.Calls().at(Dialogs.Calls().size() - 2).Text;
+  });
+  EXPECT_TRUE(shown.split('\n').contains("Datenordner   : " + folder)) << shown.toStdString();
+  EXPECT_TRUE(copied.split("\r\n").contains("Datenordner   : " + folder)) << copied.toStdString();
+  EXPECT_FALSE(copied.contains(QStringLiteral("…")));
+}
+
 TEST_F(AboutTest, OkIsDefaultAndCancelButton) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
     CloseWindow();
