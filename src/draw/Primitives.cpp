@@ -54,6 +54,8 @@ QFont CanvasFont(const QPaintDevice* device, float size, bool bold) {
   QFont font(QStringLiteral("Segoe UI"));
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);  // same shapes on screen, bitmap and paper
+  // No ligatures: a PDF would hold "ﬂ" for "fl", and its text could no longer be searched or copied.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   font.setPointSizeF(std::max(double(size), 0.01) * 72.0 / CanvasDpi(device));
   return font;
 }

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 
@@ -37,9 +38,20 @@ bool GoOn(const TPageProgress& progress, int done, int count) { return !progress
 
 }  // namespace
 
+QString PageFileName(const QString& base, int index, int count) {
+  const int digits = std::max(2, static_cast<int>(QString::number(count).size()));
+  return base + QStringLiteral("_") + ZeroPad(index, digits) + QStringLiteral(".png");
+}
+
 QString NumberedPngName(const QString& base, int index, int count) {
   if (count == 1) return base + QStringLiteral(".png");
-  return base + QStringLiteral("_") + ZeroPad(index, 2) + QStringLiteral(".png");
+  return PageFileName(base, index, count);
+}
+
+QString PngBaseName(const QString& chosen) {
+  static const QStringList known{"png", "jpg", "jpeg", "bmp", "gif", "tif", "tiff", "webp", "pdf"};
+  const QString suffix = QFileInfo(chosen).suffix();
+  return !suffix.isEmpty() && known.contains(suffix, Qt::CaseInsensitive) ? chosen.chopped(suffix.size() + 1) : chosen;
 }
 
 namespace {

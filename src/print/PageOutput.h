@@ -12,8 +12,16 @@
 // Asked before each page with the pages done so far and the total; false stops the saving there.
 using TPageProgress = std::function<bool(int done, int count)>;
 
-// "<base>.png" for the only page, else "<base>_01.png", "<base>_02.png", … (index 1-based).
+// "<base>_NN.png" for page `index` (1-based) of `count`: at least two digits, and as many as the
+// page count has, so that the names of 100 and more pages still sort in page order.
+QString PageFileName(const QString& base, int index, int count);
+
+// "<base>.png" for the only page, else the numbered PageFileName.
 QString NumberedPngName(const QString& base, int index, int count);
+
+// The base of the page names from a file name the user chose: without a known image or document
+// extension (".png", ".jpg", ".pdf", … in any case), which the page names replace; other dots stay.
+QString PngBaseName(const QString& chosen);
 
 // Writes one page bitmap as PNG. Throws ERackoraError naming the file.
 void WritePagePng(const QImage& image, const QString& path);

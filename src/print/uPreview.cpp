@@ -54,11 +54,6 @@ class TSaveProgress {
   std::unique_ptr<QProgressDialog> FDialog;
 };
 
-// The chosen name without its ".png", which the numbered names put back.
-QString PngBase(const QString& chosen) {
-  return chosen.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? chosen.chopped(4) : chosen;
-}
-
 }  // namespace
 
 void TPreviewPage::SetImage(QImage image) {
@@ -179,7 +174,7 @@ void TPreviewForm::SavePngClick() {
   const QString chosen =
       AskFileName(QStringLiteral("Als PNG speichern"), QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("Patchpanel.png"));
   if (chosen.isEmpty()) return;
-  const QString base = PngBase(chosen);
+  const QString base = PngBaseName(chosen);
   const int count = static_cast<int>(FPages.size());
   TSaveProgress progress(this, count);
   const int written = WritePagesPng(

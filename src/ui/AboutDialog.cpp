@@ -182,8 +182,11 @@ void TAboutForm::HeaderPaint(QPainter& canvas) {
 }
 
 void TAboutForm::OpenWithShell(const QString& target) {
+  // A blank is no valid part of an address ("www.example.de/über uns" would be refused); it goes to
+  // the desktop encoded, as a browser sends it.
+  const QString link = QString(target).replace(u' ', QStringLiteral("%20"));
   // A link that cannot or must not be opened does nothing, as a failed one would.
-  if (IsSafeLinkTarget(target)) FDialogs.OpenWithDesktop(target);
+  if (IsSafeLinkTarget(link)) FDialogs.OpenWithDesktop(link);
 }
 
 void TAboutForm::CopySysInfoClick() {

@@ -59,7 +59,7 @@ void TMainForm::ImportSiteFile(const QString& file) {
   try {
     // The reader would call a missing file damaged; a path typed or passed at start may simply be wrong.
     if (!QFileInfo::exists(file))
-      throw ERackoraError(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(QDir::toNativeSeparators(file)));
+      throw ERackoraError(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(QFileInfo(file).fileName()));
     site = TWorkspace::LoadSiteFile(file);
   } catch (const ERackoraError& e) {
     FDialogs.ShowMessage(QStringLiteral("Import fehlgeschlagen: ") + e.Message());

@@ -510,7 +510,8 @@ void TMainForm::ShowAbout() { ShowAboutDialog(FDialogs, this, SettingsFileName()
 QString TMainForm::SummaryText() const {
   int panels = 0;
   ForEachNode<const TDocNode>(*FWs->Root(), [&](const TDocNode& n) { panels += n.NodeType() == ntPanel; });
-  return "Datenordner   : " + ElideMiddle(FWs->Folder()) + "\r\n" +
+  // The folder in full, also when long: the memo scrolls, and the copied text must name it exactly.
+  return "Datenordner   : " + FWs->Folder() + "\r\n" +
          QStringLiteral("Inhalt        : %1 Standort(e), %2 Patchpanels/Geräte, %3 Gerätetyp(en)")
              .arg(QString::number(FWs->Root()->Children().size()), QString::number(panels),
                   QString::number(TypeLibrary().Items().size()));

@@ -1,6 +1,7 @@
 #pragma once
-// Cell editor of a pick-list column: a drop-down with the offered values. A value that is not in
-// the list (typed elsewhere or read from a file) is offered too, so opening the cell keeps it.
+// Cell editor of a pick-list column: free text with a drop-down and completion of the offered
+// values. A value that is not in the list (read from a file) is offered too, so opening the cell
+// keeps it.
 
 #include <QStyledItemDelegate>
 #include <QStringList>

@@ -1,7 +1,6 @@
 // rackora-export run as a program: the sample site's pages as PNG files, and hostile input.
 #ifdef RACKORA_EXPORT_EXE
 
-#include "../../tools/export/PageFiles.h"
 #include "PageOutput.h"
 #include "PdfTools.h"
 #include "TestFiles.h"

@@ -36,8 +36,19 @@ TEST(NumberedPngName, OnlyPageKeepsTheNameElseTwoDigitNumbers) {
     const char* Name;
   };
   const TCase cases[] = {{1, 1, "S.png"}, {1, 2, "S_01.png"}, {3, 3, "S_03.png"}, {10, 12, "S_10.png"},
-                         {99, 99, "S_99.png"}, {100, 100, "S_100.png"}};
+                         {99, 99, "S_99.png"}, {100, 100, "S_100.png"}, {1, 100, "S_001.png"},
+                         {42, 1000, "S_0042.png"}};
   for (const TCase& c : cases) EXPECT_EQ(NumberedPngName("S", c.Index, c.Count), c.Name) << c.Index << " / " << c.Count;
+}
+
+TEST(PngBaseName, DropsAKnownImageOrDocumentExtensionOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/d/Schrank.png", "/d/Schrank"},   {"/d/Schrank.PNG", "/d/Schrank"},    {"/d/Schrank.jpg", "/d/Schrank"},
+      {"/d/Schrank.JPEG", "/d/Schrank"},  {"/d/Schrank.bmp", "/d/Schrank"},    {"/d/Schrank.Gif", "/d/Schrank"},
+      {"/d/Schrank.tif", "/d/Schrank"},   {"/d/Schrank.tiff", "/d/Schrank"},   {"/d/Schrank.webp", "/d/Schrank"},
+      {"/d/Schrank.pdf", "/d/Schrank"},   {"/d/Rack 1.2", "/d/Rack 1.2"},      {"/d/Rack.v2.png", "/d/Rack.v2"},
+      {"/d/Schrank", "/d/Schrank"},       {"/d.png/Schrank", "/d.png/Schrank"}, {"/d/Schrank.txt", "/d/Schrank.txt"}};
+  for (const auto& [chosen, base] : cases) EXPECT_EQ(PngBaseName(chosen), base) << chosen;
 }
 
 TEST_F(PageOutputTest, PngPagesAreOpaqueA4BitmapsWithTheirResolution) {
@@ -93,6 +104,21 @@ TEST_F(PageOutputTest, PdfHasOneA4LandscapePagePerSheetWithSearchableText) {
   ASSERT_FALSE(fonts.isEmpty());
   for (const QString& row : fonts) EXPECT_TRUE(row.contains(" yes ")) << "not embedded: " << row.toStdString();
   EXPECT_EQ(FolderEntries(FDir.path()), QStringList({"Hauptsitz.pdf"}));
+}
+
+TEST_F(PageOutputTest, PdfTextEqualsTheNamesWithoutLigatures) {
+  const std::pair<const char*, const char*> renamed[] = {
+      {"Rack A1", "Ostflügel"}, {"SW-Core-01", "Schifffahrt-Profil"}, {"PP-A1-01", "Auffindbar-Effekt"}};
+  ForEachNode<TDocNode>(*FSite, [&](TDocNode& n) {
+    for (const auto& [from, to] : renamed)
+      if (n.Name == QString::fromUtf8(from)) n.Name = QString::fromUtf8(to);
+  });
+  const QString pdf = Path("Namen.pdf");
+  ASSERT_EQ(WritePagesPdf(BuildPages(FSite.get(), true), pdf), 6);
+  const QString all = PdfText(pdf);
+  for (const auto& [from, to] : renamed) EXPECT_TRUE(all.contains(QString::fromUtf8(to))) << to;
+  for (const QChar ligature : {QChar(0xFB00), QChar(0xFB01), QChar(0xFB02), QChar(0xFB03), QChar(0xFB04)})
+    EXPECT_FALSE(all.contains(ligature)) << std::hex << int(ligature.unicode());
 }
 
 TEST_F(PageOutputTest, CancelledPdfLeavesTheOldFileAsItWas) {

@@ -196,6 +196,24 @@ INSTANTIATE_TEST_SUITE_P(
                          304}),
     CaseName());
 
+TEST_F(AboutTest, BlanksInTheWebAddressAreOpenedEncoded) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"www.example.de/über uns", "https://www.example.de/über%20uns"},
+      {"http://x.example/a b/c d", "http://x.example/a%20b/c%20d"}};
+  for (const auto& [web, opened] : cases) {
+    ShowAbout("[Hersteller]\nWeb=" + QByteArray(web) + "\n", [&](QDialog& dialog) {
+      QLabel* link = Label(dialog, QString::fromUtf8(web));
+      ASSERT_NE(link, nullptr);
+      Dialogs.ExpectOpenWithDesktop(QString::fromUtf8(opened));
+      QTest::mouseClick(link, Qt::LeftButton);
+    });
+    ASSERT_FALSE(Dialogs.Calls().empty());
+    EXPECT_EQ(Dialogs.Calls().back().Kind, TDialogKind::OpenWithDesktop) << web;
+    EXPECT_EQ(Dialogs.Calls().back().Text, QString::fromUtf8(opened));
+    CloseWindow();
+  }
+}
+
 TEST_F(AboutTest, AnImageInTheWebValueIsShownAsTextNeverLoaded) {
   const QByteArray ini = ReadBytes(RACKORA_FIXTURES "/hostile/settings-about-web-link-img-devzero.ini");
   const QString web = QStringLiteral(R"(<img src="/dev/zero">)");
@@ -235,6 +253,23 @@ TEST_F(AboutTest, CopiedSystemInformationIsTheShownText) {
   EXPECT_EQ(lines[5], "Einstellungen : " + SettingsFile());
   EXPECT_EQ(lines[6], "Datenordner   : " + DefaultFolder());
   EXPECT_FALSE(lines.last().isEmpty());
+}
+
+TEST_F(AboutTest, ALongDataFolderIsShownAndCopiedInFull) {
+  QString folder = Home();
+  while (folder.size() <= 200) folder += QStringLiteral("/Netzwerkdokumentation Standort Ostflügel");
+  QString copied, shown;
+  ShowAbout("[Allgemein]\nDatenordner=" + folder.toUtf8() + "\n", [&](QDialog& dialog) {
+    shown = Info(dialog)->toPlainText();
+    Dialogs.ExpectClipboard();
+    Dialogs.ExpectMessage("Systeminformationen in die Zwischenablage kopiert.");
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+      if (b->text() == "Systeminfo kopieren") QTest::mouseClick(b, Qt::LeftButton);
+    copied = Dialogs.Calls().at(Dialogs.Calls().size() - 2).Text;
+  });
+  EXPECT_TRUE(shown.split('\n').contains("Datenordner   : " + folder)) << shown.toStdString();
+  EXPECT_TRUE(copied.split("\r\n").contains("Datenordner   : " + folder)) << copied.toStdString();
+  EXPECT_FALSE(copied.contains(QStringLiteral("…")));
 }
 
 TEST_F(AboutTest, OkIsDefaultAndCancelButton) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -242,6 +243,65 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"CableNext", 4, "Cat6A", Qt::Key_Down, "Cat7"},
                       PickCase{"ColourNext", 5, "Grün", Qt::Key_Down, "Rot"},
                       PickCase{"ColourEmptyEntryClears", 5, "Grau", Qt::Key_Up, ""}),
+    CaseName());
+
+struct TypedCase {
+  const char* Name;
+  int Col;
+  QString Before;
+  QString Typed;  // typed over the whole cell text, then Enter (ASCII: QTest types no other keys)
+};
+
+class PickListTypedTest : public PortTableTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(PickListTypedTest, StoresExactlyWhatWasTyped) {
+  const TypedCase& c = GetParam();
+  Open();
+  TPort& port = *static_cast<TPatchPanel*>(Node("PP-A1-01"))->Ports()[2];
+  PortField(port, c.Col) = c.Before;
+  ShowPanel("PP-A1-01");
+  ClickCell(2, c.Col);
+  Grid()->setFocus();
+  QTest::keyClick(Grid(), Qt::Key_F2);
+  auto* combo = OpenEditor<QComboBox>();
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(combo->lineEdit(), nullptr) << "the cell takes free text";
+  QLineEdit* line = combo->lineEdit();
+  QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(line, c.Typed);
+  QTest::keyClick(line, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(OpenEditor<QComboBox>(), nullptr) << "Enter ends the edit";
+  EXPECT_EQ(PortField(port, c.Col), c.Typed);
+  EXPECT_EQ(Grid()->item(2, c.Col)->text(), c.Typed);
+  EXPECT_TRUE(Modified());
+}
+
+TEST_F(PickListTypedTest, CompletesFromTheList) {
+  Open();
+  ShowPanel("PP-A1-01");
+  ClickCell(2, 4);
+  Grid()->setFocus();
+  QTest::keyClick(Grid(), Qt::Key_F2);
+  auto* combo = OpenEditor<QComboBox>();
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(combo->completer(), nullptr);
+  QTest::keyClick(combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(combo->lineEdit(), "LWL");
+  QCompleter* completer = combo->completer();
+  QStringList proposed;
+  for (int i = 0; completer->setCurrentRow(i); ++i) proposed << completer->currentCompletion();
+  EXPECT_EQ(proposed, (QStringList{"LWL OM3", "LWL OM4", "LWL OS2"}));
+  EXPECT_EQ(combo->lineEdit()->text(), "LWL") << "nothing is filled in unasked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, PickListTypedTest,
+    ::testing::Values(TypedCase{"CableLongerThanListed", 4, "Cat6A", "Cat6A S/FTP"},
+                      TypedCase{"CablePrefixOfListed", 4, "Cat5e", "Cat6"},
+                      TypedCase{"CableOtherCase", 4, "Cat6A", "cat7"},
+                      TypedCase{"CableForeign", 4, "", "Koax RG6"},
+                      TypedCase{"ColourTwoTone", 5, "Grün", "Blau/Gelb"}),
     CaseName());
 
 // ---- Automatic labels ----------------------------------------------------------------------------

@@ -74,6 +74,23 @@ TEST_F(PreviewTest, ThreePagesAsNumberedPngsAndAsOnePdf) {
   EXPECT_TRUE(PdfText(Out("Schrank.pdf"), 3).contains("SW-Core-01"));
 }
 
+TEST_F(PreviewTest, PngNamesReplaceAKnownExtensionAndKeepOtherDots) {
+  const std::pair<const char*, const char*> cases[] = {{"Schrank.jpg", "Schrank"}, {"Schrank.PDF", "Schrank"},
+                                                       {"Rack 1.2", "Rack 1.2"}};
+  Open();
+  for (const auto& [chosen, base] : cases) {
+    Preview("Rack A1", [&](TPreviewForm& form) {
+      Dialogs.ExpectSaveFile(Out(chosen), "PNG");
+      Dialogs.ExpectMessage("3 Seite(n) gespeichert.");
+      Button(form, "Als PNG speichern…")->click();
+    });
+    QStringList expected;
+    for (int i = 1; i <= 3; ++i) expected << QStringLiteral("%1_0%2.png").arg(base).arg(i);
+    EXPECT_EQ(FolderEntries(Home()).filter(".png"), expected) << chosen;
+    for (const QString& name : expected) QFile::remove(Out(name));
+  }
+}
+
 TEST_F(PreviewTest, CancelledSaveDialogsWriteNothing) {
   Open();
   Preview("Rack A1", [&](TPreviewForm& form) {

@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentImportCase{"Missing",
                            [](const TSite&, const QString& folder) { return QDir(folder).filePath("fehlt.kbsite"); },
                            [](TScriptedDialogs& d) {
-                             d.ExpectMessage(QStringLiteral("/fehlt.kbsite\" wurde nicht gefunden."));
+                             // Named without its folder, like the other messages of the import.
+                             d.ExpectMessage(
+                                 QStringLiteral("Import fehlgeschlagen: Die Datei \"fehlt.kbsite\" wurde nicht gefunden."));
                            },
                            {"Hauptsitz"}}),
     CaseName());

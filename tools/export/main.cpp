@@ -2,7 +2,6 @@
 // site of a data folder, as TARGET/<site>_NN.png or, for a TARGET ending in .pdf, as one PDF
 // document; one line per page and a summary. The German reason and a non-zero exit code when
 // something cannot be read or written.
-#include "PageFiles.h"
 #include "PageOutput.h"
 #include "uDraw.h"
 #include "uPrint.h"
