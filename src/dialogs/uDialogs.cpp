@@ -40,14 +40,15 @@ void SetPlainText(QMessageBox& box, const QString& text) {
   box.setText(BoxText(text));
 }
 
-// The standard buttons read exactly these words, whatever translation Qt has loaded.
+// The standard buttons read exactly these words, whatever translation Qt has loaded, with the
+// access keys German programs give them (Alt+J, Alt+N, Alt+C).
 // QMessageBox and QDialogButtonBox share the values of their StandardButton enums.
 template <typename Box>
 void SetButtonTexts(Box& box) {
   static const std::pair<QDialogButtonBox::StandardButton, const char*> texts[] = {
-      {QDialogButtonBox::Yes, "Ja"},
-      {QDialogButtonBox::No, "Nein"},
-      {QDialogButtonBox::Cancel, "Abbrechen"},
+      {QDialogButtonBox::Yes, "&Ja"},
+      {QDialogButtonBox::No, "&Nein"},
+      {QDialogButtonBox::Cancel, "Abbre&chen"},
       {QDialogButtonBox::Ok, "OK"},
   };
   for (const auto& [which, text] : texts)

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,12 @@ void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPor
   // The label reaches furthest to the right; everything else stays within this of the centre.
   const float reach = std::max(1.9f * radius, labels ? fontSize * 2 : 0.0f) + 1;
   TMarkerSprites sprites(canvas, options.Sprites);
+  // Labels go over all markers, so a close neighbour's marker never covers a label.
+  struct TLabel {
+    float Left, Top, Width;
+    QString Text;
+  };
+  std::vector<TLabel> pending;
   const TConstPortRefs walked = options.Outlets ? TConstPortRefs() : PortsOnFloor(&floor);
   for (const TConstPortRef& ref : options.Outlets ? *options.Outlets : walked) {
     const QPointF centre = OutletCentre(r, *ref.Port);
@@ -85,8 +92,9 @@ void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPor
     const float left = LabelLeft(static_cast<float>(centre.x()), radius);
     const float top = LabelTop(static_cast<float>(centre.y()), fontSize);
     sprites.Disc(centre, radius, color, highlight);
-    if (!label.isEmpty()) sprites.Label(left, top, label, fontSize, width);
+    if (!label.isEmpty()) pending.push_back({left, top, width, label});
   }
+  for (const TLabel& l : pending) sprites.Label(l.Left, l.Top, l.Text, fontSize, l.Width);
 }
 
 TPortRef OutletAt(const TRectF& r, TFloor& floor, const QPointF& pt, float radius) {

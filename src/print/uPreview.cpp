@@ -49,6 +49,8 @@ class TSaveProgress {
     FDialog->setValue(done);
     return !FDialog->wasCanceled();
   }
+  // Before the closing message, which would otherwise show over a finished window.
+  void Close() { FDialog.reset(); }
 
  private:
   std::unique_ptr<QProgressDialog> FDialog;
@@ -179,6 +181,7 @@ void TPreviewForm::SavePngClick() {
   TSaveProgress progress(this, count);
   const int written = WritePagesPng(
       FPages, ExportWidthPx, [&](int i) { return NumberedPngName(base, i + 1, count); }, std::ref(progress));
+  progress.Close();
   if (written < count)
     FDialogs.ShowMessage(QStringLiteral("Abgebrochen: %1 von %2 Seite(n) gespeichert.")
                              .arg(QString::number(written), QString::number(count)));
@@ -192,7 +195,9 @@ void TPreviewForm::SavePdfClick() {
   if (chosen.isEmpty()) return;
   const int count = static_cast<int>(FPages.size());
   TSaveProgress progress(this, count);
-  if (WritePagesPdf(FPages, chosen, std::ref(progress)) == 0)
+  const int written = WritePagesPdf(FPages, chosen, std::ref(progress));
+  progress.Close();
+  if (written == 0)
     FDialogs.ShowMessage(QStringLiteral("Abgebrochen: Es wurde kein PDF gespeichert."));
   else
     FDialogs.ShowMessage(QStringLiteral("%1 Seite(n) als PDF gespeichert.").arg(count));

@@ -16,8 +16,6 @@ const std::array<QString, 4> ThemeCaptions = {"Hell (Windows)", "Dunkel – grü
 namespace {
 int GCurrentTheme = 0;
 QString GLightStyleName;  // the toolkit's default style, remembered before the first switch
-// The active dark style: it owns the recoloured images its sheet refers to.
-std::optional<TDarkStyle> GActiveStyle;
 
 QApplication* Application() { return qobject_cast<QApplication*>(QCoreApplication::instance()); }
 
@@ -30,15 +28,13 @@ void ActivateLightStyle(QApplication& app) {
   app.setStyleSheet(QString());
   UseBaseStyle(GLightStyleName);
   QApplication::setPalette(QPalette());  // no roles of our own: the style's standard palette
-  GActiveStyle.reset();
 }
 
 // The sheet is written for Fusion, the one base style every platform has.
-void ActivateDarkStyle(QApplication& app, TDarkStyle style) {
+void ActivateDarkStyle(QApplication& app, const TDarkStyle& style) {
   UseBaseStyle(QStringLiteral("Fusion"));
   QApplication::setPalette(style.Palette);
   app.setStyleSheet(style.Sheet);
-  GActiveStyle = std::move(style);  // the previous style's images are no longer referred to
 }
 }  // namespace
 
@@ -68,7 +64,7 @@ void ApplyTheme(int index) {
   if (QApplication* app = Application()) {
     if (GLightStyleName.isEmpty()) GLightStyleName = QApplication::style()->name();
     if (style)
-      ActivateDarkStyle(*app, std::move(*style));
+      ActivateDarkStyle(*app, *style);
     else
       ActivateLightStyle(*app);
   }

@@ -4,10 +4,12 @@
 #include "ThemeRecolour.h"
 #include "uModel.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -71,24 +73,40 @@ std::optional<QString> ReadSheet(const QString& folder) {
   return QString::fromUtf8(bytes);
 }
 
-// Writes every image of the source folder recoloured into a new temporary folder.
-std::unique_ptr<QTemporaryDir> RecolouredImages(const QString& folder, float hue) {
-  auto images = std::make_unique<QTemporaryDir>();
-  if (!images->isValid()) throw ERackoraError(QStringLiteral("Kein temporärer Ordner für die Darstellung."));
+// Writes every image of the source folder recoloured into `target`, a folder of the user's cache
+// kept for the theme: the next start finds the images there and rewrites only those that differ,
+// and a program that does not end normally leaves nothing behind that piles up.
+void RecolourImages(const QString& folder, float hue, const QString& target) {
+  if (!QDir().mkpath(target))
+    throw ERackoraError(QStringLiteral("Kein Ordner für die Bilder der Darstellung: ") + target);
   const QDir source(folder);
   for (const QString& name : source.entryList({QStringLiteral("*.png")}, QDir::Files)) {
     QImageReader reader(source.filePath(name));
     QImage image = reader.read();
     if (image.isNull()) continue;  // the sheet then shows no image there, as Qt does for a broken one
     RecolourBitmap(image, hue);
-    TSafeWrite safe(images->filePath(name));
-    if (!image.save(safe.TmpPath(), "PNG"))
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
       throw ERackoraError(QStringLiteral("Bild der Darstellung nicht schreibbar: ") + name);
+    const QString path = QDir(target).filePath(name);
+    QFile cached(path);
+    if (cached.open(QIODevice::ReadOnly) && cached.readAll() == png) continue;
+    cached.close();
+    TSafeWrite safe(path);
+    QFile file(safe.TmpPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+      throw ERackoraError(QStringLiteral("Bild der Darstellung nicht schreibbar: ") + name);
+    file.close();
     safe.Commit();
   }
-  return images;
 }
 }  // namespace
+
+QString DarkStyleImageFolder(int index) {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+      .filePath(index == 3 ? QStringLiteral("Rackora/Darstellung-Orange") : QStringLiteral("Rackora/Darstellung-Gruen"));
+}
 
 QString DarkStyleSource() { return GSource; }
 void SetDarkStyleSource(const QString& folder) { GSource = folder; }
@@ -103,10 +121,11 @@ std::optional<TDarkStyle> LoadDarkStyle(int index) {
     return style;
   }
   const float hue = index == 3 ? OrangeHue : GreenHue;
-  style.Images = RecolouredImages(GSource, hue);
+  const QString images = DarkStyleImageFolder(index);
+  RecolourImages(GSource, hue, images);
   // The sheet names its images by resource path; the recoloured copies replace them.
   QString recoloured = RecolourSheet(*sheet, hue);
-  recoloured.replace(QStringLiteral("url(\"") + StoredSource + '/', QStringLiteral("url(\"") + style.Images->path() + '/');
+  recoloured.replace(QStringLiteral("url(\"") + StoredSource + '/', QStringLiteral("url(\"") + images + '/');
   style.Sheet = recoloured;
   style.Palette = DarkPalette(hue);
   return style;

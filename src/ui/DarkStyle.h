@@ -4,16 +4,12 @@
 
 #include <QPalette>
 #include <QString>
-#include <QTemporaryDir>
 
-#include <memory>
 #include <optional>
 
 struct TDarkStyle {
   QString Sheet;
   QPalette Palette;
-  // The recoloured images the sheet refers to; none when the sheet uses the stored ones.
-  std::unique_ptr<QTemporaryDir> Images;
 };
 
 // Target hues of the recoloured themes (fractions of the colour circle).
@@ -23,6 +19,9 @@ constexpr float OrangeHue = 0.078f;
 // A fresh copy of the stored style for dark theme `index` (1 … 3); theme 2 keeps it as stored.
 // nullopt when the style is missing; raises ERackoraError when its images cannot be written.
 std::optional<TDarkStyle> LoadDarkStyle(int index);
+
+// Where the recoloured images of dark theme `index` (1 or 3) are kept between runs.
+QString DarkStyleImageFolder(int index);
 
 // The folder holding dark.qss and its PNG images (":/DARKSTYLE"); tests point it elsewhere.
 QString DarkStyleSource();

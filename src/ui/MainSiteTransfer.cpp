@@ -67,9 +67,12 @@ void TMainForm::ImportSiteFile(const QString& file) {
   }
 
   if (TSite* existing = FWs->FindSite(site->Id)) {
-    const QString question = "Der Standort \"" + existing->Name + "\" ist bereits vorhanden.\r\n\r\n" +
-                             "Ja = vorhandenen Standort durch die importierte Datei ersetzen\r\n" +
-                             "Nein = als zusätzliche Kopie importieren";
+    QString question = "Der Standort \"" + existing->Name + "\" ist bereits vorhanden.\r\n\r\n" +
+                       "Ja = vorhandenen Standort durch die importierte Datei ersetzen\r\n" +
+                       "Nein = als zusätzliche Kopie importieren";
+    if (existing->Modified)
+      question += QStringLiteral("\r\n\r\nDer Standort \"%1\" hat ungespeicherte Änderungen; sie gehen dabei verloren.")
+                      .arg(existing->Name);
     switch (FDialogs.AskYesNoCancel(question, TAnswer::Cancel)) {
       case TAnswer::Yes:
         ShowNode(nullptr);

@@ -13,13 +13,20 @@
 #include <QTreeWidget>
 
 TMainForm::TMainForm(TDialogs& dialogs) : FDialogs(dialogs), FWs(std::make_unique<TWorkspace>()) {
-  const QString folder = ReadSetting("Allgemein", "Datenordner", DefaultDataFolder());
+  QString folder = ReadSetting("Allgemein", "Datenordner", DefaultDataFolder());
+  // An empty or relative folder would be taken relative to the working folder, which the program
+  // never shows again: use the default instead, and leave the setting as the user wrote it.
+  const bool folderValid = !folder.isEmpty() && !QDir::isRelativePath(folder);
+  if (!folderValid) folder = DefaultDataFolder();
   const QString skin = ReadSetting("Darstellung", "Skin", ThemeName(1));
   ApplyTheme(ThemeFromName(skin));
   BuildUI();
   ApplyThemeColours();
   qApp->installEventFilter(this);
-  LoadDataFolder(folder);
+  if (!folderValid)
+    FDialogs.ShowMessage("Der eingestellte Datenordner ist kein gültiger Pfad; es wird der Standard-Datenordner "
+                         "verwendet:\r\n" + QDir::toNativeSeparators(folder));
+  LoadDataFolder(folder, folderValid);
 }
 
 TMainForm::~TMainForm() {
@@ -41,7 +48,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   }
 }
 
-void TMainForm::LoadDataFolder(const QString& folder) {
+void TMainForm::LoadDataFolder(const QString& folder, bool storeSetting) {
   // The load frees the elements, and the progress window lets the tree paint meanwhile: let go of
   // the rows first.
   ShowNode(nullptr);
@@ -72,7 +79,7 @@ void TMainForm::LoadDataFolder(const QString& folder) {
     }
   }
   WarnIfFolderInUse();
-  WriteSetting("Allgemein", "Datenordner", FWs->Folder());
+  if (storeSetting) WriteSetting("Allgemein", "Datenordner", FWs->Folder());
   RefreshTree(nullptr);
   UpdateTitle();
 }

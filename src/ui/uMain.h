@@ -43,7 +43,8 @@ class TMainForm : public QMainWindow {
   ~TMainForm() override;
 
   // ---- Start-up, settings and data folder
-  void LoadDataFolder(const QString& folder);
+  // storeSetting: the folder becomes the "Datenordner" setting.
+  void LoadDataFolder(const QString& folder, bool storeSetting = true);
   void ChooseDataFolder();
   void OpenDataFolder();
   void OpenSettingsFile();

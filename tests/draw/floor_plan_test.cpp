@@ -157,6 +157,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkerLabelTest,
                          ::testing::Values(TLabelCase{12, true, true}, TLabelCase{1, true, true},
                                            TLabelCase{0.9f, true, false}, TLabelCase{12, false, false}));
 
+TEST(DrawPlan, NeighbourMarkerStaysUnderTheLabel) {
+  // Outlet 0's label box spans x 313 … 313 + text + 7.2, y 291 … 309; outlet 1's red disc
+  // (radius 10 about 330, 312) reaches into it from below, its own label starts right of x 343.
+  for (const bool sprites : {true, false}) {
+    SCOPED_TRACE(sprites ? "sprites" : "shapes");
+    TPlanTree tree;
+    tree.Place(0, 300, 300, PlanR);
+    tree.Place(1, 330, 312, PlanR, "Rot");
+    PortOf(*tree.Panel, 0).Caption = "E.10-1";
+    PortOf(*tree.Panel, 1).Caption = "E.10-2";
+    QImage image = WhiteImage(int(PlanR.Right), int(PlanR.Bottom));
+    {
+      QPainter p(&image);
+      PrepareCanvas(p);
+      TPlanPaintOptions options;
+      options.Sprites = sprites;
+      DrawPlan(p, PlanR, *tree.Floor, nullptr, 10, 12, true, options);
+    }
+    int red = 0;
+    for (int y = 303; y <= 307; ++y)
+      for (int x = 322; x <= 338; ++x) red += NearColor(image.pixel(x, y), 0xFFD62828, 40);
+    EXPECT_EQ(red, 0) << "the second marker covers the first one's label";
+    EXPECT_TRUE(NearColor(PixelAt(image, 330, 316), 0xFFD62828));  // below the label box
+  }
+}
+
 TEST(DrawPlan, PlanImageFillsTheRectangle) {
   TPlanTree tree;
   tree.Floor->SetPlan(EncodedImage(40, 40, 0xFFC0E0C0), ".png");

@@ -1,10 +1,12 @@
-// Applying the themes: the dark style as stored for blue, freshly recoloured for green and orange,
-// and the light theme when the dark style cannot be loaded.
+// Applying the themes: the dark style as stored for blue, recoloured for green and orange into one
+// cache folder per theme, and the light theme when the dark style cannot be loaded.
 #include "AppTheme.h"
 #include "CaseName.h"
 #include "DarkStyle.h"
 #include "ThemeRecolour.h"
 #include "UiFixture.h"
+
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -57,7 +60,10 @@ QString StoredSheet() {
 double HighlightHue() { return ToHsl(QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgba()).H; }
 }  // namespace
 
-TEST(DarkStyleTest, OrangeAfterGreenIsReloadedNotAMixture) {
+// A temporary HOME, so the recoloured images go to its cache folder.
+class DarkStyleTest : public UiTest {};
+
+TEST_F(DarkStyleTest, OrangeAfterGreenIsReloadedNotAMixture) {
   ApplyTheme(1);
   ASSERT_EQ(CurrentTheme(), 1);
   const QStringList greenImages = SheetImages(qApp->styleSheet());
@@ -85,17 +91,52 @@ TEST(DarkStyleTest, OrangeAfterGreenIsReloadedNotAMixture) {
   }
   EXPECT_GT(orangePixels, 0);
   EXPECT_NEAR(HighlightHue(), OrangeHue, 0.01);
-  // The green theme's recoloured images are gone with it.
-  for (const QString& path : greenImages) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
 
   ApplyTheme(0);
   EXPECT_EQ(CurrentTheme(), 0);
   EXPECT_TRUE(qApp->styleSheet().isEmpty());
   EXPECT_EQ(QApplication::palette().color(QPalette::Window), QApplication::style()->standardPalette().color(QPalette::Window));
-  for (const QString& path : images) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
 }
 
-TEST(DarkStyleTest, BlueIsTheStoredStyleUnchanged) {
+// Each recoloured theme has one folder in the user's cache, kept for the next start: loading the
+// theme again (as every start does) adds no folder and rewrites only an image that differs.
+TEST_F(DarkStyleTest, RecolouredImagesAreKeptInOneCacheFolderPerTheme) {
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Rackora";
+  ASSERT_TRUE(cache.startsWith(Home())) << cache.toStdString();
+  for (const int theme : {1, 3}) {
+    SCOPED_TRACE(theme);
+    const QString folder = DarkStyleImageFolder(theme);
+    EXPECT_EQ(QFileInfo(folder).absolutePath(), cache);
+    ApplyTheme(theme);
+    ASSERT_EQ(CurrentTheme(), theme);
+    const QStringList images = SheetImages(qApp->styleSheet());
+    ASSERT_FALSE(images.isEmpty());
+    for (const QString& path : images) EXPECT_EQ(QFileInfo(path).absolutePath(), folder) << path.toStdString();
+    const QString check = QDir(folder).filePath("check.png");
+    const QByteArray good = ReadBytes(check);
+    ASSERT_FALSE(good.isEmpty());
+    // Marked as written long ago, to tell whether it is written again.
+    const QDateTime old(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC);
+    {
+      QFile file(check);
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const QString damaged = QDir(folder).filePath("radio-dot.png");
+    WriteText(damaged, "kaputt");  // since the last run
+
+    ApplyTheme(0);
+    ApplyTheme(theme);
+    EXPECT_EQ(SheetImages(qApp->styleSheet()), images);
+    EXPECT_EQ(ReadBytes(check), good);
+    EXPECT_EQ(QFileInfo(check).lastModified().toUTC(), old) << "an unchanged image is not written again";
+    EXPECT_FALSE(QImage(damaged).isNull());
+    for (const QString& path : images) EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
+  }
+  EXPECT_EQ(QDir(cache).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList({QFileInfo(DarkStyleImageFolder(1)).fileName(), QFileInfo(DarkStyleImageFolder(3)).fileName()}));
+}
+
+TEST_F(DarkStyleTest, BlueIsTheStoredStyleUnchanged) {
   ApplyTheme(3);
   ApplyTheme(2);
   ASSERT_EQ(CurrentTheme(), 2);
@@ -137,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, DarkStyleSourceTest,
                                            DarkStyleSourceCase{"EmptySheet", ""}),
                          CaseName());
 
-TEST(DarkStyleTest, DamagedImageIsSkipped) {
+TEST_F(DarkStyleTest, DamagedImageIsSkipped) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   QFile::copy(":/DARKSTYLE/dark.qss", folder.filePath("dark.qss"));

@@ -1,6 +1,6 @@
 // Qt's own texts in German: the translation is loaded at start, the standard buttons of the
-// program's questions read exactly "Ja", "Nein", "Abbrechen" and "OK", and every box is titled
-// "Rackora" and shows its message as written.
+// program's questions read exactly "&Ja", "&Nein", "Abbre&chen" and "OK" (answered with Alt+J, Alt+N,
+// Alt+C), and every box is titled "Rackora" and shows its message as written.
 #include "uDialogs.h"
 
 #include <QAbstractButton>
@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ QStringList LabelTexts(const QWidget& window) {
 }
 
 // Runs `look` on the modal window that `open` shows, then closes it with the button reading
-// `closeWith` (or rejects it, so a failed look never leaves the test waiting).
+// `closeWith` (or rejects it, so a failed look never leaves the test waiting); with no `closeWith`
+// the look sees to the closing.
 void LookAtModal(const std::function<void()>& open, const std::function<void(QWidget&)>& look,
                  const QString& closeWith) {
   bool looked = false;
@@ -47,6 +49,7 @@ void LookAtModal(const std::function<void()>& open, const std::function<void(QWi
     if (!window) return;
     looked = true;
     look(*window);
+    if (closeWith.isEmpty()) return;
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
       if (b->isVisible() && b->text() == closeWith) {
         b->click();
@@ -89,17 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, QtDialogsGermanTest,
     ::testing::Values(
         BoxCase{"Confirm", [](TQtDialogs& d) { EXPECT_FALSE(d.Confirm("Wirklich löschen?")); }, "Rackora",
-                {"Ja", "Nein"}},
+                {"&Ja", "&Nein"}},
         BoxCase{"AskYesNoCancel",
-                [](TQtDialogs& d) { EXPECT_EQ(d.AskYesNoCancel("Speichern?", TAnswer::Yes), TAnswer::No); },
-                "Rackora", {"Abbrechen", "Ja", "Nein"}},
+                [](TQtDialogs& d) { EXPECT_EQ(d.AskYesNoCancel("Speichern?", TAnswer::Yes), TAnswer::Cancel); },
+                "Rackora", {"&Ja", "&Nein", "Abbre&chen"}},
         BoxCase{"ShowMessage", [](TQtDialogs& d) { d.ShowMessage("Gespeichert."); }, "Rackora", {"OK"}},
         BoxCase{"InputQuery",
                 [](TQtDialogs& d) {
                   QStringList values{"1"};
                   EXPECT_TRUE(d.InputQuery("Neue Etage", {"Nummer"}, values));
                 },
-                "Neue Etage", {"Abbrechen", "OK"}}),
+                "Neue Etage", {"Abbre&chen", "OK"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(QtGerman, MessagesShowMarkupAsWritten) {
@@ -108,8 +111,8 @@ TEST(QtGerman, MessagesShowMarkupAsWritten) {
   TQtDialogs dialogs;
   const std::pair<std::function<void()>, QString> boxes[] = {
       {[&] { dialogs.ShowMessage(text); }, "OK"},
-      {[&] { dialogs.Confirm(text); }, "Nein"},
-      {[&] { dialogs.AskYesNoCancel(text, TAnswer::Yes); }, "Abbrechen"}};
+      {[&] { dialogs.Confirm(text); }, "&Nein"},
+      {[&] { dialogs.AskYesNoCancel(text, TAnswer::Yes); }, "Abbre&chen"}};
   for (const auto& [open, closeWith] : boxes) {
     SCOPED_TRACE(closeWith.toStdString());
     LookAtModal(open,
@@ -120,6 +123,37 @@ TEST(QtGerman, MessagesShowMarkupAsWritten) {
                   EXPECT_TRUE(LabelTexts(window).contains(text));
                 },
                 closeWith);
+  }
+}
+
+// The access keys answer the real box; the default button is the other one, so Return would not do.
+TEST(QtGerman, AccessKeysAnswerTheQuestions) {
+  struct KeyCase {
+    Qt::Key Key;
+    TAnswer Answer;
+  };
+  const KeyCase cases[] = {{Qt::Key_J, TAnswer::Yes}, {Qt::Key_N, TAnswer::No}, {Qt::Key_C, TAnswer::Cancel}};
+  TQtDialogs dialogs;
+  // Shortcuts reach only the active window; the offscreen platform activates it asynchronously.
+  // The access key presses its button at once and releases it, answering, a moment later.
+  const auto press = [](Qt::Key key) {
+    return [key](QWidget& window) {
+      window.activateWindow();
+      QApplication::processEvents();
+      QTest::keyClick(&window, key, Qt::AltModifier);
+      QStringList down;
+      for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        if (b->isDown()) down << b->text();
+      if (down.isEmpty()) static_cast<QDialog&>(window).reject();
+      EXPECT_EQ(down.size(), 1) << down.join('|').toStdString();
+    };
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.Key).toString().toStdString());
+    const TAnswer defaultButton = c.Answer == TAnswer::No ? TAnswer::Yes : TAnswer::No;
+    LookAtModal([&] { EXPECT_EQ(dialogs.AskYesNoCancel("Speichern?", defaultButton), c.Answer); }, press(c.Key), {});
+    if (c.Answer == TAnswer::Cancel) continue;
+    LookAtModal([&] { EXPECT_EQ(dialogs.Confirm("Wirklich löschen?"), c.Answer == TAnswer::Yes); }, press(c.Key), {});
   }
 }
 

@@ -145,6 +145,29 @@ TEST_F(PreviewTest, ManyPagesShowProgressAndCancelKeepsWhatIsWritten) {
   EXPECT_EQ(FolderEntries(Home()).filter(QRegularExpression(R"(^Alles)")), QStringList({"Alles_01.png", "Alles_02.png"}));
 }
 
+TEST_F(PreviewTest, FinishedProgressWindowIsClosedBeforeTheMessage) {
+  Open();
+  Window->SelectNode(nullptr);  // the whole project: six pages
+  Dialogs.ExpectModal([&](QDialog& window) {
+    auto& form = dynamic_cast<TPreviewForm&>(window);
+    const auto noProgressShown = [&] {
+      for (const QProgressDialog* progress : form.findChildren<QProgressDialog*>())
+        EXPECT_FALSE(progress->isVisible()) << "progress window behind the message";
+    };
+    const struct {
+      const char *Button, *File, *Message;
+    } saves[] = {{"Als PNG speichern…", "Alles.png", "6 Seite(n) gespeichert."},
+                 {"Als PDF speichern…", "Alles.pdf", "6 Seite(n) als PDF gespeichert."}};
+    for (const auto& save : saves) {
+      Dialogs.ExpectSaveFile(Out(save.File));
+      Dialogs.ExpectMessage(save.Message, noProgressShown);
+      Button(form, save.Button)->click();
+    }
+    window.reject();
+  });
+  BarButton("Druckvorschau")->click();
+}
+
 TEST_F(PreviewTest, AFileThatCannotBeWrittenIsNamedAndLeavesNoHalfFile) {
   Open();
   WriteText(Out("datei"), "x");  // where the chosen folder should be

@@ -260,6 +260,24 @@ INSTANTIATE_TEST_SUITE_P(
         SiteReimportCase{"Cancel", TAnswer::Cancel, {"Rack Z9"}, {".rackora.lock", "Hauptsitz.kbsite"}, false}),
     CaseName());
 
+TEST_F(SiteTransferTest, ReplaceQuestionWarnsOfUnsavedChangesOnlyWhenThereAreAny) {
+  OpenSaved();
+  Window->SelectNode(Site());
+  ExportTo(ExportFile());
+  const QString lost =
+      QStringLiteral("\r\n\r\nDer Standort \"Hauptsitz\" hat ungespeicherte Änderungen; sie gehen dabei verloren.");
+  for (const bool modified : {false, true}) {
+    SCOPED_TRACE(modified ? "modified" : "saved");
+    if (modified) RenameRack(QStringLiteral("Rack A1"), QStringLiteral("Rack Z9"));
+    ExpectImportOf(ExportFile());
+    Dialogs.ExpectAsk(TAnswer::Cancel, ReplaceQuestion);
+    Window->ImportSite();
+    EXPECT_EQ(Dialogs.Calls().back().Kind, TDialogKind::AskYesNoCancel);
+    EXPECT_EQ(Dialogs.Calls().back().Text, modified ? ReplaceQuestion + lost : ReplaceQuestion);
+    EXPECT_EQ(Site()->Modified, modified) << "cancelled: the site is as it was";
+  }
+}
+
 TEST_F(SiteTransferTest, FailedSaveAfterReplaceKeepsTheOldFileAndTheSiteUnsaved) {
   OpenSaved();
   Window->SelectNode(Site());

@@ -194,6 +194,25 @@ TEST_F(UiTest, SettingsKeepUnknownContentAndUmlautFolders) {
   EXPECT_EQ(CurrentTheme(), 2);
 }
 
+TEST_F(UiTest, EmptyOrRelativeDataFolderFallsBackToTheDefaultAndIsKept) {
+  const QByteArray settings[] = {"[Allgemein]\nDatenordner=\n", "[Allgemein]\nDatenordner=   \n",
+                                 "[Allgemein]\nDatenordner=Standorte\n", "[Allgemein]\nDatenordner=./Daten/Standorte\n"};
+  for (const QByteArray& text : settings) {
+    SCOPED_TRACE(text.toStdString());
+    const size_t shownBefore = Dialogs.Calls().size();
+    WriteSite(DefaultFolder(), "Zentrale");
+    WriteText(SettingsFile(), text);
+    Dialogs.ExpectMessage("Der eingestellte Datenordner ist kein gültiger Pfad; es wird der Standard-Datenordner "
+                          "verwendet:\r\n" + QDir::toNativeSeparators(DefaultFolder()));
+    Open();
+    EXPECT_EQ(Dialogs.Calls().size(), shownBefore + 1);
+    EXPECT_EQ(Window->Workspace().Folder(), DefaultFolder());
+    EXPECT_EQ(CurrentTreeText(), "Zentrale");
+    EXPECT_EQ(ReadBytes(SettingsFile()), text);
+    CloseWindow();
+  }
+}
+
 TEST_F(UiTest, DataFolderThatCannotBeCreatedIsReported) {
   WriteText(Home() + "/Datei", "keine Ordner");
   const QString folder = Home() + "/Datei/Standorte";
