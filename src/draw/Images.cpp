@@ -69,6 +69,10 @@ QSize GifScreenSize(const QByteArray& format, const QByteArray& bytes) {
   return {le16(6), le16(8)};
 }
 
+// GIF is a format for small pictures, never for scans, and its decoder takes about 0.1 µs per
+// pixel of its canvas (ten seconds for a canvas the general limit would allow), so it gets less.
+constexpr qint64 MaxGifPixels = 16'000'000;
+
 QSize LargerArea(const QSize& a, const QSize& b) {
   if (b.isEmpty() || a.isEmpty()) return a;
   return qint64(b.width()) * b.height() > qint64(a.width()) * a.height() ? b : a;
@@ -104,12 +108,13 @@ TPicture ReadPicture(const QByteArray& bytes, int maxSide) {
                           : QStringLiteral("Der Bildkopf ist ungültig oder unvollständig.");
     return picture;
   }
-  if (qint64(claimed.width()) * claimed.height() > MaxImagePixels) {
+  const qint64 maxPixels = picture.Format == "gif" ? MaxGifPixels : MaxImagePixels;
+  if (qint64(claimed.width()) * claimed.height() > maxPixels) {
     picture.Refusal =
         QStringLiteral("Das Bild ist mit %1 × %2 Pixeln zu groß; möglich sind höchstens %3 Millionen Pixel.")
             .arg(claimed.width())
             .arg(claimed.height())
-            .arg(MaxImagePixels / 1'000'000);
+            .arg(maxPixels / 1'000'000);
     return picture;
   }
   // Decoders that can (JPEG, colour PNG) decode straight at the smaller size; for the others the reader

@@ -163,10 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         TLoadCase{"GreyScanIsScaledAfterDecoding", "scan.png", [] { return BlackPng(12000, 8000, -1, true); }, kPng,
                   ".png", QSize(3000, 2000), ""},
         // Found by fuzzing: 46 bytes whose frame is small, but whose canvas the GIF decoder fills
-        // is 20000 × 20000.
-        TLoadCase{"GifScreenClaiming20000Squared", "front.gif", [] { return GifOnScreen(20000, 20000); }, kMessage, "",
-                  {}, NotReadable + "Das Bild ist mit 20000 × 20000 Pixeln zu groß; möglich sind höchstens 150 "
-                                    "Millionen Pixel."},
+        // is 5744 × 21505, ten seconds of work.
+        TLoadCase{"GifScreenClaiming124MillionPixels", "front.gif", [] { return GifOnScreen(5744, 21505); }, kMessage,
+                  "", {}, NotReadable + "Das Bild ist mit 5744 × 21505 Pixeln zu groß; möglich sind höchstens 16 "
+                                        "Millionen Pixel."},
         TLoadCase{"OnePixelRowMoreIsRefused", "scan.png", [] { return BlackPng(15000, 10001, 1); }, kMessage, "", {},
                   NotReadable + "Das Bild ist mit 15000 × 10001 Pixeln zu groß; möglich sind höchstens 150 "
                                 "Millionen Pixel."},
