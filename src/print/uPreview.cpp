@@ -117,6 +117,9 @@ TPreviewForm::TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dia
   AddButton(*row, QStringLiteral("Als PDF speichern…"), 140, &TPreviewForm::SavePdfClick);
   row->addStretch(1);
   AddButton(*row, QStringLiteral("Schließen"), 90, &QDialog::reject);
+  // The page keys turn the pages, and a page button disabled under the focus would throw it elsewhere.
+  FBtnPrev->setFocusPolicy(Qt::NoFocus);
+  FBtnNext->setFocusPolicy(Qt::NoFocus);
 
   FImage->setFocus();
   ShowPage();
@@ -125,9 +128,11 @@ TPreviewForm::TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dia
 QPushButton* TPreviewForm::AddButton(QHBoxLayout& row, const QString& text, int width, void (TPreviewForm::*click)()) {
   auto* button = new QPushButton(text);
   button->setFixedWidth(width);
-  // Tool bar buttons: the keys stay with the page, and Enter presses none of them.
-  button->setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab, not by a click, so the page keeps the keys after a mouse click. No button is the
+  // default: Enter presses only the button that has the focus (see eventFilter).
+  button->setFocusPolicy(Qt::TabFocus);
   button->setAutoDefault(false);
+  button->installEventFilter(this);
   row.addWidget(button);
   connect(button, &QPushButton::clicked, this, click);
   return button;
@@ -153,15 +158,36 @@ void TPreviewForm::NextPage() {
   ShowPage();
 }
 
-void TPreviewForm::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
+bool TPreviewForm::PageKey(const QKeyEvent& event) {
+  switch (event.key()) {
     case Qt::Key_PageUp:
-    case Qt::Key_Left: PrevPage(); break;
+    case Qt::Key_Left: PrevPage(); return true;
     case Qt::Key_PageDown:
-    case Qt::Key_Right: NextPage(); break;
-    default: QDialog::keyPressEvent(event); return;  // Escape closes
+    case Qt::Key_Right: NextPage(); return true;
+    default: return false;
   }
-  event->accept();
+}
+
+void TPreviewForm::keyPressEvent(QKeyEvent* event) {
+  if (PageKey(*event))
+    event->accept();
+  else
+    QDialog::keyPressEvent(event);  // Escape closes
+}
+
+// On a focused button the page keys still turn the pages (a button would move the focus on the
+// arrow keys), and Enter presses that button as Space does.
+bool TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
+  auto* button = qobject_cast<QPushButton*>(watched);
+  if (button && event->type() == QEvent::KeyPress) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (PageKey(key)) return true;
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+      button->click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TPreviewForm::PrintClick() { PrintCommand(FPages, FDialogs); }

@@ -56,8 +56,11 @@ class TPreviewForm : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Turns the page for PageUp/PageDown and the arrow keys; false for any other key.
+  bool PageKey(const QKeyEvent& event);
   QPushButton* AddButton(QHBoxLayout& row, const QString& text, int width, void (TPreviewForm::*click)());
   void ShowPage();
   // Asks for a file name; empty when cancelled.

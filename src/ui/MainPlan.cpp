@@ -134,6 +134,8 @@ void TMainForm::OpenOutletPanel(const TPortRef& outlet) {
   const int row = outlet.Port->Number - 1;
   if (CurrentPanel() != outlet.Panel || row < 0 || row >= FGrid->rowCount()) return;
   FGrid->setCurrentCell(row, std::max(FGrid->currentColumn(), 0));
+  // The plan page is gone, and the focus would otherwise fall to the next button in the window.
+  FGrid->setFocus(Qt::OtherFocusReason);
   FSelPort = row;
   FFrontBox->update();
 }

@@ -316,6 +316,7 @@ TEST_F(PlanTest, DoubleClickOnAMarkerOpensItsPanelWithTheRowSelected) {
   DoubleClick(MarkerOf(Port(5)));
   EXPECT_EQ(Window->Current(), Panel());
   EXPECT_EQ(Control<QTableWidget>("PortGrid")->currentRow(), 4);
+  EXPECT_EQ(QApplication::focusWidget(), Control<QTableWidget>("PortGrid"));  // the keys go to the port's cell
   EXPECT_EQ(Window->SelectedPort(), 4);
   QApplication::processEvents();
   const QImage front = RenderFront(*Window);

@@ -229,6 +229,47 @@ TEST_F(PreviewTest, ButtonsTurnThePagesAndEscapeCloses) {
   });
 }
 
+// The focus as the user sees it: a button's text, otherwise the widget's object name.
+QString FocusName(const TPreviewForm& form) {
+  QWidget* focus = form.focusWidget();
+  if (!focus) return {};
+  if (auto* button = qobject_cast<QPushButton*>(focus)) return button->text();
+  return focus->objectName();
+}
+
+TEST_F(PreviewTest, TabReachesTheCommandsAndThePageKeysStillTurnPages) {
+  Open();
+  Preview("Rack A1", [&](TPreviewForm& form) {
+    ASSERT_EQ(FocusName(form), "PreviewPage");
+    const std::size_t calls = Dialogs.Calls().size();
+    QTest::keyClick(form.focusWidget(), Qt::Key_Return);  // no button has the focus: nothing is pressed
+    EXPECT_EQ(Dialogs.Calls().size(), calls);
+    EXPECT_TRUE(form.isVisible());
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+      order << FocusName(form);
+    }
+    EXPECT_EQ(order, QStringList({"Drucken…", "Als PNG speichern…", "Als PDF speichern…", "Schließen", "PreviewPage"}));
+
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(FocusName(form), "Als PNG speichern…");
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Left}) QTest::keyClick(form.focusWidget(), key);
+    EXPECT_EQ(PageLabel(form), "Seite 2 von 3");
+    EXPECT_EQ(FocusName(form), "Als PNG speichern…");
+
+    Dialogs.ExpectSaveFile({}, "PNG");  // Enter presses the focused button
+    QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Dialogs.Calls().back().Kind, TDialogKind::SaveFileName);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(FocusName(form), "Schließen");
+    QTest::keyClick(form.focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(form.isVisible());
+  });
+}
+
 TEST_F(PreviewTest, PrintingFromThePreview) {
   Open();
   Preview("Rack A1", [&](TPreviewForm& form) {
