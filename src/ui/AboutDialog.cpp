@@ -3,6 +3,7 @@
 #include "AboutInfo.h"
 #include "AppTheme.h"
 #include "TPaintBox.h"
+#include "ThemeRecolour.h"
 #include "uDialogs.h"
 
 #include <QFontDatabase>
@@ -155,7 +156,12 @@ QLabel* TAboutForm::AddLinkLabel(int y, const QString& caption, const QString& t
   QFont font = label->font();
   font.setUnderline(true);
   label->setFont(font);
-  label->setStyleSheet(QStringLiteral("color: %1;").arg(QColor::fromRgba(AccentColor()).name()));
+  // The accent, made readable on the dialog's background. Set in the palette, not a style sheet:
+  // a sheet's colour would reach the link's tool tip too and leave it hard to read.
+  const std::uint32_t back = palette().color(QPalette::Window).rgba();
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, QColor::fromRgba(ReadableColor(AccentColor(), back)));
+  label->setPalette(colours);
   label->adjustSize();
   label->setCursor(Qt::PointingHandCursor);
   label->setToolTip(PlainToolTip(target));

@@ -1,6 +1,7 @@
 #include "AppTheme.h"
 
 #include "DarkStyle.h"
+#include "ThemeRecolour.h"
 #include "uModel.h"
 
 #include <QApplication>
@@ -27,7 +28,15 @@ void UseBaseStyle(const QString& name) {
 void ActivateLightStyle(QApplication& app) {
   app.setStyleSheet(QString());
   UseBaseStyle(GLightStyleName);
-  QApplication::setPalette(QPalette());  // no roles of our own: the style's standard palette
+  QApplication::setPalette(QPalette());  // the style's standard palette
+  // except for a selection background dark enough for its white text, in the style's own hue
+  QPalette palette = QApplication::palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    const std::uint32_t back = palette.color(group, QPalette::Highlight).rgba();
+    const std::uint32_t text = palette.color(group, QPalette::HighlightedText).rgba();
+    palette.setColor(group, QPalette::Highlight, QColor::fromRgba(ReadableColor(back, text, SelectionContrast)));
+  }
+  QApplication::setPalette(palette);
 }
 
 // The sheet is written for Fusion, the one base style every platform has.

@@ -17,6 +17,14 @@ double HueToRgb(double p, double q, double t) {
   if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
   return p;
 }
+
+double Luminance(std::uint32_t argb) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear((argb >> 16) & 0xFF) + 0.7152 * linear((argb >> 8) & 0xFF) + 0.0722 * linear(argb & 0xFF);
+}
 }  // namespace
 
 THsl ToHsl(std::uint32_t argb) {
@@ -63,7 +71,12 @@ std::uint32_t RecolourColor(std::uint32_t argb, float targetHue) {
   THsl hsl;
   if (alpha == 0 || !IsBlueAccent(argb, hsl)) return argb;
   hsl.H = targetHue;
-  return FromHsl(hsl, alpha);
+  const std::uint32_t result = FromHsl(hsl, alpha);
+  // A blue that carries white text readably, such as a selection background, keeps its contrast
+  // in a hue that is lighter at the same HSL lightness (green and orange are).
+  constexpr std::uint32_t white = 0xFFFFFFFF;
+  const double contrast = ContrastRatio(argb, white);
+  return contrast >= 4.5 ? ReadableColor(result, white, contrast) : result;
 }
 
 bool RecolourBitmap(QImage& image, float targetHue) {
@@ -111,5 +124,24 @@ QString RecolourSheet(const QString& sheet, float targetHue) {
     }
   }
   result += QStringView(sheet).mid(done);
+  return result;
+}
+
+double ContrastRatio(std::uint32_t a, std::uint32_t b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::uint32_t ReadableColor(std::uint32_t colour, std::uint32_t background, double ratio) {
+  // Darker on a light background, lighter on a dark one, in small steps so that the colour stays
+  // as close to the original as the contrast allows.
+  const double step = Luminance(background) > 0.18 ? -0.005 : 0.005;
+  THsl hsl = ToHsl(colour);
+  const int alpha = static_cast<int>(colour >> 24);
+  std::uint32_t result = colour;
+  while (ContrastRatio(result, background) < ratio && hsl.L > 0 && hsl.L < 1) {
+    hsl.L = std::clamp(hsl.L + step, 0.0, 1.0);
+    result = FromHsl(hsl, alpha);
+  }
   return result;
 }

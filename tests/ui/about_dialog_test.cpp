@@ -2,6 +2,7 @@
 // the desktop seam, the layout's running Y, the copied system information and the theme colours.
 #include "AboutInfo.h"
 #include "AppTheme.h"
+#include "Contrast.h"
 #include "ThemeRecolour.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
@@ -312,8 +313,21 @@ TEST_P(AboutThemeTest, HeaderAndLinksInTheThemeColours) {
     for (const char* caption : {"www.rackora.example", "support@rackora.example"}) {
       QLabel* link = Label(dialog, caption);
       ASSERT_NE(link, nullptr);
-      const QImage text = link->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-      EXPECT_GT(PixelsOf(text, c.Accent, text.rect()), text.width() / 2) << caption;  // at least the underline
+      // The accent's hue, dark or light enough to be read on the dialog (at least the underline).
+      const QImage text = dialog.grab(link->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
+      const QRgb colour = link->palette().color(QPalette::WindowText).rgba();
+      EXPECT_NEAR(ToHsl(colour).H, ToHsl(c.Accent).H, 0.01) << caption;
+      EXPECT_GT(PixelsOf(text, colour, text.rect()), text.width() / 2) << caption;
+      EXPECT_GE(MeasuredContrast(text, text.rect()), 4.5) << caption;
+      // Its tool tip keeps the tool tip colours.
+      QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), link->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(link, &help);
+      QWidget* tip = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+      ASSERT_NE(tip, nullptr) << caption;
+      EXPECT_GE(MeasuredContrast(tip->grab().toImage(), tip->rect().adjusted(2, 2, -2, -2)), 4.5) << caption;
+      QToolTip::hideText();
     }
   });
 }
@@ -321,6 +335,7 @@ TEST_P(AboutThemeTest, HeaderAndLinksInTheThemeColours) {
 INSTANTIATE_TEST_SUITE_P(Themes, AboutThemeTest,
                          ::testing::Values(AboutThemeCase{"Light", "Hell", 0xFFF4F4F4, 0xFF0078D7},
                                            AboutThemeCase{"Green", "Dunkel", 0xFF262626, 0xFF3FB950},
+                                           AboutThemeCase{"Blue", "Dunkel-Blau", 0xFF262626, 0xFF3A96DD},
                                            AboutThemeCase{"Orange", "Dunkel-Orange", 0xFF262626, 0xFFE8730C}),
                          CaseName());
 }  // namespace

@@ -2,6 +2,7 @@
 // cache folder per theme, and the light theme when the dark style cannot be loaded.
 #include "AppTheme.h"
 #include "CaseName.h"
+#include "Contrast.h"
 #include "DarkStyle.h"
 #include "ThemeRecolour.h"
 #include "UiFixture.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QImage>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyle>
@@ -206,3 +209,33 @@ TEST_F(UiTest, MissingDarkStyleFallsBackToLightAndStoresIt) {
   EXPECT_EQ(bar.pixel(bar.width() - 8, bar.height() / 2), 0xFF1F3B5Cu);
   EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
+
+// Selected and current items in every theme, measured from the pixels of the shown widgets.
+class ThemeSelectionContrastTest : public DarkStyleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ThemeSelectionContrastTest, SelectedTextIsReadable) {
+  ApplyTheme(GetParam());
+  ASSERT_EQ(CurrentTheme(), GetParam());
+  QWidget window;
+  auto* list = new QListWidget(&window);
+  list->setGeometry(0, 0, 200, 100);
+  list->addItems({"Erdgeschoss", "Obergeschoss"});
+  list->setCurrentRow(0);
+  auto* table = new QTableWidget(3, 2, &window);
+  table->setGeometry(210, 0, 300, 150);
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 2; ++column) table->setItem(row, column, new QTableWidgetItem("Patchpanel"));
+  table->setCurrentCell(1, 0);
+  window.resize(520, 160);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{list, table}) {
+    view->setFocus();
+    QApplication::processEvents();
+    const QImage image = view->viewport()->grab().toImage();
+    const QRect cell = view->visualRect(view->currentIndex()).adjusted(1, 1, -1, -1);
+    EXPECT_GE(MeasuredContrast(image, cell), 4.5) << view->metaObject()->className();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeSelectionContrastTest, ::testing::Values(0, 1, 2, 3));

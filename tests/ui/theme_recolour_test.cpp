@@ -79,6 +79,46 @@ TEST(ThemeRecolourTest, SheetColoursAndBitmapPixelsFollowTheHue) {
   EXPECT_FALSE(RecolourBitmap(image, OrangeHue));
 }
 
+struct ReadableCase {
+  const char* Name;
+  std::uint32_t Colour;
+  std::uint32_t Background;
+  double Ratio;
+};
+
+class ReadableColorTest : public ::testing::TestWithParam<ReadableCase> {};
+
+TEST_P(ReadableColorTest, SameHueAndSaturationWithEnoughContrast) {
+  const ReadableCase& c = GetParam();
+  const std::uint32_t out = ReadableColor(c.Colour, c.Background, c.Ratio);
+  EXPECT_GE(ContrastRatio(out, c.Background), c.Ratio);
+  EXPECT_NEAR(ToHsl(out).H, ToHsl(c.Colour).H, 0.01);
+  EXPECT_NEAR(ToHsl(out).S, ToHsl(c.Colour).S, 0.03);
+  if (ContrastRatio(c.Colour, c.Background) >= c.Ratio) {
+    EXPECT_EQ(out, c.Colour);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ReadableColorTest,
+    ::testing::Values(ReadableCase{"SelectionUnderWhite", 0xFF308CC6, 0xFFFFFFFF, SelectionContrast},
+                      ReadableCase{"LinkOnLightDialog", 0xFF0078D7, 0xFFEFEFEF, 4.5},
+                      ReadableCase{"LinkOnDarkDialog", 0xFF3A96DD, 0xFF2D2D30, 4.5},
+                      ReadableCase{"AlreadyReadable", 0xFF1A5E9E, 0xFFFFFFFF, 4.5}),
+    CaseName());
+
+TEST(ThemeRecolourTest, ContrastRatioOfBlackAndWhite) {
+  EXPECT_DOUBLE_EQ(ContrastRatio(0xFF000000, 0xFFFFFFFF), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(0xFF808080, 0xFF808080), 1.0);
+}
+
+// A selection background keeps the blue's contrast with white text in the lighter hues.
+TEST(ThemeRecolourTest, SelectionBackgroundKeepsItsContrastWithWhite) {
+  for (const float hue : {GreenHue, OrangeHue})
+    for (const std::uint32_t blue : {0xFF1A5E9Eu, 0xFF094771u})
+      EXPECT_GE(ContrastRatio(RecolourColor(blue, hue), 0xFFFFFFFF), ContrastRatio(blue, 0xFFFFFFFF)) << hue;
+}
+
 struct ThemeNameCase {
   const char* Name;
   const char* Text;
