@@ -69,9 +69,10 @@ QSize GifScreenSize(const QByteArray& format, const QByteArray& bytes) {
   return {le16(6), le16(8)};
 }
 
-// GIF is a format for small pictures, never for scans, and its decoder takes about 0.1 µs per
-// pixel of its canvas (ten seconds for a canvas the general limit would allow), so it gets less.
-constexpr qint64 MaxGifPixels = 16'000'000;
+// GIF is a format for small pictures, never for scans, and its decoder can take 0.1 µs per pixel
+// of its canvas (ten seconds for a canvas the general limit would allow), so it gets less: a
+// canvas of 8000 × 8000.
+constexpr qint64 MaxGifPixels = 64'000'000;
 
 QSize LargerArea(const QSize& a, const QSize& b) {
   if (b.isEmpty() || a.isEmpty()) return a;

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Found by fuzzing: 46 bytes whose frame is small, but whose canvas the GIF decoder fills
         // is 5744 × 21505, ten seconds of work.
         TLoadCase{"GifScreenClaiming124MillionPixels", "front.gif", [] { return GifOnScreen(5744, 21505); }, kMessage,
-                  "", {}, NotReadable + "Das Bild ist mit 5744 × 21505 Pixeln zu groß; möglich sind höchstens 16 "
+                  "", {}, NotReadable + "Das Bild ist mit 5744 × 21505 Pixeln zu groß; möglich sind höchstens 64 "
                                         "Millionen Pixel."},
         TLoadCase{"OnePixelRowMoreIsRefused", "scan.png", [] { return BlackPng(15000, 10001, 1); }, kMessage, "", {},
                   NotReadable + "Das Bild ist mit 15000 × 10001 Pixeln zu groß; möglich sind höchstens 150 "
