@@ -1,6 +1,7 @@
 #include "AppTheme.h"
 
 #include "DarkStyle.h"
+#include "FocusStyle.h"
 #include "ThemeRecolour.h"
 #include "uModel.h"
 
@@ -20,9 +21,11 @@ QString GLightStyleName;  // the toolkit's default style, remembered before the 
 
 QApplication* Application() { return qobject_cast<QApplication*>(QCoreApplication::instance()); }
 
+// The base style of that name, under the ring that shows the focus.
 void UseBaseStyle(const QString& name) {
-  if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) == 0) return;
-  if (QStyle* style = QStyleFactory::create(name)) QApplication::setStyle(style);
+  const auto* current = dynamic_cast<const TFocusStyle*>(QApplication::style());
+  if (current && current->baseStyle()->name().compare(name, Qt::CaseInsensitive) == 0) return;
+  if (QStyle* base = QStyleFactory::create(name)) QApplication::setStyle(new TFocusStyle(base));
 }
 
 void ActivateLightStyle(QApplication& app) {

@@ -232,6 +232,7 @@ void TMainForm::BuildRightSide(QWidget* right) {
   FScroll->setObjectName("EditorScroll");
   FScroll->setFrameShape(QFrame::NoFrame);
   FScroll->setWidgetResizable(true);
+  FScroll->setFocusPolicy(Qt::NoFocus);  // a Tab stop that shows nothing; its controls take the focus
   auto* body = new QWidget;
   auto* bodyLayout = new QVBoxLayout(body);
   bodyLayout->setContentsMargins(0, 0, 0, 0);
