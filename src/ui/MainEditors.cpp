@@ -150,6 +150,7 @@ void TMainForm::ShowNode(TDocNode* e) {
   }
   UpdateAddButtons();
   SetEditorTabOrder();
+  FitEditorPane();
 }
 
 void TMainForm::SetEditorTabOrder() {
@@ -316,10 +317,11 @@ void TMainForm::ScheduleReShow(TDocNode* e) {
 
 void TMainForm::ShowPanelArea(TPatchPanel* p) {
   FPanelArea->show();
-  FFrontBox->setFixedHeight(PanelViewFrontHeight(*p, FPanelArea->width()));
   const bool ports = p->HasPorts();
   FPortTools->setVisible(ports);
   FGrid->setVisible(ports);
   if (ports) FillPortGrid(p);
+  FitFrontBox();
   FFrontBox->update();
+  FitEditorPane();
 }

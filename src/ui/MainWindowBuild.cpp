@@ -226,33 +226,38 @@ void TMainForm::BuildRightSide(QWidget* right) {
   titleLayout->addWidget(FEditorTitle);
   layout->addWidget(FTitleBar);
 
-  // Editor rows and the area below them scroll when they do not fit: the window never grows.
+  // Editor rows above, the element's views below, and a handle between them with which the user
+  // gives the views more room; the rows then scroll. The window never grows.
   layout->addSpacing(8);
-  FScroll = new QScrollArea(right);
+  FViewSplitter = new QSplitter(Qt::Vertical, right);
+  FViewSplitter->setObjectName("ViewSplitter");
+  FViewSplitter->setHandleWidth(6);
+  FViewSplitter->setChildrenCollapsible(false);
+  FScroll = new QScrollArea(FViewSplitter);
   FScroll->setObjectName("EditorScroll");
   FScroll->setFrameShape(QFrame::NoFrame);
   FScroll->setWidgetResizable(true);
   FScroll->setFocusPolicy(Qt::NoFocus);  // a Tab stop that shows nothing; its controls take the focus
-  auto* body = new QWidget;
-  auto* bodyLayout = new QVBoxLayout(body);
-  bodyLayout->setContentsMargins(0, 0, 0, 0);
-  bodyLayout->setSpacing(0);
-  FEditor = new QWidget(body);
+  FEditor = new QWidget;
   FEditor->setObjectName("Editor");
   auto* editorLayout = new QVBoxLayout(FEditor);
   editorLayout->setContentsMargins(0, 0, 0, 0);
   editorLayout->setSpacing(0);
   FEditor->setFixedHeight(0);
-  bodyLayout->addWidget(FEditor);
+  FScroll->setWidget(FEditor);
 
-  bodyLayout->addSpacing(6);
-  FContent = new QWidget(body);
+  FContent = new QWidget(FViewSplitter);
+  FContent->setObjectName("Views");
   auto* content = new QVBoxLayout(FContent);
   content->setContentsMargins(0, 0, 0, 0);
   content->setSpacing(0);
-  bodyLayout->addWidget(FContent, 1);
-  FScroll->setWidget(body);
-  layout->addWidget(FScroll, 1);
+  FViewSplitter->addWidget(FScroll);
+  FViewSplitter->addWidget(FContent);
+  FViewSplitter->setStretchFactor(0, 0);
+  FViewSplitter->setStretchFactor(1, 1);
+  connect(FViewSplitter, &QSplitter::splitterMoved, this, [this](int editorHeight) { FEditorLimit = editorHeight; });
+  FViewSplitter->installEventFilter(this);  // a new height shares the room anew
+  layout->addWidget(FViewSplitter, 1);
 
   FInfo = new QLabel(FContent);
   FInfo->setObjectName("Info");
@@ -265,7 +270,7 @@ void TMainForm::BuildRightSide(QWidget* right) {
 
   FRackBox = new TPaintBox(FContent);
   FRackBox->setObjectName("RackBox");
-  FRackBox->setMinimumHeight(300);
+  FRackBox->setMinimumHeight(RackBoxMinimumHeight);
   FRackBox->setCursor(Qt::PointingHandCursor);
   FRackBox->OnPaint = [this](QPainter& canvas) { RackBoxPaint(canvas); };
   FRackBox->OnMouseDown = [this](QMouseEvent* e) { RackBoxMouseDown(e->position(), false); };
@@ -274,6 +279,10 @@ void TMainForm::BuildRightSide(QWidget* right) {
 
   BuildPanelArea(FContent);
   BuildPlanArea(FContent);
+  // Shown one at a time by the element that needs it; together they would hold the window taller.
+  FRackBox->hide();
+  FPanelArea->hide();
+  FPlanArea->hide();
 }
 
 void TMainForm::BuildPanelArea(QWidget* content) {
@@ -284,7 +293,7 @@ void TMainForm::BuildPanelArea(QWidget* content) {
   layout->setSpacing(0);
   FFrontBox = new TPaintBox(FPanelArea);
   FFrontBox->setObjectName("FrontBox");
-  FFrontBox->setFixedHeight(150);
+  FPanelArea->installEventFilter(this);  // the front's height follows the area's
   FFrontBox->OnPaint = [this](QPainter& canvas) { FrontBoxPaint(canvas); };
   // At the top even when the port tools and the table are hidden (devices without ports).
   layout->addWidget(FFrontBox, 0, Qt::AlignTop);
@@ -336,10 +345,7 @@ void TMainForm::BuildPortGrid() {
   for (const QString& c : PortColorNames) colours << c;
   FGrid->setItemDelegateForColumn(4, new TPickListDelegate(cables, FGrid));
   FGrid->setItemDelegateForColumn(5, new TPickListDelegate(colours, FGrid));
-  // However tall the front, the table keeps room for eight rows; the area around it scrolls instead.
-  FGrid->setMinimumHeight(FGrid->horizontalHeader()->sizeHint().height() +
-                          8 * FGrid->verticalHeader()->defaultSectionSize() + 2 * FGrid->frameWidth() +
-                          FGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  FGrid->setMinimumHeight(PortGridHeight(PortGridMinimumRows));
   connect(FGrid, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* item) { PortGridEditingDone(item->column(), item->row()); });
   connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int row, int col) { PortGridSelectCell(col, row); });
@@ -348,7 +354,7 @@ void TMainForm::BuildPortGrid() {
 void TMainForm::BuildPlanArea(QWidget* content) {
   FPlanArea = new QWidget(content);
   FPlanArea->setObjectName("PlanArea");
-  FPlanArea->setMinimumHeight(300);
+  FPlanArea->setMinimumHeight(PlanAreaMinimumHeight);
   auto* area = new QVBoxLayout(FPlanArea);
   area->setContentsMargins(0, 0, 0, 0);
   area->setSpacing(0);
@@ -363,12 +369,14 @@ void TMainForm::BuildPlanArea(QWidget* content) {
   AddRowButton(tools, "Einpassen", 80, [this] { FitPlanClick(); });
   tools->addSpacing(16);
   AddRowButton(tools, "Platzierung entfernen", 150, [this] { RemovePlacement(); });
-  tools->addSpacing(12);
-  FPlanHint = new QLabel(toolRow);
+  tools->addStretch();
+  area->addWidget(toolRow);
+  // A line of its own across the area: on a small screen the hint wraps instead of being cut off.
+  FPlanHint = new QLabel(FPlanArea);
   FPlanHint->setObjectName("PlanHint");
   FPlanHint->setWordWrap(true);
-  tools->addWidget(FPlanHint, 1);
-  area->addWidget(toolRow);
+  FPlanHint->setContentsMargins(4, 0, 0, 4);
+  area->addWidget(FPlanHint);
 
   auto* splitter = new QSplitter(Qt::Horizontal, FPlanArea);
   splitter->setHandleWidth(6);
@@ -448,6 +456,10 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    if (watched == FViewSplitter) FitEditorPane();
+    if (watched == FPanelArea) FitFrontBox();
+  }
   if (watched == FLogo && event->type() == QEvent::MouseButtonPress) {
     FDialogs.OpenWithDesktop(WebTarget(DefaultMakerValue("Web")));
     return true;

@@ -1,4 +1,5 @@
-// Window memory: size, position, maximised state and tree width kept in the settings file.
+// Window memory: size, position, maximised state, tree width and the editor rows' height kept in
+// the settings file.
 #include "uMain.h"
 #include "uSettings.h"
 #include "WindowPlacement.h"
@@ -31,6 +32,7 @@ void TMainForm::RestoreWindowPlacement() {
   }
   if (const auto tree = IntSetting("Baumbreite"); tree > 0)
     FSplitter->setSizes({*tree, std::max(0, width() - *tree - FSplitter->handleWidth())});
+  if (const auto editor = IntSetting("Editorhoehe"); editor > 0) FEditorLimit = *editor;
   if (IntSetting("Maximiert") == 1) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -48,5 +50,6 @@ void TMainForm::SaveWindowPlacement() {
   }
   add("Maximiert", maximized ? 1 : 0);
   add("Baumbreite", FSplitter->sizes().value(0));
+  if (FEditorLimit > 0) add("Editorhoehe", FEditorLimit);
   WriteSettings(Section, values);
 }

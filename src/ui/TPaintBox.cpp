@@ -7,6 +7,14 @@
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
 
+void TPaintBox::SetHintHeight(int height) {
+  if (height == FHintHeight) return;
+  FHintHeight = height;
+  updateGeometry();
+}
+
+QSize TPaintBox::sizeHint() const { return FHintHeight < 0 ? QWidget::sizeHint() : QSize(0, FHintHeight); }
+
 void TPaintBox::paintEvent(QPaintEvent* e) {
   if (!OnPaint) return;
   QPainter painter(this);

@@ -20,6 +20,11 @@ class TPaintBox : public QWidget {
   std::function<void(QMouseEvent*)> OnMouseUp;
   std::function<void(QWheelEvent*)> OnWheel;
 
+  // The height the box asks its layout for; a layout short of room may give it less, down to its
+  // minimum height.
+  void SetHintHeight(int height);
+  QSize sizeHint() const override;
+
   // What the current paint has to cover, in box pixels; the whole box outside a paint.
   QRegion Exposed() const { return FExposed.isEmpty() ? QRegion(rect()) : FExposed; }
 
@@ -33,4 +38,5 @@ class TPaintBox : public QWidget {
 
  private:
   QRegion FExposed;
+  int FHintHeight = -1;
 };

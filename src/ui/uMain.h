@@ -158,6 +158,19 @@ class TMainForm : public QMainWindow {
   void BuildRightSide(QWidget* right);
   void BuildPanelArea(QWidget* content);
   void BuildPortGrid();
+  // The editor rows' share of the room: their whole height, less where the user has limited it,
+  // or where the views would get less than they need to be read.
+  void FitEditorPane();
+  // Views below these heights cannot be used; from the wanted heights on they can be read.
+  static constexpr int PortGridMinimumRows = 3, PortGridWantedRows = 8;
+  static constexpr int RackBoxMinimumHeight = 150, RackBoxWantedHeight = 300;
+  static constexpr int PlanAreaMinimumHeight = 180, PlanAreaWantedHeight = 300;
+  static constexpr int FrontBoxMinimumHeight = 110;
+  static constexpr int EditorPaneMinimumHeight = 68;  // two rows
+  int ViewsWantedHeight() const;
+  int PortTableWantedHeight() const;  // port tools and the table's wanted rows, when shown
+  void FitFrontBox();
+  int PortGridHeight(int rows) const;
   void BuildPlanArea(QWidget* content);
   void BuildLogo();
   void PlaceLogo();
@@ -247,6 +260,8 @@ class TMainForm : public QMainWindow {
   QWidget* FRight = nullptr;
   QFrame* FTitleBar = nullptr;
   QLabel* FEditorTitle = nullptr;
+  QSplitter* FViewSplitter = nullptr;  // editor rows / views
+  int FEditorLimit = 0;                 // the editor rows' height as the user set it; 0: not set
   QScrollArea* FScroll = nullptr;
   QWidget* FEditor = nullptr;
   QWidget* FContent = nullptr;
