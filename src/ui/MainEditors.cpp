@@ -105,6 +105,7 @@ QSpinBox* TMainForm::AddSpinRow(const QString& caption, int value, int min, int 
 }
 
 void TMainForm::ShowNode(TDocNode* e) {
+  const bool another = e != FCurrent;
   FCurrent = e;
   FSelPort = -1;
   // No port tool may act on a row that was selected while another element was shown.
@@ -143,6 +144,7 @@ void TMainForm::ShowNode(TDocNode* e) {
       break;
     case ntPanel:
       ShowPanelArea(static_cast<TPatchPanel*>(e));
+      if (another) FGrid->scrollToTop();  // not where the previous device's table was scrolled to
       break;
     default:
       FInfo->setText(LabelText(InfoText(e)));

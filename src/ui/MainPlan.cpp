@@ -291,4 +291,6 @@ void TMainForm::ShowPortInPlan() {
         QStringLiteral("Port %1 ist noch nicht platziert – klicken Sie in den Grundriss, um die Dose zu setzen.")
             .arg(port->Number));
   }
+  // The button that had the focus is gone with the port table; the outlet's entry takes it.
+  if (FPlanArea->isVisible()) FPortList->setFocus(Qt::OtherFocusReason);
 }

@@ -36,13 +36,15 @@ void TMainForm::FillOutletList() {
     if (!ContainsText(text, search)) continue;
     if (ref.Port == FPlanSel && selected < 0) selected = static_cast<int>(FListRefs.size());
     FListRefs.push_back(ref);
-    if (!ref.Port->IsPlaced()) {
-      FPortList->addItem(QStringLiteral("○ ") + text);
-      continue;
+    QString entry = QStringLiteral("○ ") + text;
+    if (ref.Port->IsPlaced()) {
+      const QString location =
+          ref.Port->PlanFloor == FPlanFloor->Id ? QStringLiteral("hier") : PlacementText(*ref.Port, FPlanFloor);
+      entry = QStringLiteral("✓ ") + text + QStringLiteral("   [") + location + QStringLiteral("]");
     }
-    const QString location =
-        ref.Port->PlanFloor == FPlanFloor->Id ? QStringLiteral("hier") : PlacementText(*ref.Port, FPlanFloor);
-    FPortList->addItem(QStringLiteral("✓ ") + text + QStringLiteral("   [") + location + QStringLiteral("]"));
+    // A narrow list cuts the entry; the tooltip shows it whole.
+    auto* item = new QListWidgetItem(entry, FPortList);
+    item->setToolTip(entry);
   }
   FPortList->setUpdatesEnabled(true);
   FPortList->setCurrentRow(selected);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -267,6 +268,55 @@ TEST_F(PlanTest, ShowPortInPlanForAnUnplacedPortOpensThePanelsFloor) {
   Box()->grab();
   Click(AtFraction(0.5f, 0.4f));
   EXPECT_EQ(Port(20)->PlanFloor, Ground()->Id);
+}
+
+// On a 1366 × 768 screen the outlet of any port is scrolled whole into the list's view, above
+// its horizontal scroll bar, whether the port is placed here, elsewhere or not at all.
+struct ShownOutletCase {
+  const char* Name;
+  int Port;
+  bool OnUpperFloor;
+};
+
+class ShownOutletTest : public PlanTest, public ::testing::WithParamInterface<ShownOutletCase> {};
+
+TEST_P(ShownOutletTest, IsScrolledWholeIntoView) {
+  const ShownOutletCase& c = GetParam();
+  Open();
+  Window->resize(1358, 728);
+  if (c.OnUpperFloor) Port(c.Port)->PlanFloor = Upper()->Id;
+  Window->SelectNode(Panel());
+  QApplication::processEvents();
+  QApplication::setActiveWindow(Window.get());
+  Control<QTableWidget>("PortGrid")->setCurrentCell(c.Port - 1, 1);
+  QPushButton* show = BarButton("Im Grundriss zeigen");
+  show->setFocus();
+  QTest::keyClick(show, Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_TRUE(List()->hasFocus()) << "not on a button that Space would press";
+  ASSERT_GE(List()->currentRow(), 0);
+  ASSERT_EQ(ListPort(List()->currentRow()), Port(c.Port));
+  const QRect item = List()->visualItemRect(List()->currentItem());
+  EXPECT_TRUE(List()->viewport()->rect().contains(item.adjusted(0, 0, -item.width() + 1, 0)))
+      << "item rows " << item.top() << "–" << item.bottom() << ", view height " << List()->viewport()->height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, ShownOutletTest,
+                         ::testing::Values(ShownOutletCase{"PlacedHere", 16, false},
+                                           ShownOutletCase{"Unplaced", 24, false},
+                                           ShownOutletCase{"OnAnotherFloor", 12, true}),
+                         CaseName());
+
+TEST_F(PlanTest, HintAndOutletsAreReadWhole) {
+  Open();
+  Window->resize(1358, 728);
+  ShowFloor(Ground());
+  QApplication::processEvents();
+  auto* hint = Control<QLabel>("PlanHint");
+  EXPECT_TRUE(Hint().endsWith("Doppelklick auf Dose = Patchpanel öffnen."));
+  EXPECT_GE(hint->height(), hint->heightForWidth(hint->width())) << "the hint's last line is cut off";
+  EXPECT_GE(hint->width(), Control<QWidget>("PlanArea")->width() - 8);
+  for (int row = 0; row < List()->count(); ++row) EXPECT_EQ(List()->item(row)->toolTip(), List()->item(row)->text());
 }
 
 TEST_F(PlanTest, ShowPortInPlanWithoutARowAsksForOne) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -507,4 +508,19 @@ TEST_F(PortTableTest, PortOnADeletedFloorShowsQuestionMark) {
   Window->SelectNode(Node("PP-A1-01"));
   EXPECT_EQ(Grid()->item(20, 8)->text(), "?");
   EXPECT_EQ(Grid()->item(0, 8)->text(), "Erdgeschoss");
+}
+
+// ---- Scrolling -------------------------------------------------------------------------------------
+
+TEST_F(PortTableTest, AnotherDeviceStartsAtItsFirstPort) {
+  Open();
+  ShowPanel("SW-Core-01");
+  Grid()->scrollToBottom();
+  ASSERT_GT(Grid()->verticalScrollBar()->value(), 0);
+  ShowPanel("PP-A1-01");
+  EXPECT_EQ(Grid()->verticalScrollBar()->value(), 0);
+  Grid()->scrollToBottom();
+  const int scrolled = Grid()->verticalScrollBar()->value();
+  Window->ShowNode(Window->Current());  // the same device shown anew, as after a change of its rows
+  EXPECT_EQ(Grid()->verticalScrollBar()->value(), scrolled);
 }
