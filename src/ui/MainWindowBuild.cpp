@@ -2,6 +2,7 @@
 #include "AboutDialog.h"
 #include "AboutInfo.h"
 #include "AppTheme.h"
+#include "ButtonBar.h"
 #include "EditorWidgets.h"
 #include "TPaintBox.h"
 #include "TPickListDelegate.h"
@@ -14,6 +15,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,16 +39,9 @@
 namespace {
 QString ArgbCss(std::uint32_t argb) { return QColor::fromRgba(argb).name(QColor::HexRgb); }
 
-QWidget* FixedHeightBar(QWidget* parent, int height) {
-  auto* bar = new QWidget(parent);
-  bar->setFixedHeight(height);
-  // A narrow window clips the row of buttons instead of being held wider than the screen.
-  bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  auto* layout = new QHBoxLayout(bar);
-  layout->setContentsMargins(0, 5, 0, 5);
-  layout->setSpacing(0);
-  return bar;
-}
+// Room for the tree and for the editor rows beside it; the tool bars move what does not fit into
+// their "»" menus.
+constexpr int MinimumWindowWidth = 900;
 }  // namespace
 
 void TMainForm::BuildUI() {
@@ -101,6 +96,7 @@ void TMainForm::BuildUI() {
   column->addWidget(statusBar);
 
   BuildLogo();
+  central->setMinimumWidth(MinimumWindowWidth);
   RestoreWindowPlacement();
 }
 
@@ -146,11 +142,9 @@ void TMainForm::BuildMenu() {
 }
 
 QPushButton* TMainForm::AddBarButton(const QString& caption, int width, int gap, std::function<void()> command) {
-  auto* layout = static_cast<QHBoxLayout*>(FCurBar->layout());
   auto* button = new QPushButton(caption, FCurBar);
   button->setFixedSize(width, 32);
-  layout->addSpacing(4 + gap);
-  layout->addWidget(button);
+  FCurBar->AddButton(button, 4 + gap);
   if (command) connect(button, &QPushButton::clicked, this, [command] { command(); });
   return button;
 }
@@ -168,7 +162,7 @@ QPushButton* TMainForm::AddRowButton(QHBoxLayout* row, const QString& caption, i
 }
 
 void TMainForm::BuildToolBars() {
-  FToolBar = FixedHeightBar(centralWidget(), 42);
+  FToolBar = new TButtonBar(centralWidget(), 42);
   FToolBar->setObjectName("ToolBar");
   FCurBar = FToolBar;
   AddBarButton("Speichern", 96, 0, [this] { SaveChanges(); });
@@ -183,9 +177,8 @@ void TMainForm::BuildToolBars() {
   AddBarButton("Druckvorschau", 128, 16, [this] { PreviewSelection(); });
   AddBarButton("Drucken (A4 quer)…", 164, 0, [this] { PrintSelection(); })
       ->setToolTip("Druckt die Auswahl: Panel, Schrank, Etage (mit Grundriss) oder alles darunter");
-  static_cast<QHBoxLayout*>(FToolBar->layout())->addStretch();
 
-  FToolBar2 = FixedHeightBar(centralWidget(), 42);
+  FToolBar2 = new TButtonBar(centralWidget(), 42);
   FToolBar2->setObjectName("ToolBar2");
   FCurBar = FToolBar2;
   AddBarButton("+ Standort", 104, 0, [this] { AddElement(ntSite); });
@@ -202,7 +195,6 @@ void TMainForm::BuildToolBars() {
                  AddBarButton("Löschen", 86, 0, [this] { DeleteElement(); })};
   FBtnElement[1]->setAccessibleName("Nach oben");
   FBtnElement[2]->setAccessibleName("Nach unten");
-  static_cast<QHBoxLayout*>(FToolBar2->layout())->addStretch();
   FCurBar = nullptr;
 }
 
@@ -256,7 +248,6 @@ void TMainForm::BuildRightSide(QWidget* right) {
   FViewSplitter->setStretchFactor(0, 0);
   FViewSplitter->setStretchFactor(1, 1);
   connect(FViewSplitter, &QSplitter::splitterMoved, this, [this](int editorHeight) { FEditorLimit = editorHeight; });
-  FViewSplitter->installEventFilter(this);  // a new height shares the room anew
   layout->addWidget(FViewSplitter, 1);
 
   FInfo = new QLabel(FContent);
@@ -293,7 +284,6 @@ void TMainForm::BuildPanelArea(QWidget* content) {
   layout->setSpacing(0);
   FFrontBox = new TPaintBox(FPanelArea);
   FFrontBox->setObjectName("FrontBox");
-  FPanelArea->installEventFilter(this);  // the front's height follows the area's
   FFrontBox->OnPaint = [this](QPainter& canvas) { FrontBoxPaint(canvas); };
   // At the top even when the port tools and the table are hidden (devices without ports).
   layout->addWidget(FFrontBox, 0, Qt::AlignTop);
@@ -443,7 +433,7 @@ void TMainForm::PlaceLogo() {
   if (!FLogo) return;
   // The logo sits over the right end of the tool bars and gives way when a button needs that room.
   // The bars start at the window's left edge; their layouts know the width of their buttons.
-  const int buttonsRight = std::max(FToolBar->layout()->sizeHint().width(), FToolBar2->layout()->sizeHint().width());
+  const int buttonsRight = std::max(FToolBar->ButtonsWidth(), FToolBar2->ButtonsWidth());
   const int left = width() - FLogo->width() - 10;
   FLogo->move(left, 1);
   FLogo->setVisible(left >= buttonsRight + 8);
@@ -456,9 +446,17 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  // The window sees every event of the application (see the constructor).
+  // The tree's context menu: by mouse it comes to the viewport, by keyboard to the tree.
+  if (event->type() == QEvent::ContextMenu && (watched == FTree || watched == FTree->viewport())) {
+    const auto* menu = static_cast<QContextMenuEvent*>(event);
+    TreeContextMenu(FTree->viewport()->mapFrom(static_cast<QWidget*>(watched), menu->pos()),
+                    menu->reason() == QContextMenuEvent::Keyboard);
+    return true;
+  }
   if (event->type() == QEvent::Resize) {
-    if (watched == FViewSplitter) FitEditorPane();
-    if (watched == FPanelArea) FitFrontBox();
+    if (watched == FViewSplitter) FitEditorPane();  // a new height shares the room anew
+    if (watched == FPanelArea) FitFrontBox();       // the front's height follows the area's
   }
   if (watched == FLogo && event->type() == QEvent::MouseButtonPress) {
     FDialogs.OpenWithDesktop(WebTarget(DefaultMakerValue("Web")));

@@ -3,6 +3,8 @@
 #include "uMain.h"
 #include "uModel.h"
 
+#include <QFileInfo>
+
 TTreeItem::TTreeItem(TDocNode* node)
     : FNode(node),
       FBold(node->NodeType() == ntSite || node->NodeType() == ntBuilding || node->NodeType() == ntRack) {}
@@ -27,8 +29,14 @@ QVariant TTreeItem::data(int column, int role) const {
   if (column != 0) return QTreeWidgetItem::data(column, role);
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-    case Qt::ToolTipRole: return Text();
+    case Qt::EditRole: return Text();
+    case Qt::ToolTipRole:
+      // Two sites of the same name are told apart by their files.
+      if (const auto* site = dynamic_cast<const TSite*>(FNode))
+        return Text() + "\nDatei: " +
+               (site->FileName.isEmpty() ? QStringLiteral("(noch nicht gespeichert)")
+                                         : QFileInfo(site->FileName).fileName());
+      return Text();
     case Qt::FontRole:
       if (FBold) {
         QFont bold;  // the view fills in what is not set from its own font

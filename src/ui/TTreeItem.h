@@ -6,10 +6,10 @@
 class TDocNode;
 
 // Knows its element and answers its text, the tooltip (the whole text, also where the tree is too
-// narrow) and the bold font of sites, buildings and racks itself instead of storing them as roles:
-// a large installation has tens of thousands of rows, and every stored role costs allocations when
-// the tree is built and freed. The text is computed when it is first asked for, so a rebuild only
-// computes the texts of the rows that are painted, and kept until Refresh.
+// narrow, and a site's file name) and the bold font of sites, buildings and racks itself instead of
+// storing them as roles: a large installation has tens of thousands of rows, and every stored role
+// costs allocations when the tree is built and freed. The text is computed when it is first asked
+// for, so a rebuild only computes the texts of the rows that are painted, and kept until Refresh.
 class TTreeItem : public QTreeWidgetItem {
  public:
   explicit TTreeItem(TDocNode* node);

@@ -30,6 +30,7 @@ class QTableWidget;
 class QTreeWidget;
 class QVBoxLayout;
 class QWidget;
+class TButtonBar;
 class TDialogs;
 class TPaintBox;
 class TTreeItem;
@@ -184,6 +185,9 @@ class TMainForm : public QMainWindow {
   void TreeSelectionChanged();
   // Delete and F2 on the tree; true when the key was consumed.
   bool TreeKeyDown(int key);
+  // The element commands for the row at `at` (viewport pixels), for the current row when opened
+  // by the keyboard.
+  void TreeContextMenu(const QPoint& at, bool byKeyboard);
 
   // Editor rows
   void ClearEditor();
@@ -249,9 +253,9 @@ class TMainForm : public QMainWindow {
   QPointF FDragFrom;  // the dragged outlet's fractions at the press, restored by Escape
 
   // Controls
-  QWidget* FToolBar = nullptr;
-  QWidget* FToolBar2 = nullptr;
-  QWidget* FCurBar = nullptr;
+  TButtonBar* FToolBar = nullptr;
+  TButtonBar* FToolBar2 = nullptr;
+  TButtonBar* FCurBar = nullptr;
   std::array<QPushButton*, 5> FBtnAdd{};
   std::array<QPushButton*, 4> FBtnElement{};  // Duplizieren, ▲, ▼, Löschen: need a selection
   QLabel* FStatus = nullptr;

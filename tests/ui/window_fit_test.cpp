@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 // ---- Where the window opens ---------------------------------------------------------------------
@@ -260,4 +262,61 @@ TEST_F(KeyboardTest, EditFieldsCarryTheirCaption) {
       EXPECT_EQ(label->buddy()->accessibleName(), label->text());
     }
   }
+}
+
+// ---- Narrow windows -------------------------------------------------------------------------------
+
+class NarrowWindowTest : public UiTest, public ::testing::WithParamInterface<LogoCase> {};
+
+TEST_P(NarrowWindowTest, EveryButtonIsWholeOrInTheMoreMenu) {
+  Open();
+  Window->SelectNode(Node("PP-A1-01"));
+  Window->resize(GetParam().Width, 700);
+  QApplication::processEvents();
+  EXPECT_GE(Window->width(), 900) << "a window narrower than its editor rows cannot be used";
+  for (const char* name : {"ToolBar", "ToolBar2"}) {
+    auto* bar = Control<QWidget>(name);
+    auto* more = bar->findChild<QToolButton*>();
+    ASSERT_NE(more, nullptr);
+    QList<QRect> taken;
+    QStringList hidden;
+    for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+      if (!button->isVisible()) {
+        hidden << button->text();
+        continue;
+      }
+      EXPECT_TRUE(bar->rect().contains(button->geometry())) << button->text().toStdString() << " is cut";
+      for (const QRect& other : taken) EXPECT_FALSE(other.intersects(button->geometry())) << button->text().toStdString();
+      taken << button->geometry();
+    }
+    EXPECT_EQ(more->isVisible(), !hidden.isEmpty()) << name;
+    if (hidden.isEmpty()) continue;
+    EXPECT_TRUE(bar->rect().contains(more->geometry()));
+    for (const QRect& other : taken) EXPECT_FALSE(other.intersects(more->geometry()));
+    emit more->menu()->aboutToShow();
+    QStringList entries;
+    for (QAction* action : more->menu()->actions()) entries << action->text().section("  ", 0, 0);
+    EXPECT_EQ(entries, hidden) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, NarrowWindowTest,
+                         ::testing::Values(LogoCase{"W300", 300}, LogoCase{"W1000", 1000}, LogoCase{"W1280", 1280}),
+                         CaseName());
+
+TEST_F(UiTest, MoreMenuRunsTheButtonsCommandAndFollowsItsState) {
+  Open();
+  Window->SelectNode(Node("Technik"));
+  Window->resize(900, 700);
+  QApplication::processEvents();
+  QMenu* menu = Control<QWidget>("ToolBar2")->findChild<QToolButton*>()->menu();
+  emit menu->aboutToShow();
+  QAction* remove = nullptr;
+  for (QAction* action : menu->actions())
+    if (action->text() == "Löschen") remove = action;
+  ASSERT_NE(remove, nullptr);
+  EXPECT_TRUE(remove->isEnabled());
+  Dialogs.ExpectConfirm(true, "Raum \"Technik\" wirklich löschen?");
+  remove->trigger();
+  EXPECT_EQ(Window->Current(), Node("1. Obergeschoss"));
 }

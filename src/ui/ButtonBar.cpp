@@ -1,0 +1,76 @@
+#include "ButtonBar.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+constexpr int MoreWidth = 32, MoreGap = 4;
+}
+
+TButtonBar::TButtonBar(QWidget* parent, int height)
+    : QWidget(parent), FMore(new QToolButton(this)), FMenu(new QMenu(this)) {
+  setFixedHeight(height);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  FMore->setText(QStringLiteral("»"));
+  FMore->setToolTip(QStringLiteral("Weitere Befehle"));
+  FMore->setAccessibleName(QStringLiteral("Weitere Befehle"));
+  FMore->setPopupMode(QToolButton::InstantPopup);
+  FMore->setMenu(FMenu);
+  FMore->hide();
+  FMenu->setToolTipsVisible(true);
+  connect(FMenu, &QMenu::aboutToShow, this, [this] { FillOverflowMenu(); });
+}
+
+void TButtonBar::AddButton(QPushButton* button, int gap) {
+  button->setParent(this);
+  FEntries.push_back({button, gap});
+  // The "»" button stays last in the Tab order.
+  setTabOrder(button, FMore);
+  Arrange();
+}
+
+int TButtonBar::ButtonsWidth() const {
+  int right = 0;
+  for (const TEntry& e : FEntries) right += e.Gap + e.Button->width();
+  return right;
+}
+
+QSize TButtonBar::sizeHint() const { return {ButtonsWidth(), height()}; }
+QSize TButtonBar::minimumSizeHint() const { return {MoreGap + MoreWidth, height()}; }
+
+void TButtonBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Arrange();
+}
+
+void TButtonBar::Arrange() {
+  const bool all = ButtonsWidth() <= width();
+  const int room = all ? width() : width() - MoreGap - MoreWidth;
+  int x = 0;
+  bool fits = true;
+  for (const TEntry& e : FEntries) {
+    QPushButton* b = e.Button;
+    fits = fits && x + e.Gap + b->width() <= room;
+    if (fits) {
+      b->move(x + e.Gap, (height() - b->height()) / 2);
+      x += e.Gap + b->width();
+    }
+    b->setVisible(fits);
+  }
+  FMore->setVisible(!all);
+  if (!all) FMore->setGeometry(x + MoreGap, (height() - 32) / 2, MoreWidth, 32);
+}
+
+void TButtonBar::FillOverflowMenu() {
+  FMenu->clear();
+  for (const TEntry& e : FEntries) {
+    QPushButton* b = e.Button;
+    if (b->isVisibleTo(this)) continue;
+    // "▲" and "▼" say in words what they do.
+    const QString caption = b->accessibleName().isEmpty() ? b->text() : b->text() + "  " + b->accessibleName();
+    QAction* action = FMenu->addAction(caption, b, &QPushButton::click);
+    action->setEnabled(b->isEnabled());
+    action->setToolTip(b->toolTip());
+  }
+}
