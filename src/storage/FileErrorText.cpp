@@ -47,6 +47,11 @@ QString GermanErrnoText(int error) {
   return {};
 }
 
+QString GermanErrnoReason(int error) {
+  const QString german = GermanErrnoText(error);
+  return german.isEmpty() ? GermanFileError(QString::fromLocal8Bit(std::strerror(error))) : german;
+}
+
 QString GermanFileError(const QString& reason) {
   QString result = reason;
   for (const TErrnoText& t : ErrnoTexts) {

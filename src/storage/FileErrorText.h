@@ -8,6 +8,8 @@ class QFileDevice;
 
 // The German reason for an errno value; empty when there is none of our own.
 QString GermanErrnoText(int error);
+// The German reason for an errno value, the system's own text where there is none of our own.
+QString GermanErrnoReason(int error);
 // The reason with every English system text in it ("Can't open file: No space left on device")
 // replaced by its German one; other texts come back unchanged.
 QString GermanFileError(const QString& reason);

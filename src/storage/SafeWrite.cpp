@@ -96,19 +96,12 @@ TSafeWrite::~TSafeWrite() {
   if (!FCommitted) QFile::remove(FTmp);  // a half-written file must not stay behind
 }
 
-namespace {
-QString RenameErrorText(const std::error_code& ec) {
-  const QString german = GermanErrnoText(ec.value());
-  return german.isEmpty() ? GermanFileError(QString::fromLocal8Bit(ec.message().c_str())) : german;
-}
-}  // namespace
-
 void ReplaceFile(const QString& from, const QString& to) {
   std::error_code ec;
   std::filesystem::rename(FsPath(from), FsPath(to), ec);
   if (ec)
     throw ERackoraError(QStringLiteral("\"%1\" kann nicht nach \"%2\" umbenannt werden: %3")
-                            .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName(), RenameErrorText(ec)));
+                            .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName(), GermanErrnoReason(ec.value())));
 }
 
 void TSafeWrite::Commit() {
@@ -118,7 +111,7 @@ void TSafeWrite::Commit() {
   std::filesystem::rename(FsPath(FTmp), FsPath(FTarget), ec);
   if (ec)
     throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2")
-                            .arg(QFileInfo(FTarget).fileName(), RenameErrorText(ec)));
+                            .arg(QFileInfo(FTarget).fileName(), GermanErrnoReason(ec.value())));
   FCommitted = true;
   SyncPath(QFileInfo(FTarget).absolutePath(), O_RDONLY | O_DIRECTORY);
 }

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 constexpr qsizetype BufferBytes = 256 * 1024;
@@ -18,16 +17,11 @@ constexpr qsizetype BufferBytes = 256 * 1024;
 ERackoraError CannotSave(const QString& target, const QString& reason) {
   return ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(QFileInfo(target).fileName(), reason));
 }
-
-QString ReasonOf(int error) {
-  const QString german = GermanErrnoText(error);
-  return german.isEmpty() ? GermanFileError(QString::fromLocal8Bit(std::strerror(error))) : german;
-}
 }  // namespace
 
 TSafeWriteDevice::TSafeWriteDevice(const QString& target) : FTarget(target) {
   FFd = ::open(QFile::encodeName(FTarget.TmpPath()).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (FFd < 0) throw CannotSave(target, ReasonOf(errno));
+  if (FFd < 0) throw CannotSave(target, GermanErrnoReason(errno));
   FBuffer.reserve(BufferBytes);
   open(QIODevice::WriteOnly);
 }
@@ -37,7 +31,7 @@ TSafeWriteDevice::~TSafeWriteDevice() {
 }
 
 void TSafeWriteDevice::Fail(int error) {
-  if (FError.isEmpty()) FError = ReasonOf(error);
+  if (FError.isEmpty()) FError = GermanErrnoReason(error);
 }
 
 bool TSafeWriteDevice::WriteBuffer() {

@@ -46,9 +46,6 @@ bool SameType(const TDeviceType& a, const TDeviceType& b) {
   return a.ToJSON() == b.ToJSON() && a.ImageData() == b.ImageData() && a.ImageExt() == b.ImageExt();
 }
 
-// Where a damaged library file is kept before a save replaces it.
-QString FreeDamagedName(const QString& typesFile) { return FreeNameBeside(typesFile, QStringLiteral(".defekt")); }
-
 // Moves the outdated generation of a site's file aside as a backup; the line tells the user.
 QString PutOutdatedAside(const QString& path, const QString& siteName) {
   const QString kept = FreeNameBeside(path, QStringLiteral(".bak"));
@@ -186,7 +183,7 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
 QString TWorkspace::SaveTypes() {
   QString kept;
   if (FTypesFileDamaged && QFileInfo::exists(TypesFile())) {
-    kept = FreeDamagedName(TypesFile());
+    kept = FreeNameBeside(TypesFile(), QStringLiteral(".defekt"));  // the damaged file is kept, not overwritten
     ReplaceFile(TypesFile(), kept);
   }
   FTypesFileDamaged = false;

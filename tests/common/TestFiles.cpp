@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace {
 // Runs python3 with the arguments; `what` names the run in failure messages.
 QString RunProcess(const QString& program, const QStringList& args, int timeoutMs, const QString& what) {
@@ -85,4 +87,10 @@ QString RackoraErrorOf(const std::function<void()>& action) {
     return QStringLiteral("<other exception>");
   }
   return QString();
+}
+
+long PeakRssMB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
 }

@@ -20,6 +20,8 @@ QString RunPython(const QString& script, const QStringList& args = {});
 QStringList FolderEntries(const QString& folder);
 // Runs a python3 script of tests/fixtures with the arguments; returns its standard output.
 QString RunPythonFixture(const QString& script, const QStringList& args = {});
+// The most memory the process has held so far, in MB.
+long PeakRssMB();
 // The message of the ERackoraError the action raises; empty when it raises none. Any other
 // exception fails the test.
 QString RackoraErrorOf(const std::function<void()>& action);

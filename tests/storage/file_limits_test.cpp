@@ -15,15 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 namespace {
-
-long PeakRssMB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
-}
 
 // A site file whose site.json is `json`, written with the archive writer alone.
 void WriteSiteJson(const QString& fn, const QByteArray& json) {

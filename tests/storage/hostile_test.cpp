@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 namespace {
 
 const QString TypeId = QStringLiteral("{DEADBEEF-0000-4000-8000-000000000001}");
@@ -24,12 +22,6 @@ const QString PlanEntry = "plans/" + FloorId + ".png";
 const QString SiteName = QStringLiteral("Standort.kbsite");
 
 // Peak resident memory of this process in MB.
-long PeakRssMB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
-}
-
 void AddImageType() {
   auto t = std::make_unique<TDeviceType>();
   t->Id = TypeId;
