@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 namespace {
-constexpr int MoreWidth = 32, MoreGap = 4;
+constexpr int MoreSize = 32, MoreGap = 4;  // the "»" button: square, as tall as the others
 }
 
 TButtonBar::TButtonBar(QWidget* parent, int height)
@@ -37,7 +37,7 @@ int TButtonBar::ButtonsWidth() const {
 }
 
 QSize TButtonBar::sizeHint() const { return {ButtonsWidth(), height()}; }
-QSize TButtonBar::minimumSizeHint() const { return {MoreGap + MoreWidth, height()}; }
+QSize TButtonBar::minimumSizeHint() const { return {MoreGap + MoreSize, height()}; }
 
 void TButtonBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -46,7 +46,7 @@ void TButtonBar::resizeEvent(QResizeEvent* event) {
 
 void TButtonBar::Arrange() {
   const bool all = ButtonsWidth() <= width();
-  const int room = all ? width() : width() - MoreGap - MoreWidth;
+  const int room = all ? width() : width() - MoreGap - MoreSize;
   int x = 0;
   bool fits = true;
   for (const TEntry& e : FEntries) {
@@ -59,7 +59,7 @@ void TButtonBar::Arrange() {
     b->setVisible(fits);
   }
   FMore->setVisible(!all);
-  if (!all) FMore->setGeometry(x + MoreGap, (height() - 32) / 2, MoreWidth, 32);
+  if (!all) FMore->setGeometry(x + MoreGap, (height() - MoreSize) / 2, MoreSize, MoreSize);
 }
 
 void TButtonBar::FillOverflowMenu() {

@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QTimer>
 
+bool TMainForm::CanAdd(TNodeType kind, const TDocNode* e) {
+  return kind == ntSite || (e && e->Ancestor(static_cast<TNodeType>(kind - 1)));
+}
+
 TDocNode* TMainForm::AddElement(TNodeType kind) {
   TDocNode* parent = nullptr;
   if (kind == ntSite)

@@ -19,10 +19,8 @@ void TMainForm::TreeContextMenu(const QPoint& at, bool byKeyboard) {
   // Below the rows only a new site makes sense; the element commands belong to a row.
   TDocNode* e = item || byKeyboard ? FCurrent : nullptr;
   QMenu menu(this);
-  for (const auto& [kind, caption] : AddCommands) {
-    const bool possible = kind == ntSite || (e && e->Ancestor(static_cast<TNodeType>(kind - 1)));
-    if (possible) menu.addAction(QString::fromUtf8(caption), this, [this, kind = kind] { AddElement(kind); });
-  }
+  for (const auto& [kind, caption] : AddCommands)
+    if (CanAdd(kind, e)) menu.addAction(QString::fromUtf8(caption), this, [this, kind = kind] { AddElement(kind); });
   if (e) {
     menu.addSeparator();
     menu.addAction("&Umbenennen\tF2", this, [this] { FocusNameField(); });

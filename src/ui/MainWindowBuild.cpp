@@ -432,7 +432,7 @@ void TMainForm::BuildLogo() {
 void TMainForm::PlaceLogo() {
   if (!FLogo) return;
   // The logo sits over the right end of the tool bars and gives way when a button needs that room.
-  // The bars start at the window's left edge; their layouts know the width of their buttons.
+  // The bars start at the window's left edge and know the width of their buttons.
   const int buttonsRight = std::max(FToolBar->ButtonsWidth(), FToolBar2->ButtonsWidth());
   const int left = width() - FLogo->width() - 10;
   FLogo->move(left, 1);
@@ -491,10 +491,8 @@ bool TMainForm::FormKeyDown(int key, const QString& text, Qt::KeyboardModifiers 
 }
 
 void TMainForm::UpdateAddButtons() {
-  for (int kind = ntBuilding; kind <= ntPanel; ++kind) {
-    const auto above = static_cast<TNodeType>(kind - 1);
-    FBtnAdd[kind - ntBuilding]->setEnabled(FCurrent && FCurrent->Ancestor(above));
-  }
+  for (int kind = ntBuilding; kind <= ntPanel; ++kind)
+    FBtnAdd[kind - ntBuilding]->setEnabled(CanAdd(static_cast<TNodeType>(kind), FCurrent));
   for (QPushButton* button : FBtnElement) button->setEnabled(FCurrent != nullptr);
 }
 

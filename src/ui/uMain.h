@@ -117,6 +117,9 @@ class TMainForm : public QMainWindow {
   void RemovePlacement();
 
   // ---- Element commands
+  // Whether AddElement(kind) has a place with e selected: a site always, other kinds below the
+  // nearest element of the kind above them.
+  static bool CanAdd(TNodeType kind, const TDocNode* e);
   TDocNode* AddElement(TNodeType kind);
   TPatchPanel* AddPanel(TRack* rack, int he);
   void DuplicateElement();
@@ -159,22 +162,25 @@ class TMainForm : public QMainWindow {
   void BuildRightSide(QWidget* right);
   void BuildPanelArea(QWidget* content);
   void BuildPortGrid();
-  // The editor rows' share of the room: their whole height, less where the user has limited it,
-  // or where the views would get less than they need to be read.
-  void FitEditorPane();
-  // Views below these heights cannot be used; from the wanted heights on they can be read.
+  void BuildPlanArea(QWidget* content);
+  void BuildLogo();
+  void PlaceLogo();
+
+  // Sharing the room between the editor rows and the views (pixels). Views below the minimum
+  // heights cannot be used; from the wanted heights on they can be read.
   static constexpr int PortGridMinimumRows = 3, PortGridWantedRows = 8;
   static constexpr int RackBoxMinimumHeight = 150, RackBoxWantedHeight = 300;
   static constexpr int PlanAreaMinimumHeight = 180, PlanAreaWantedHeight = 300;
   static constexpr int FrontBoxMinimumHeight = 110;
   static constexpr int EditorPaneMinimumHeight = 68;  // two rows
+  // The editor rows' share: their whole height, less where the user has limited it, or where the
+  // views would get less than they want.
+  void FitEditorPane();
+  // The device front gives way to the port table's wanted rows, down to its minimum.
+  void FitFrontBox();
   int ViewsWantedHeight() const;
   int PortTableWantedHeight() const;  // port tools and the table's wanted rows, when shown
-  void FitFrontBox();
   int PortGridHeight(int rows) const;
-  void BuildPlanArea(QWidget* content);
-  void BuildLogo();
-  void PlaceLogo();
   QPushButton* AddBarButton(const QString& caption, int width, int gap, std::function<void()> command);
   QPushButton* AddRowButton(QHBoxLayout* row, const QString& caption, int baseWidth, std::function<void()> command);
 
