@@ -262,12 +262,8 @@ TEST_F(ApplyTypeTest, NoTypeOnlyClearsTypeId) {
   EXPECT_EQ(panel.PortCount(), 24);
 }
 
-// The device lookup goes through the process-wide library, which each test leaves empty.
-class DeviceTypeLookupTest : public ::testing::Test {
- protected:
-  void SetUp() override { TypeLibrary().Clear(); }
-  void TearDown() override { TypeLibrary().Clear(); }
-};
+// The device lookup goes through the process-wide library; the test main empties it after every test.
+class DeviceTypeLookupTest : public ::testing::Test {};
 
 TEST_F(DeviceTypeLookupTest, CaptionsFromTypeOrKind) {
   TPatchPanel panel;

@@ -71,11 +71,7 @@ const std::vector<TLoadCase> LoadCases = {
 struct TypesFileTest : ::testing::Test {
   QTemporaryDir dir;
   QString fn;
-  void SetUp() override {
-    TypeLibrary().Clear();
-    fn = dir.filePath(LibName);
-  }
-  void TearDown() override { TypeLibrary().Clear(); }
+  void SetUp() override { fn = dir.filePath(LibName); }
 };
 
 struct TypesFileLoadTest : TypesFileTest, ::testing::WithParamInterface<TLoadCase> {};

@@ -98,12 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Every Tab stop of the main window ------------------------------------------------------------
 
-class TabStopTest : public UiTest, public ::testing::WithParamInterface<const char*> {};
+struct TabStopCase {
+  const char* Name;
+  QString Element;
+};
+
+class TabStopTest : public UiTest, public ::testing::WithParamInterface<TabStopCase> {};
 
 TEST_P(TabStopTest, EveryStopShowsItsFocus) {
   Open();
   QApplication::setActiveWindow(Window.get());
-  Window->SelectNode(Node(GetParam()));
+  Window->SelectNode(Node(GetParam().Element));
   QApplication::processEvents();
   auto* tree = Control<QTreeWidget>("Tree");
   tree->setFocus();
@@ -131,5 +136,7 @@ TEST_P(TabStopTest, EveryStopShowsItsFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, TabStopTest,
-                         ::testing::Values("Hauptsitz", "Hauptgebäude", "Erdgeschoss", "Technik", "Rack A1",
-                                           "PP-A1-01"));
+                         ::testing::Values(TabStopCase{"Site", "Hauptsitz"}, TabStopCase{"Building", "Hauptgebäude"},
+                                           TabStopCase{"Floor", "Erdgeschoss"}, TabStopCase{"Room", "Technik"},
+                                           TabStopCase{"Rack", "Rack A1"}, TabStopCase{"Device", "PP-A1-01"}),
+                         CaseName());

@@ -5,6 +5,7 @@
 
 #include "WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -133,18 +134,23 @@ struct LogoCase {
 
 class LogoTest : public UiTest, public ::testing::WithParamInterface<LogoCase> {};
 
-TEST_P(LogoTest, NeverCoversAButton) {
+TEST_P(LogoTest, ShownWhereItCoversNoButton) {
   Open();
   Window->resize(GetParam().Width, 800);
   QApplication::processEvents();
   auto* logo = Control<QLabel>("Logo");
-  if (!logo->isVisible()) return;
+  // Placed also while hidden; it keeps 8 pixels from the buttons.
   const QRect logoRect(logo->pos(), logo->size());
+  const QRect needed = logoRect.adjusted(-8, 0, 0, 0);
+  bool crowded = false;
   for (const char* bar : {"ToolBar", "ToolBar2"})
-    for (QPushButton* button : Control<QWidget>(bar)->findChildren<QPushButton*>()) {
+    for (QAbstractButton* button : Control<QWidget>(bar)->findChildren<QAbstractButton*>()) {
+      if (!button->isVisible()) continue;
       const QRect r(button->mapTo(Window.get(), QPoint(0, 0)), button->size());
-      EXPECT_FALSE(logoRect.intersects(r)) << button->text().toStdString() << " covered at " << GetParam().Width;
+      if (logo->isVisible()) EXPECT_FALSE(logoRect.intersects(r)) << button->text().toStdString() << " covered";
+      crowded = crowded || needed.intersects(r);
     }
+  EXPECT_EQ(logo->isVisible(), !crowded) << "at " << GetParam().Width;
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LogoTest,
