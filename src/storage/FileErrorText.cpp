@@ -1,6 +1,7 @@
 #include "FileErrorText.h"
 
 #include <QFileDevice>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -62,3 +63,5 @@ QString GermanFileError(const QString& reason) {
 }
 
 QString GermanFileError(const QFileDevice& file) { return GermanFileError(file.errorString()); }
+
+QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }

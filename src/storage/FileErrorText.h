@@ -6,6 +6,9 @@
 
 class QFileDevice;
 
+// How messages name a file: its name without the folder.
+QString FileNameOf(const QString& path);
+
 // The German reason for an errno value; empty when there is none of our own.
 QString GermanErrnoText(int error);
 // The German reason for an errno value, the system's own text where there is none of our own.

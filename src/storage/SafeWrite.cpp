@@ -101,7 +101,7 @@ void ReplaceFile(const QString& from, const QString& to) {
   std::filesystem::rename(FsPath(from), FsPath(to), ec);
   if (ec)
     throw ERackoraError(QStringLiteral("\"%1\" kann nicht nach \"%2\" umbenannt werden: %3")
-                            .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName(), GermanErrnoReason(ec.value())));
+                            .arg(FileNameOf(from), FileNameOf(to), GermanErrnoReason(ec.value())));
 }
 
 void TSafeWrite::Commit() {
@@ -111,7 +111,7 @@ void TSafeWrite::Commit() {
   std::filesystem::rename(FsPath(FTmp), FsPath(FTarget), ec);
   if (ec)
     throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2")
-                            .arg(QFileInfo(FTarget).fileName(), GermanErrnoReason(ec.value())));
+                            .arg(FileNameOf(FTarget), GermanErrnoReason(ec.value())));
   FCommitted = true;
   SyncPath(QFileInfo(FTarget).absolutePath(), O_RDONLY | O_DIRECTORY);
 }

@@ -4,7 +4,6 @@
 #include "uModel.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,7 +14,7 @@ namespace {
 constexpr qsizetype BufferBytes = 256 * 1024;
 
 ERackoraError CannotSave(const QString& target, const QString& reason) {
-  return ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(QFileInfo(target).fileName(), reason));
+  return ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(FileNameOf(target), reason));
 }
 }  // namespace
 

@@ -12,7 +12,6 @@
 #include <memory>
 
 namespace {
-QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 struct TZipErrorText {
   int Code;
   const char* German;

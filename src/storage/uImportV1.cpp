@@ -6,7 +6,6 @@
 #include "uWorkspace.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 constexpr qint64 MaxV1FileBytes = 256LL * 1024 * 1024;
@@ -14,20 +13,20 @@ constexpr qint64 MaxV1FileBytes = 256LL * 1024 * 1024;
 std::unique_ptr<TSite> ReadV1File(const QString& fn) {
   QFile file(fn);
   if (!file.open(QIODevice::ReadOnly))
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gelesen werden: %2").arg(QFileInfo(fn).fileName(), GermanFileError(file)));
+    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gelesen werden: %2").arg(FileNameOf(fn), GermanFileError(file)));
   const QString notV1 = QStringLiteral("Die Datei ist keine Kabelbuch-Datei (Version 1).");
   if (file.size() > MaxV1FileBytes) throw ERackoraError(notV1);
   QByteArray text = file.readAll();
   if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
 
-  const std::optional<TJson> doc = ParseJson(text, QStringLiteral("\"%1\"").arg(QFileInfo(fn).fileName()));
+  const std::optional<TJson> doc = ParseJson(text, QStringLiteral("\"%1\"").arg(FileNameOf(fn)));
   const TJson* project = doc ? JsonObject(*doc, "project") : nullptr;
   if (!project) throw ERackoraError(notV1);
   auto site = std::make_unique<TSite>();
   site->FromJSON(*project);
   // Taken in, it could never be saved.
   if (const QString tooLarge = SiteTooLarge(*site); !tooLarge.isEmpty())
-    throw ERackoraError(QStringLiteral("\"%1\" ist zu groß: %2").arg(QFileInfo(fn).fileName(), tooLarge));
+    throw ERackoraError(QStringLiteral("\"%1\" ist zu groß: %2").arg(FileNameOf(fn), tooLarge));
   site->Id = NewId();
   site->Name = QStringLiteral("Standort (übernommen)");
   site->Modified = true;

@@ -2,6 +2,7 @@
 #include "uSiteFile.h"
 
 #include "EntryNames.h"
+#include "FileErrorText.h"
 #include "JsonTextReader.h"
 #include "JsonTextWriter.h"
 #include "ReadFailure.h"
@@ -18,8 +19,6 @@
 static_assert(ReadPadding >= JsonReadPadding, "entries read from an archive are parsed in place");
 
 namespace {
-QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
-
 // Writes site.json, claiming an entry name for each floor's plan as the floor is written.
 class TSiteJsonWriter final : public TJsonTextWriter {
  public:

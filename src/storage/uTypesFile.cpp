@@ -2,6 +2,7 @@
 #include "uTypesFile.h"
 
 #include "EntryNames.h"
+#include "FileErrorText.h"
 #include "FileLimits.h"
 #include "JsonTextReader.h"
 #include "JsonTextWriter.h"
@@ -16,7 +17,7 @@ namespace {
 void ReadTypesFile(TTypeLibrary& library, const QString& fn) {
   library.Clear();
   if (!QFileInfo::exists(fn)) return;
-  const QString name = QFileInfo(fn).fileName();
+  const QString name = FileNameOf(fn);
   TZipReader zip(fn);
   if (!zip.IsOpen()) throw ERackoraError(QStringLiteral("\"%1\" ist keine gültige Gerätetyp-Datei.").arg(name));
 
@@ -44,19 +45,19 @@ void LoadFromFile(TTypeLibrary& library, const QString& fn) {
 
 void SaveToFile(TTypeLibrary& library, const QString& fn) {
   if (const QString tooLarge = LibraryTooLarge(library); !tooLarge.isEmpty())
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(QFileInfo(fn).fileName(), tooLarge));
+    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(FileNameOf(fn), tooLarge));
   TSafeWrite file(fn);
   std::vector<const TDeviceType*> types;
   for (const auto& t : library.Items()) types.push_back(t.get());
   {
-    TZipWriter zip(file.TmpPath(), QFileInfo(fn).fileName());
+    TZipWriter zip(file.TmpPath(), FileNameOf(fn));
     TEntryNames names;
     names.Reserve(QStringLiteral("types.json"));
     TJsonTextWriter json;
     json.Str("format", QStringLiteral("Kabelbuch-Types"));
     json.Int("version", 1);
     WriteTypes(json, zip, names, types);
-    zip.Add("types.json", json.FinishForFile(QFileInfo(fn).fileName()), TZipWriter::Deflated);
+    zip.Add("types.json", json.FinishForFile(FileNameOf(fn)), TZipWriter::Deflated);
     zip.Close();
   }
   file.Commit();

@@ -1,6 +1,7 @@
 // The data folder: loading all sites, choosing file names, saving and deleting sites.
 #include "uWorkspace.h"
 
+#include "FileErrorText.h"
 #include "JsonTextReader.h"
 #include "OrderedReads.h"
 #include "SafeWrite.h"
@@ -18,8 +19,6 @@
 const QString TypesFileName = QStringLiteral("Gerätetypen.kbtypes");
 
 namespace {
-QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
-
 // The site files of the folder by name, as plain strings: the workers share them, and QFileInfo
 // caches inside.
 QStringList SiteFilesIn(const QDir& dir) {
