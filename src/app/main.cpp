@@ -1,6 +1,6 @@
 // Program entry: the command line, the application object, the main window and the event loop.
 #include "CommandLine.h"
-#include "TApplication.h"
+#include "Application.h"
 #include "uDialogs.h"
 #include "uDraw.h"
 #include "uMain.h"

@@ -2,7 +2,7 @@
 // The floor-plan editor on the sample site: "Erdgeschoss" has a plan and ports 1–16 of "PP-A1-01"
 // placed on it; "1. Obergeschoss" has no plan. Mouse input goes to the plan box as real events at
 // points computed with the plan geometry.
-#include "TPaintBox.h"
+#include "PaintBox.h"
 #include "UiFixture.h"
 #include "uDraw.h"
 

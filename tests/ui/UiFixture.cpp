@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 
-#include "TApplication.h"
-#include "TTreeItem.h"
+#include "Application.h"
+#include "TreeItem.h"
 #include "TestFiles.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "AppTheme.h"
 #include "DarkStyle.h"
 #include "ResetStateListener.h"
-#include "TApplication.h"
+#include "Application.h"
 #include "uDraw.h"
 
 #include <QStandardPaths>

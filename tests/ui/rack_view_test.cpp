@@ -1,7 +1,7 @@
 // Rack view and panel view: clicks in the elevation open devices or add a panel on a free unit;
 // the panel front highlights the selected port and draws 10-inch devices narrower.
 #include "FrontProbe.h"
-#include "TPaintBox.h"
+#include "PaintBox.h"
 #include "UiFixture.h"
 #include "uDraw.h"
 

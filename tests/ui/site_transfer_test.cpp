@@ -1,6 +1,6 @@
 // Export of a site to a file of the user's choice and import of such a file into the data folder.
 #include "TestFiles.h"
-#include "TTreeItem.h"
+#include "TreeItem.h"
 #include "TestModel.h"
 #include "UiFixture.h"
 

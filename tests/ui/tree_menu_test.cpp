@@ -1,5 +1,5 @@
 // The element tree's context menu, by mouse and by keyboard, and the sites' tooltips.
-#include "TTreeItem.h"
+#include "TreeItem.h"
 #include "UiFixture.h"
 
 #include <QAction>

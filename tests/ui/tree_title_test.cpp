@@ -1,6 +1,6 @@
 // Title bar, caption, status line, info texts and the area shown for each kind of element.
-#include "TPaintBox.h"
-#include "TTreeItem.h"
+#include "PaintBox.h"
+#include "TreeItem.h"
 #include "UiFixture.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The handle between the editor rows and the views: on a small screen the user gives the rack view,
 // the port table or the plan the room, the rows scroll, and the choice is kept in the settings.
-#include "TPaintBox.h"
+#include "PaintBox.h"
 #include "UiFixture.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "TPaintBox.h"
+#include "PaintBox.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

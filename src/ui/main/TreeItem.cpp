@@ -1,4 +1,4 @@
-#include "TTreeItem.h"
+#include "TreeItem.h"
 
 #include "uMain.h"
 #include "uModel.h"

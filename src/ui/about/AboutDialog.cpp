@@ -2,7 +2,7 @@
 
 #include "AboutInfo.h"
 #include "AppTheme.h"
-#include "TPaintBox.h"
+#include "PaintBox.h"
 #include "ThemeRecolour.h"
 #include "uDialogs.h"
 

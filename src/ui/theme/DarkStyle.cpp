@@ -13,6 +13,9 @@
 
 #include <utility>
 
+// The sheet and its images are compiled into this static library; the reference links them in.
+static void RegisterThemeResources() { Q_INIT_RESOURCE(theme); }
+
 namespace {
 const QString StoredSource = QStringLiteral(":/DARKSTYLE");
 QString GSource = StoredSource;
@@ -112,6 +115,7 @@ QString DarkStyleSource() { return GSource; }
 void SetDarkStyleSource(const QString& folder) { GSource = folder; }
 
 std::optional<TDarkStyle> LoadDarkStyle(int index) {
+  RegisterThemeResources();
   const std::optional<QString> sheet = ReadSheet(GSource);
   if (!sheet) return std::nullopt;
   TDarkStyle style;

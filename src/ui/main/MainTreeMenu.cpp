@@ -1,6 +1,6 @@
 // The element tree's context menu: the element commands of the tool bars for the row under the
 // mouse, or for the current row when the keyboard opens it.
-#include "TTreeItem.h"
+#include "TreeItem.h"
 #include "uMain.h"
 
 #include <QMenu>

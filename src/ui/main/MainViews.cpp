@@ -1,5 +1,5 @@
 // The rack view and the panel view: painting and clicks in the rack.
-#include "TPaintBox.h"
+#include "PaintBox.h"
 #include "uDraw.h"
 #include "uMain.h"
 

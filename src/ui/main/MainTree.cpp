@@ -1,6 +1,6 @@
 // The element tree, the selection, the window caption, the status line and the info text.
-#include "TPaintBox.h"
-#include "TTreeItem.h"
+#include "PaintBox.h"
+#include "TreeItem.h"
 #include "uMain.h"
 
 #include <QLabel>

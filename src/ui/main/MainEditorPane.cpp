@@ -1,5 +1,5 @@
 // How the room below the title bar is shared between the editor rows and the element's views.
-#include "TPaintBox.h"
+#include "PaintBox.h"
 #include "uMain.h"
 
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 // The floor-plan editor's box: painting, zoom and pan, placing and dragging outlets, and the
 // commands of its tool row.
 #include "AppTheme.h"
-#include "TPaintBox.h"
+#include "PaintBox.h"
 #include "uDialogs.h"
 #include "uDraw.h"
 #include "uMain.h"

@@ -1,5 +1,5 @@
 // The port table of the panel view and the port tools above it.
-#include "TPaintBox.h"
+#include "PaintBox.h"
 #include "uDialogs.h"
 #include "uMain.h"
 

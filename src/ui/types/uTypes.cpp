@@ -1,7 +1,7 @@
 // The device-type editor: list, fields, front image and preview of the shown type.
 #include "uTypes.h"
 
-#include "TPaintBox.h"
+#include "PaintBox.h"
 #include "uDialogs.h"
 #include "uDraw.h"
 #include "uWorkspace.h"

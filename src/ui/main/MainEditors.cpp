@@ -1,7 +1,7 @@
 // The element editor: one row per field, written straight into the model while the user types.
 #include "EditorWidgets.h"
-#include "TBinder.h"
-#include "TPaintBox.h"
+#include "Binder.h"
+#include "PaintBox.h"
 #include "uDialogs.h"
 #include "uDraw.h"
 #include "uMain.h"

@@ -1,7 +1,7 @@
 // The device-type editor's window: list and its buttons on the left, the field rows, the
 // information line and the preview on the right, the closing bar at the bottom.
 #include "EditorWidgets.h"
-#include "TPaintBox.h"
+#include "PaintBox.h"
 #include "uTypes.h"
 
 #include <QCheckBox>

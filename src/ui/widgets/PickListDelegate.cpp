@@ -1,4 +1,4 @@
-#include "TPickListDelegate.h"
+#include "PickListDelegate.h"
 
 #include <QComboBox>
 #include <QCompleter>

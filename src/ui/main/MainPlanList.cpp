@@ -1,5 +1,5 @@
 // The floor-plan editor's outlet list and the hint that says what a click into the plan does.
-#include "TPaintBox.h"
+#include "PaintBox.h"
 #include "uMain.h"
 
 #include <QCheckBox>
