@@ -50,7 +50,8 @@ void DrawLabel(QPainter& p, double left, double top, double right, double bottom
 }
 }  // namespace
 
-QByteArray SamplePlanImage() {
+namespace {
+QByteArray DrawSamplePlan() {
   QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
   image.fill(QColor::fromRgba(0xFFFFFFFF));
   QPainter p(&image);
@@ -97,6 +98,13 @@ QByteArray SamplePlanImage() {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
+  return png;
+}
+}  // namespace
+
+// Drawn and encoded once per process: every new sample (and every window test) shares the bytes.
+QByteArray SamplePlanImage() {
+  static const QByteArray png = DrawSamplePlan();
   return png;
 }
 
