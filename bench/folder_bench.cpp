@@ -83,9 +83,7 @@ qint64 StatusBytes(const std::string& key) {
 }
 
 // Starts a new peak of resident memory at the present size.
-void ResetPeakMemory() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void BM_InflateSiteJson(benchmark::State& state) {
   const QStringList files = SiteFilesOf(LargeFolder());

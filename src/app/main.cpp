@@ -1,6 +1,6 @@
 // Program entry: the command line, the application object, the main window and the event loop.
-#include "CommandLine.h"
 #include "Application.h"
+#include "CommandLine.h"
 #include "uDialogs.h"
 #include "uDraw.h"
 #include "uMain.h"

@@ -28,7 +28,8 @@ constexpr int MaxBoxLineChars = 1000;
 QString BoxText(const QString& text) {
   QStringList lines = QString(text).replace("\r\n", "\n").split(u'\n');
   for (QString& line : lines)
-    if (line.size() > MaxBoxLineChars) line = line.left(MaxBoxLineChars / 2) + QChar(0x2026) + line.right(MaxBoxLineChars / 2);
+    if (line.size() > MaxBoxLineChars)
+      line = line.left(MaxBoxLineChars / 2) + QChar(0x2026) + line.right(MaxBoxLineChars / 2);
   return lines.join(u'\n');
 }
 
@@ -75,8 +76,8 @@ QWidget* TQtDialogs::Owner() const {
 }
 
 bool TQtDialogs::Confirm(const QString& text) {
-  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString(),
-                  QMessageBox::Yes | QMessageBox::No, Owner());
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString(), QMessageBox::Yes | QMessageBox::No,
+                  Owner());
   box.setDefaultButton(QMessageBox::No);
   SetPlainText(box, text);
   SetButtonTexts(box);
@@ -98,8 +99,7 @@ TAnswer TQtDialogs::AskYesNoCancel(const QString& text, TAnswer defaultButton) {
 }
 
 void TQtDialogs::ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), QString(), QMessageBox::Ok,
-                  Owner());
+  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), QString(), QMessageBox::Ok, Owner());
   SetPlainText(box, text);
   SetButtonTexts(box);
   box.exec();
@@ -142,8 +142,7 @@ QString TQtDialogs::SaveFileName(const QString& title, const QString& filter, co
 }
 
 QString TQtDialogs::PickFolder(const QString& title, const QString& startFolder) {
-  return QFileDialog::getExistingDirectory(Owner(), title, startFolder,
-                                           FileDialogOptions | QFileDialog::ShowDirsOnly);
+  return QFileDialog::getExistingDirectory(Owner(), title, startFolder, FileDialogOptions | QFileDialog::ShowDirsOnly);
 }
 
 int TQtDialogs::ShowModal(QDialog& window) { return window.exec(); }

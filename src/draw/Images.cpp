@@ -269,9 +269,10 @@ QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QS
 
   // PNG and JPEG files are kept byte for byte when their name says what they hold; everything else
   // (BMP scans included, which are large uncompressed) is stored as PNG.
-  const bool ownBytes = !picture.Scaled && ((picture.Format == "png" && ext == QStringLiteral(".png")) ||
-                                            (picture.Format == "jpeg" && (ext == QStringLiteral(".jpg") ||
-                                                                          ext == QStringLiteral(".jpeg"))));
+  const bool ownBytes =
+      !picture.Scaled &&
+      ((picture.Format == "png" && ext == QStringLiteral(".png")) ||
+       (picture.Format == "jpeg" && (ext == QStringLiteral(".jpg") || ext == QStringLiteral(".jpeg"))));
   if (!ownBytes) {
     QByteArray png;
     QBuffer out(&png);

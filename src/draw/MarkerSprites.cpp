@@ -17,7 +17,7 @@ namespace {
 // again at the same place matches drawing it directly glyph for glyph.
 constexpr int DiscPhases = 8;
 constexpr int LabelPhases = 256;
-constexpr int MaxSpriteSide = 1024;    // larger markers or labels (a hostile caption) are drawn directly
+constexpr int MaxSpriteSide = 1024;  // larger markers or labels (a hostile caption) are drawn directly
 constexpr qsizetype DiscCacheBytes = 8 * 1024 * 1024;
 constexpr qsizetype LabelCacheBytes = 48 * 1024 * 1024;  // a few paints' worth of 2,000 labels
 constexpr qsizetype WidthCacheEntries = 20000;
@@ -188,7 +188,8 @@ void TMarkerSprites::Disc(const QPointF& centre, float radius, TArgb color, bool
   const TSplit x = SplitPixel(at.x(), DiscPhases), y = SplitPixel(at.y(), DiscPhases);
   const QPoint pixel(x.Pixel, y.Pixel);
   const TDiscKey key{FScale, radius, color, highlight, x.Phase, y.Phase};
-  const TSprite sprite = Discs().Get(key, [&] { return RenderDisc(key); }, ImageCost);
+  const TSprite sprite = Discs().Get(
+      key, [&] { return RenderDisc(key); }, ImageCost);
   if (!sprite.Image.isNull()) {
     FCanvas.drawImage(FFromDevice.map(pixel + sprite.Offset), sprite.Image);
     return;

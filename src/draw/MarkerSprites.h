@@ -59,6 +59,6 @@ class TMarkerSprites {
   QTransform FBlitWorld;   // the world transform that makes one unit one device pixel
   QTransform FToDevice;    // canvas units to device pixels
   QTransform FFromDevice;  // device pixels to the coordinates drawImage takes under FBlitWorld
-  float FScale = 1;       // device pixels per canvas unit
+  float FScale = 1;        // device pixels per canvas unit
   int FDpi = 96;
 };

@@ -50,9 +50,7 @@ TPageMap BeginPage(QPainter& canvas, const TRectF& r) {
   return FitPage(r);
 }
 
-QString StandText() {
-  return QStringLiteral("Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-}
+QString StandText() { return QStringLiteral("Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
 QString PageFooterLeft(const TDocNode& node) {
   return QStringLiteral("Rackora – ") + NodePath(&node, QStringLiteral(" / "));
@@ -66,7 +64,8 @@ void DrawPageHeader(QPainter& canvas, const TPageMap& map, const QString& title,
   MMText(canvas, map, {150, 10, 284, 21}, rightText, 9, TitleText, taTrailing, taCenter, false);
 }
 
-void DrawInfoBox(QPainter& canvas, const TPageMap& map, float top, const QStringList& labels, const QStringList& values) {
+void DrawInfoBox(QPainter& canvas, const TPageMap& map, float top, const QStringList& labels,
+                 const QStringList& values) {
   const qsizetype n = std::min(labels.size(), values.size());
   const TRectF box = MMRect(map, MarginL, top, MarginR, top + 11);
   FillBox(canvas, box, Tint, 0);
@@ -79,8 +78,8 @@ void DrawInfoBox(QPainter& canvas, const TPageMap& map, float top, const QString
     if (i > 0) MMLine(canvas, map, x, top, x, top + 11, InfoLine, 0.25f);
     MMText(canvas, map, {x + 1.5f, top + 0.6f, right - 1, top + 4.5f}, labels[i], 6, DimText, taLeading, taCenter,
            false);
-    MMText(canvas, map, {x + 1.5f, top + 4.2f, right - 1, top + 10.6f}, values[i], 8.5f, Text, taLeading,
-           taCenter, true);
+    MMText(canvas, map, {x + 1.5f, top + 4.2f, right - 1, top + 10.6f}, values[i], 8.5f, Text, taLeading, taCenter,
+           true);
   }
 }
 

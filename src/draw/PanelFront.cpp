@@ -96,8 +96,7 @@ void DrawPortGrid(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, b
                0xFFE0E0E0, taCenter, taCenter, false, false);
     const TRectF jack = JackRect(g, cell);
     DrawJack(canvas, jack, panel, port);
-    if (i == selectedIndex)
-      FrameBox(canvas, cell.Inflated(-1), 0xFFFF9800, std::max(1.5f, g.CellW * 0.06f), 0);
+    if (i == selectedIndex) FrameBox(canvas, cell.Inflated(-1), 0xFFFF9800, std::max(1.5f, g.CellW * 0.06f), 0);
     if (showLabels) {
       const float top = jack.Bottom + g.CellH * 0.03f;
       const TRectF strip{cell.Left + g.CellW * 0.04f, top, cell.Right - g.CellW * 0.04f, top + g.LabH};

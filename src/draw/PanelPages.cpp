@@ -115,7 +115,8 @@ void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& pan
   FillBox(canvas, MMRect(map, x, top, x + totalW, top + rowH), TitleBar, 0);
   float cx = x;
   for (const TColDef& c : cols) {
-    MMText(canvas, map, {cx + 1, top, cx + c.W - 0.5f, top + rowH}, c.Title, 6.5f, TitleText, taLeading, taCenter, true);
+    MMText(canvas, map, {cx + 1, top, cx + c.W - 0.5f, top + rowH}, c.Title, 6.5f, TitleText, taLeading, taCenter,
+           true);
     cx += c.W;
   }
 

@@ -12,8 +12,8 @@ TRectF PlanImageRect(const TPlanView& view, int imageW, int imageH) {
 
 TPlanView FitPlan(const TPlanView& view, float boxW, float boxH, int imageW, int imageH) {
   if (imageW <= 0 || imageH <= 0 || boxW < 20) return view;
-  const TRectF fit = FitRect(TRectF{0, 0, boxW, boxH}.Inflated(-12), static_cast<float>(imageW),
-                             static_cast<float>(imageH));
+  const TRectF fit =
+      FitRect(TRectF{0, 0, boxW, boxH}.Inflated(-12), static_cast<float>(imageW), static_cast<float>(imageH));
   return {fit.Width() / imageW, fit.Left, fit.Top};
 }
 

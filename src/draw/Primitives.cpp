@@ -43,9 +43,7 @@ void SolidPen(QPainter& canvas, TArgb color, float thickness, Qt::PenCapStyle ca
 
 }  // namespace
 
-int CanvasDpi(const QPaintDevice* device) {
-  return device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
-}
+int CanvasDpi(const QPaintDevice* device) { return device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96; }
 
 // Font sizes are canvas units; QFont wants points of the device the painter draws on.
 QFont CanvasFont(const QPainter& canvas, float size, bool bold) { return CanvasFont(canvas.device(), size, bold); }
@@ -80,8 +78,8 @@ void PrepareCanvas(QPainter& canvas) {
   canvas.setRenderHint(QPainter::TextAntialiasing);
 }
 
-void TextInRect(QPainter& canvas, const TRectF& r, const QString& text, float size, TArgb color,
-                TTextAlign hAlign, TTextAlign vAlign, bool bold, bool wordWrap) {
+void TextInRect(QPainter& canvas, const TRectF& r, const QString& text, float size, TArgb color, TTextAlign hAlign,
+                TTextAlign vAlign, bool bold, bool wordWrap) {
   if (text.isEmpty() || !(size >= 0.5f) || !(r.Width() > 0) || !(r.Height() > 0)) return;
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');

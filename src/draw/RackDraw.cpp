@@ -48,7 +48,8 @@ void DrawDevice(QPainter& canvas, const TRackLayout& l, const TRack& rack, const
   } else {
     FillBox(canvas, inner, KindColor(p), 0);
     FrameBox(canvas, inner, 0xFF0A0A0A, 0.5f, 0);
-    TextInRect(canvas, {inner.Left + inner.Width() * 0.05f, inner.Top, inner.Right - inner.Width() * 0.05f, inner.Bottom},
+    TextInRect(canvas,
+               {inner.Left + inner.Width() * 0.05f, inner.Top, inner.Right - inner.Width() * 0.05f, inner.Bottom},
                caption, std::min(l.U * 0.6f, inner.Height() * 0.6f), 0xFFFFFFFF, taCenter, taCenter, false, false);
   }
   if (rack.HasConflict(&p)) FrameBox(canvas, b, 0xFFFF2020, std::max(1.5f, l.U * 0.08f), 0);

@@ -128,8 +128,8 @@ void DrawFloorPage(QPainter& canvas, const TRectF& r, const TFloor& floor, const
     FrameBox(canvas, fitted, Rule, 0.25f * map.Scale, 0);
   } else {
     FrameBox(canvas, area, NoPlanFrame, 0.3f * map.Scale, 0);
-    TextInRect(canvas, area, QStringLiteral("Für diese Etage ist kein Grundriss hinterlegt."), PtToPx(map, 12),
-               DimText, taCenter, taCenter, false, false);
+    TextInRect(canvas, area, QStringLiteral("Für diese Etage ist kein Grundriss hinterlegt."), PtToPx(map, 12), DimText,
+               taCenter, taCenter, false, false);
   }
   DrawPageFooter(canvas, map, PageFooterLeft(floor), pageText);
 }

@@ -52,8 +52,8 @@ float TextWidth(const QPaintDevice* device, const QString& text, float size, boo
 // ---- Primitives ---------------------------------------------------------------------------------
 // Each sets the painter's pen or brush to a solid colour; fonts are "Segoe UI" at Size canvas units.
 
-void TextInRect(QPainter& canvas, const TRectF& r, const QString& text, float size, TArgb color,
-                TTextAlign hAlign, TTextAlign vAlign, bool bold, bool wordWrap);
+void TextInRect(QPainter& canvas, const TRectF& r, const QString& text, float size, TArgb color, TTextAlign hAlign,
+                TTextAlign vAlign, bool bold, bool wordWrap);
 void FillBox(QPainter& canvas, const TRectF& r, TArgb color, float radius);
 void FrameBox(QPainter& canvas, const TRectF& r, TArgb color, float thickness, float radius);
 void DrawSegment(QPainter& canvas, float x1, float y1, float x2, float y2, TArgb color, float thickness);
@@ -210,7 +210,8 @@ QPointF MMPoint(const TPageMap& map, float x, float y);
 float PtToPx(const TPageMap& map, float pt);
 
 void DrawPageHeader(QPainter& canvas, const TPageMap& map, const QString& title, const QString& rightText);
-void DrawInfoBox(QPainter& canvas, const TPageMap& map, float top, const QStringList& labels, const QStringList& values);
+void DrawInfoBox(QPainter& canvas, const TPageMap& map, float top, const QStringList& labels,
+                 const QStringList& values);
 void DrawPageFooter(QPainter& canvas, const TPageMap& map, const QString& leftText, const QString& pageText);
 QString NameOrDash(const TDocNode* node);
 

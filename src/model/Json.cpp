@@ -75,7 +75,8 @@ int ScalarInt(const TJsonScalar& v, int def) {
   constexpr auto lo = std::numeric_limits<std::int32_t>::min();
   constexpr auto hi = std::numeric_limits<std::int32_t>::max();
   if (v.Kind == TJsonScalar::jkInt && v.Int >= lo && v.Int <= hi) return static_cast<int>(v.Int);
-  if (v.Kind == TJsonScalar::jkUnsigned && v.Unsigned <= static_cast<std::uint64_t>(hi)) return static_cast<int>(v.Unsigned);
+  if (v.Kind == TJsonScalar::jkUnsigned && v.Unsigned <= static_cast<std::uint64_t>(hi))
+    return static_cast<int>(v.Unsigned);
   if (IsNumber(v)) throw ERackoraError(QStringLiteral("\"%1\" ist kein gültiger Ganzzahlwert.").arg(NumberText(v)));
   bool ok = false;
   const int n = ValueText(v).trimmed().toInt(&ok, 10);
@@ -95,7 +96,9 @@ double ScalarFloat(const TJsonScalar& v, double def) {
   return ok && std::isfinite(d) ? d : def;
 }
 
-QString JsonStr(const TJson& obj, const char* key, const QString& def) { return ScalarStr(ScalarOf(Pair(obj, key)), def); }
+QString JsonStr(const TJson& obj, const char* key, const QString& def) {
+  return ScalarStr(ScalarOf(Pair(obj, key)), def);
+}
 int JsonInt(const TJson& obj, const char* key, int def) { return ScalarInt(ScalarOf(Pair(obj, key)), def); }
 double JsonFloat(const TJson& obj, const char* key, double def) { return ScalarFloat(ScalarOf(Pair(obj, key)), def); }
 

@@ -27,8 +27,7 @@ TDocNode::TDocNode() : Id(NewId()) {}
 TDocNode::~TDocNode() = default;
 
 int TDocNode::IndexOfChild(const TDocNode* n) const {
-  const auto it = std::find_if(FChildren.begin(), FChildren.end(),
-                               [n](const TNodePtr& c) { return c.get() == n; });
+  const auto it = std::find_if(FChildren.begin(), FChildren.end(), [n](const TNodePtr& c) { return c.get() == n; });
   return it == FChildren.end() ? -1 : static_cast<int>(it - FChildren.begin());
 }
 

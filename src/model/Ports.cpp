@@ -65,9 +65,7 @@ const QString* PortTextField(const TPort& port, int field) { return TextField(po
 
 // ---- TPort --------------------------------------------------------------------------------------
 
-bool TPort::IsUsed() const {
-  return !IsBlank(Target) || !IsBlank(Remote) || !IsBlank(Caption);
-}
+bool TPort::IsUsed() const { return !IsBlank(Target) || !IsBlank(Remote) || !IsBlank(Caption); }
 
 void TPort::ClearPlacement() {
   PlanFloor.clear();
@@ -160,9 +158,7 @@ void TPatchPanel::ApplyType(const TDeviceType* t) {
 TRack* TPatchPanel::Rack() { return static_cast<TRack*>(Ancestor(ntRack)); }
 const TRack* TPatchPanel::Rack() const { return static_cast<const TRack*>(Ancestor(ntRack)); }
 
-bool TPatchPanel::SwitchLayout() const {
-  return Kind == pkSwitch && PortCount() > (Width == rw10 ? 8 : 12);
-}
+bool TPatchPanel::SwitchLayout() const { return Kind == pkSwitch && PortCount() > (Width == rw10 ? 8 : 12); }
 
 int TPatchPanel::PortsPerRow() const {
   const int count = PortCount();

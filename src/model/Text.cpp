@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-ERackoraError::ERackoraError(const QString& message)
-    : std::runtime_error(message.toStdString()), FMessage(message) {}
+ERackoraError::ERackoraError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
 
 namespace {
 char16_t FoldAsciiCase(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
@@ -23,9 +22,7 @@ int CompareText(const QString& a, const QString& b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool SameText(const QString& a, const QString& b) {
-  return a.size() == b.size() && CompareText(a, b) == 0;
-}
+bool SameText(const QString& a, const QString& b) { return a.size() == b.size() && CompareText(a, b) == 0; }
 
 bool ContainsText(const QString& text, const QString& part) {
   const auto same = [](QChar a, QChar b) { return FoldAsciiCase(a.unicode()) == FoldAsciiCase(b.unicode()); };
@@ -37,28 +34,19 @@ QString ZeroPad(int value, int digits) {
   return (value < 0 ? QStringLiteral("-") : QString()) + number.rightJustified(digits, u'0');
 }
 
-const std::array<QString, 7> NodeTypeTags = {"project", "site", "building", "floor",
-                                             "room",    "rack", "panel"};
-const std::array<QString, 7> NodeTypeCaptions = {
-    "Projekt", "Standort", "Gebäude", "Etage", "Raum", "Netzwerkschrank", "Patchpanel"};
+const std::array<QString, 7> NodeTypeTags = {"project", "site", "building", "floor", "room", "rack", "panel"};
+const std::array<QString, 7> NodeTypeCaptions = {"Projekt", "Standort",        "Gebäude",   "Etage",
+                                                 "Raum",    "Netzwerkschrank", "Patchpanel"};
 const std::array<QString, 2> RackWidthTexts = {"19\"", "10\""};
-const std::array<QString, 6> PanelKindCaptions = {"Patchpanel Kupfer (RJ45)",
-                                                  "Patchpanel LWL",
-                                                  "Switch",
-                                                  "Kabelmanagement",
-                                                  "Blindblende",
-                                                  "Sonstiges"};
-const std::array<QString, 6> PanelKindShort = {"Kupfer",     "LWL",    "Switch",
-                                               "Kabelmgmt.", "Blende", "Sonstiges"};
-const std::array<QString, 11> CableTypes = {"",        "Cat5e",   "Cat6",    "Cat6A",
-                                            "Cat7",    "Cat7A",   "Cat8",    "LWL OM3",
-                                            "LWL OM4", "LWL OS2", "Telefon"};
-const std::array<QString, 12> PortColorNames = {"",        "Grau",   "Blau",   "Gelb",
-                                                "Grün",    "Rot",    "Orange", "Weiß",
-                                                "Schwarz", "Violett", "Pink",  "Türkis"};
-const std::array<TArgb, 12> PortColorValues = {
-    0x00000000, 0xFF9E9E9E, 0xFF1E63D6, 0xFFF2D21B, 0xFF2E9E3E, 0xFFD62828,
-    0xFFF08A1C, 0xFFF5F5F5, 0xFF202020, 0xFF7B3FB5, 0xFFE86FB0, 0xFF1FB5B5};
+const std::array<QString, 6> PanelKindCaptions = {"Patchpanel Kupfer (RJ45)", "Patchpanel LWL", "Switch",
+                                                  "Kabelmanagement",          "Blindblende",    "Sonstiges"};
+const std::array<QString, 6> PanelKindShort = {"Kupfer", "LWL", "Switch", "Kabelmgmt.", "Blende", "Sonstiges"};
+const std::array<QString, 11> CableTypes = {"",     "Cat5e",   "Cat6",    "Cat6A",   "Cat7",   "Cat7A",
+                                            "Cat8", "LWL OM3", "LWL OM4", "LWL OS2", "Telefon"};
+const std::array<QString, 12> PortColorNames = {"",       "Grau", "Blau",    "Gelb",    "Grün", "Rot",
+                                                "Orange", "Weiß", "Schwarz", "Violett", "Pink", "Türkis"};
+const std::array<TArgb, 12> PortColorValues = {0x00000000, 0xFF9E9E9E, 0xFF1E63D6, 0xFFF2D21B, 0xFF2E9E3E, 0xFFD62828,
+                                               0xFFF08A1C, 0xFFF5F5F5, 0xFF202020, 0xFF7B3FB5, 0xFFE86FB0, 0xFF1FB5B5};
 
 bool KindHasPorts(TPanelKind kind) { return kind == pkCopper || kind == pkFiber || kind == pkSwitch; }
 bool KindIsOutletPanel(TPanelKind kind) { return kind == pkCopper || kind == pkFiber; }

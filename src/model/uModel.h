@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <stdexcept>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 class QImage;
@@ -42,7 +42,7 @@ class ERackoraError : public std::runtime_error {
 
 // Compare without regard to the case of the letters a to z; every other character by its code.
 bool SameText(const QString& a, const QString& b);
-int CompareText(const QString& a, const QString& b);  // <0, 0, >0
+int CompareText(const QString& a, const QString& b);          // <0, 0, >0
 bool ContainsText(const QString& text, const QString& part);  // an empty part is in every text
 
 // Removes leading and trailing characters with codes up to 32 (blanks and control characters).

@@ -19,8 +19,8 @@
 namespace {
 
 ERackoraError CannotWrite(const QString& path, const QString& germanReason) {
-  return ERackoraError(QStringLiteral("\"%1\" konnte nicht geschrieben werden: %2")
-                           .arg(QDir::toNativeSeparators(path), germanReason));
+  return ERackoraError(
+      QStringLiteral("\"%1\" konnte nicht geschrieben werden: %2").arg(QDir::toNativeSeparators(path), germanReason));
 }
 
 // Runs `write`; an error that does not name the file yet gets its path in front.
@@ -154,7 +154,7 @@ int WritePagesPdf(const TPageList& pages, const QString& path, const TPageProgre
       if (!painter.begin(&pdf)) throw CannotWrite(path, QStringLiteral("Das PDF-Dokument kann nicht angelegt werden."));
       for (int i = 0; i < count; ++i) {
         if (!GoOn(progress, i, count)) return false;  // the temporary file goes with `file`
-        if (i > 0) pdf.newPage();  // a failed write shows at the device's Commit
+        if (i > 0) pdf.newPage();                     // a failed write shows at the device's Commit
         PrepareCanvas(painter);
         DrawPage(painter, {0, 0, float(pdf.width()), float(pdf.height())}, pages[i], i + 1, count);
       }

@@ -7,8 +7,8 @@ namespace {
 constexpr int CompressionLevel = 4;
 
 void Append(png_structp png, png_bytep data, png_size_t size) {
-  static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data),
-                                                        static_cast<qsizetype>(size));
+  static_cast<QByteArray*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
 void Flush(png_structp) {}

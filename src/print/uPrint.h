@@ -15,7 +15,7 @@ enum TPageKind : std::uint8_t { pgRack, pgPanel, pgFloor };
 struct TPageDef {
   TPageKind Kind = pgRack;
   const TDocNode* Node = nullptr;  // the rack, device or floor; owned by the tree
-  int SubPage = 0;           // the device's sheet for pgPanel, else 0
+  int SubPage = 0;                 // the device's sheet for pgPanel, else 0
 };
 using TPageList = std::vector<TPageDef>;
 
@@ -35,7 +35,8 @@ int PageHeightPx(int widthPx);
 // Pixels per metre of an A4 landscape bitmap (297 mm wide), so that an image viewer prints it at
 // A4 size: 11811 (300 dpi) for 3508 pixels.
 int PageDotsPerMeter(int widthPx);
-// A new white bitmap with the page drawn on it, carrying its A4 resolution. Throws ERackoraError when the bitmap cannot be made.
+// A new white bitmap with the page drawn on it, carrying its A4 resolution. Throws ERackoraError when the bitmap cannot
+// be made.
 QImage RenderPage(const TPageDef& page, int pageNo, int pageCount, int widthPx);
 // The same into `bitmap`, which is reused when it already has the size: saving many pages then
 // needs one bitmap instead of a fresh one per page. The page is opaque (no alpha channel).

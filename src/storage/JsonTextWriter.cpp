@@ -19,7 +19,8 @@ class TByteArrayOutput final : public nlohmann::detail::output_adapter_protocol<
 // True when dump() would escape a byte of the text. UTF-8 made from a QString is always valid, so
 // every other byte, non-ASCII included, is written as it is.
 bool NeedsEscapes(const QByteArray& utf8) {
-  return std::any_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<uchar>(c) < 0x20 || c == '"' || c == '\\'; });
+  return std::any_of(utf8.begin(), utf8.end(),
+                     [](char c) { return static_cast<uchar>(c) < 0x20 || c == '"' || c == '\\'; });
 }
 }  // namespace
 

@@ -72,7 +72,8 @@ void TakeAttributesOf(const QString& old, const QString& tmp) {
   if (::stat(QFile::encodeName(old).constData(), &st) != 0) return;
   const QByteArray path = QFile::encodeName(tmp);
   const uid_t owner = ::geteuid() == 0 ? st.st_uid : static_cast<uid_t>(-1);
-  if (::chown(path.constData(), owner, st.st_gid) != 0) (void)::chown(path.constData(), static_cast<uid_t>(-1), st.st_gid);
+  if (::chown(path.constData(), owner, st.st_gid) != 0)
+    (void)::chown(path.constData(), static_cast<uid_t>(-1), st.st_gid);
   (void)::chmod(path.constData(), st.st_mode & 07777);
 }
 }  // namespace
@@ -117,7 +118,8 @@ void TSafeWrite::Commit() {
 }
 
 int FileNameMaxBytes(const QString& folder) {
-  const long max = ::pathconf(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), _PC_NAME_MAX);
+  const long max =
+      ::pathconf(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), _PC_NAME_MAX);
   return max > 0 ? static_cast<int>(max) : 255;
 }
 

@@ -51,7 +51,8 @@ QString ZipErrorText(zip_error_t* error) {
   const int code = zip_error_code_zip(error);
   for (const TZipErrorText& t : ZipErrorTexts)
     if (t.Code == code) return QString::fromUtf8(t.German);
-  return QStringLiteral("Fehler beim Verarbeiten des ZIP-Archivs (%1)").arg(QString::fromLocal8Bit(zip_error_strerror(error)));
+  return QStringLiteral("Fehler beim Verarbeiten des ZIP-Archivs (%1)")
+      .arg(QString::fromLocal8Bit(zip_error_strerror(error)));
 }
 
 // The most bytes an entry's compressed data can expand to when its method bounds that: stored
@@ -94,10 +95,9 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   zip_stat_init(&st);
   if (zip_stat_index(FZip, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
     throw damaged(ZipErrorText(zip_get_error(FZip)));
-  if (st.size > static_cast<zip_uint64_t>(limit) ||
-      FBytesRead + static_cast<qint64>(st.size) > MaxArchiveReadBytes)
-    throw ERackoraError(QStringLiteral("\"%1\" ist beschädigt: Eintrag \"%2\" ist zu groß.")
-                            .arg(FileNameOf(FPath), entry));
+  if (st.size > static_cast<zip_uint64_t>(limit) || FBytesRead + static_cast<qint64>(st.size) > MaxArchiveReadBytes)
+    throw ERackoraError(
+        QStringLiteral("\"%1\" ist beschädigt: Eintrag \"%2\" ist zu groß.").arg(FileNameOf(FPath), entry));
 
   // Closed on every way out, including an allocation that fails.
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(FZip, index, 0), zip_fclose);
@@ -128,13 +128,13 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   const bool libzipFailed = zip_error_code_zip(zip_file_get_error(file.get())) != ZIP_ER_OK;
   const QString reason =
       libzipFailed ? ZipErrorText(zip_file_get_error(file.get())) : QStringLiteral("Größe stimmt nicht");
-  if (got != declared || tail != 0)
-    throw damaged(tail > 0 ? QStringLiteral("Größe stimmt nicht") : reason);
+  if (got != declared || tail != 0) throw damaged(tail > 0 ? QStringLiteral("Größe stimmt nicht") : reason);
   FBytesRead += got;
   return data;
 }
 
-TZipWriter::TZipWriter(const QString& path, const QString& shownName) : FPath(path), FShownName(shownName.isEmpty() ? FileNameOf(path) : shownName) {
+TZipWriter::TZipWriter(const QString& path, const QString& shownName)
+    : FPath(path), FShownName(shownName.isEmpty() ? FileNameOf(path) : shownName) {
   int code = 0;
   FZip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!FZip) {
@@ -159,11 +159,12 @@ void TZipWriter::Add(const QString& entry, const QByteArray& data, TMethod metho
   // The reader's limits, so no archive is written that would be refused when read back.
   FBytesAdded += data.size();
   if (data.size() > MaxEntryBytes || FBytesAdded > MaxArchiveReadBytes)
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: Die Daten wären größer als die %2 MB, die "
-                                       "eine Datei höchstens enthalten darf (ein einzelnes Bild höchstens %3 MB). Tipp: "
-                                       "Grundrisse und Frontbilder mit weniger Pixeln oder als JPG laden.")
-                            .arg(FShownName, GermanCount(MaxArchiveReadBytes / (1024 * 1024)),
-                                 GermanCount(MaxEntryBytes / (1024 * 1024))));
+    throw ERackoraError(
+        QStringLiteral("\"%1\" kann nicht gespeichert werden: Die Daten wären größer als die %2 MB, die "
+                       "eine Datei höchstens enthalten darf (ein einzelnes Bild höchstens %3 MB). Tipp: "
+                       "Grundrisse und Frontbilder mit weniger Pixeln oder als JPG laden.")
+            .arg(FShownName, GermanCount(MaxArchiveReadBytes / (1024 * 1024)),
+                 GermanCount(MaxEntryBytes / (1024 * 1024))));
   const QByteArray& kept = FBuffers.emplace_back(data);
   zip_source_t* source = zip_source_buffer(FZip, kept.constData(), kept.size(), 0);
   if (!source) Fail();

@@ -1,8 +1,8 @@
 // Takeover of the previous version's single JSON data file as one site.
-#include "JsonText.h"
 #include "FileErrorText.h"
-#include "ReadFailure.h"
 #include "FileLimits.h"
+#include "JsonText.h"
+#include "ReadFailure.h"
 #include "uWorkspace.h"
 
 #include <QFile>
@@ -13,7 +13,8 @@ constexpr qint64 MaxV1FileBytes = 256LL * 1024 * 1024;
 std::unique_ptr<TSite> ReadV1File(const QString& fn) {
   QFile file(fn);
   if (!file.open(QIODevice::ReadOnly))
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gelesen werden: %2").arg(FileNameOf(fn), GermanFileError(file)));
+    throw ERackoraError(
+        QStringLiteral("\"%1\" kann nicht gelesen werden: %2").arg(FileNameOf(fn), GermanFileError(file)));
   const QString notV1 = QStringLiteral("Die Datei ist keine Kabelbuch-Datei (Version 1).");
   if (file.size() > MaxV1FileBytes) throw ERackoraError(notV1);
   QByteArray text = file.readAll();

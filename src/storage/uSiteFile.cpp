@@ -3,11 +3,11 @@
 
 #include "EntryNames.h"
 #include "FileErrorText.h"
+#include "FileLimits.h"
 #include "JsonTextReader.h"
 #include "JsonTextWriter.h"
 #include "ReadFailure.h"
 #include "SafeWrite.h"
-#include "FileLimits.h"
 #include "Zip.h"
 #include "uWorkspace.h"
 

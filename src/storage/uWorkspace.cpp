@@ -54,7 +54,8 @@ QString PutOutdatedAside(const QString& path, const QString& siteName) {
     return FileNameOf(path) + ": " + e.Message();
   }
   return FileNameOf(path) +
-         QStringLiteral(": Ältere Fassung des Standorts \"%1\" aus einem unterbrochenen Speichern, als \"%2\" beiseitegelegt.")
+         QStringLiteral(
+             ": Ältere Fassung des Standorts \"%1\" aus einem unterbrochenen Speichern, als \"%2\" beiseitegelegt.")
              .arg(siteName, FileNameOf(kept));
 }
 }  // namespace
@@ -90,7 +91,7 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
   TTypeLibrary& library = TypeLibrary();
   try {
     const std::optional<TFileStamp> typesStamp = StampOf(TypesFile());  // before reading, as for sites
-    LoadFromFile(library, TypesFile());  // raises only ERackoraError
+    LoadFromFile(library, TypesFile());                                 // raises only ERackoraError
     RememberTypesOnDisk(typesStamp);
   } catch (const ERackoraError& e) {
     library.Clear();
@@ -329,7 +330,8 @@ TSite* TWorkspace::FindSite(const QString& id) const {
 }
 
 void TWorkspace::DeleteSite(TSite* s) {
-  if (!s->FileName.isEmpty() && QFileInfo::exists(s->FileName)) ReplaceFile(s->FileName, NameBeside(s->FileName, QStringLiteral(".bak")));
+  if (!s->FileName.isEmpty() && QFileInfo::exists(s->FileName))
+    ReplaceFile(s->FileName, NameBeside(s->FileName, QStringLiteral(".bak")));
   if (!s->FileName.isEmpty()) FStamps.erase(StampKey(s->FileName));
   FRoot->DeleteChild(s);
 }

@@ -12,7 +12,8 @@
 
 TSmallDisk::TSmallDisk(const QString& folder, const char* size) : FFolder(folder) {
   QDir().mkpath(folder);
-  FMounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, (QByteArray("size=") + size).constData()) == 0;
+  FMounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                     (QByteArray("size=") + size).constData()) == 0;
 }
 
 TSmallDisk::~TSmallDisk() {

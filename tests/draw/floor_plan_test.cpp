@@ -64,15 +64,14 @@ TEST_P(OutletAtTest, NearestWithinRadiusPlusFour) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OutletAtTest,
-    ::testing::Values(THitCase{"Within", {{512.9, 500}}, {500, 500}, 0},
-                      THitCase{"Beyond", {{513.1, 500}}, {500, 500}, -1},
-                      THitCase{"NearerFirst", {{505, 500}, {500, 506}}, {500, 500}, 0},
-                      THitCase{"NearerSecond", {{500, 506}, {505, 500}}, {500, 500}, 1},
-                      THitCase{"TieGoesToTheLaterOne", {{505, 500}, {495, 500}}, {500, 500}, 1},
-                      THitCase{"NothingPlaced", {}, {500, 500}, -1}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, OutletAtTest,
+                         ::testing::Values(THitCase{"Within", {{512.9, 500}}, {500, 500}, 0},
+                                           THitCase{"Beyond", {{513.1, 500}}, {500, 500}, -1},
+                                           THitCase{"NearerFirst", {{505, 500}, {500, 506}}, {500, 500}, 0},
+                                           THitCase{"NearerSecond", {{500, 506}, {505, 500}}, {500, 500}, 1},
+                                           THitCase{"TieGoesToTheLaterOne", {{505, 500}, {495, 500}}, {500, 500}, 1},
+                                           THitCase{"NothingPlaced", {}, {500, 500}, -1}),
+                         CaseName());
 
 TEST(OutletAt, OutletsOfOtherFloorsAreIgnored) {
   TPlanTree tree;

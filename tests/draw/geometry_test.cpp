@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Too wide at 40: width is the box, the unit shrinks, the rail stays.
         TRackLayoutCase{
             "Screen400x2000", {0, 0, 400, 2000}, 42, rw19, false, 30.2105f, 36, {36, 365.579f, 364, 1634.421f}},
-        TRackLayoutCase{"Print", {0, 0, 105, 159}, 42, rw19, true, 3.55857f, 6.3f, {33.182f, 4.770f, 71.818f, 154.230f}},
+        TRackLayoutCase{
+            "Print", {0, 0, 105, 159}, 42, rw19, true, 3.55857f, 6.3f, {33.182f, 4.770f, 71.818f, 154.230f}},
         TRackLayoutCase{"TenInch", {0, 0, 400, 400}, 9, rw10, false, 40, 36, {85.714f, 24, 314.286f, 384}},
         // A box narrower than the two rails leaves no room for units at all.
         TRackLayoutCase{"NarrowerThanRails", {0, 0, 30, 800}, 42, rw19, false, 0, 18, {15, 400, 15, 400}}),

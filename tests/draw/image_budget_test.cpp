@@ -49,11 +49,11 @@ TEST_P(DecodeBoundTest, PlansAndFrontsAreDecodedAtMostAsLargeAsShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Images, DecodeBoundTest,
-    ::testing::Values(TDecodeBoundCase{"TinyGifWithHugeCanvas", TinyGifWithCanvas(8000, 8000), {6000, 6000}, {3000, 3000}},
-                      TDecodeBoundCase{"WideCanvas", TinyGifWithCanvas(8000, 10), {6000, 8}, {3000, 4}},
-                      TDecodeBoundCase{"LargeJpeg", EncodedImage(7000, 3500, 0xFF336699, "JPG"), {6000, 3000},
-                                       {3000, 1500}},
-                      TDecodeBoundCase{"SmallPngUnchanged", EncodedImage(300, 200, 0xFF336699), {300, 200}, {300, 200}}),
+    ::testing::Values(
+        TDecodeBoundCase{"TinyGifWithHugeCanvas", TinyGifWithCanvas(8000, 8000), {6000, 6000}, {3000, 3000}},
+        TDecodeBoundCase{"WideCanvas", TinyGifWithCanvas(8000, 10), {6000, 8}, {3000, 4}},
+        TDecodeBoundCase{"LargeJpeg", EncodedImage(7000, 3500, 0xFF336699, "JPG"), {6000, 3000}, {3000, 1500}},
+        TDecodeBoundCase{"SmallPngUnchanged", EncodedImage(300, 200, 0xFF336699), {300, 200}, {300, 200}}),
     CaseName());
 
 TEST(ImageBudget, DecodedPlansStayWithinTheBudgetAndDroppedOnesAreDecodedAgain) {

@@ -175,9 +175,7 @@ TEST(PortTable, ColourCellHasASwatchOnlyForKnownColours) {
     DrawPortTable(p, map, panel, 10, 73, PortColumnsWide, 0, 23, PortRowNormal);
   }
   const float colourX = 10 + 10 + 42 + 55 + 50 + 20;  // left edge of "Farbe"
-  const auto swatchCentre = [&](int k) {
-    return MMPoint(map, colourX + 2.5f, 73 + PortRowNormal * (k + 1.5f));
-  };
+  const auto swatchCentre = [&](int k) { return MMPoint(map, colourX + 2.5f, 73 + PortRowNormal * (k + 1.5f)); };
   EXPECT_TRUE(NearColor(PixelAt(image, swatchCentre(0)), 0xFF2E9E3E));
   EXPECT_TRUE(NearColor(PixelAt(image, swatchCentre(1)), 0xFFF3F6FA));  // odd row background
   EXPECT_TRUE(NearColor(PixelAt(image, MMPoint(map, 19, 74)), 0xFF1F3B5C, 40));

@@ -228,17 +228,14 @@ TEST_P(EarHolesTest, TwoHolesPerUnitOnEachEar) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, EarHolesTest,
-                         ::testing::Values(THoleCase{1, 2}, THoleCase{2, 4}, THoleCase{3, 6}));
+INSTANTIATE_TEST_SUITE_P(Heights, EarHolesTest, ::testing::Values(THoleCase{1, 2}, THoleCase{2, 4}, THoleCase{3, 6}));
 
 class TinyFrontTest : public ::testing::TestWithParam<TRectF> {};
 
 TEST_P(TinyFrontTest, DrawsNothing) {
   TPatchPanel panel;
   QPicture empty, picture;
-  {
-    QPainter p(&empty);
-  }
+  { QPainter p(&empty); }
   {
     QPainter p(&picture);
     DrawPanelFront(p, GetParam(), panel, true, 0);

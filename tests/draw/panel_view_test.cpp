@@ -26,13 +26,12 @@ TEST_P(FrontHeightTest, ByPortRowsOrHeightUnits) {
 }
 
 // A 24-port panel has one row of ports, a 48-port switch two, a 96-port device four (capped).
-INSTANTIATE_TEST_SUITE_P(
-    Devices, FrontHeightTest,
-    ::testing::Values(FrontHeightCase{"OneRowAtLeast110", pkCopper, 24, 1, 125},
-                      FrontHeightCase{"NoPortsOneUnit", pkBlank, 0, 1, 80},
-                      FrontHeightCase{"NoPortsThreeUnits", pkCableMgmt, 0, 3, 160},
-                      FrontHeightCase{"NinetySixPortsCapped", pkCopper, 96, 4, 400}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Devices, FrontHeightTest,
+                         ::testing::Values(FrontHeightCase{"OneRowAtLeast110", pkCopper, 24, 1, 125},
+                                           FrontHeightCase{"NoPortsOneUnit", pkBlank, 0, 1, 80},
+                                           FrontHeightCase{"NoPortsThreeUnits", pkCableMgmt, 0, 3, 160},
+                                           FrontHeightCase{"NinetySixPortsCapped", pkCopper, 96, 4, 400}),
+                         CaseName());
 
 struct FrontRectCase {
   const char* Name;

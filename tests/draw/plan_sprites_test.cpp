@@ -86,8 +86,8 @@ TEST_P(PlanSpriteTest, ExposedAreaGetsEveryMarkerThatReachesIt) {
   const TSpriteScene scene;
   const QImage full = PaintScene(scene, GetParam(), {});
   // Strips that cut through discs, labels and the halo of the selected outlet.
-  for (const QRectF strip : {QRectF(0, 0, 150, 520), QRectF(140, 0, 50, 520), QRectF(0, 100, 700, 40),
-                             QRectF(300, 250, 45, 45)}) {
+  for (const QRectF strip :
+       {QRectF(0, 0, 150, 520), QRectF(140, 0, 50, 520), QRectF(0, 100, 700, 40), QRectF(300, 250, 45, 45)}) {
     const double s = GetParam().Scale;
     const QRectF exposed = QTransform::fromScale(1 / s, 1 / s).mapRect(strip.translated(-GetParam().Shift));
     const QImage part = PaintScene(scene, GetParam(), {exposed, true}, exposed);

@@ -46,15 +46,14 @@ TEST_P(FitPlanTest, FitsInsideTheMargin) {
 }
 
 // The box less 12 on every side; a box under 20 wide or no image leaves the view as it was.
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, FitPlanTest,
-    ::testing::Values(FitCase{"WideImageFillsWidth", 1024, 524, 2000, 1000, {0.5f, 12, 12}},
-                      FitCase{"SquareImageCentredAcross", 1024, 524, 1000, 1000, {0.5f, 262, 12}},
-                      FitCase{"TallImageCentredAcross", 324, 824, 100, 400, {2, 62, 12}},
-                      FitCase{"SmallImageEnlarged", 424, 224, 20, 10, {20, 12, 12}},
-                      FitCase{"BoxTooNarrow", 19, 500, 100, 100, {7, 3, 4}},
-                      FitCase{"NoImage", 500, 500, 0, 0, {7, 3, 4}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Boxes, FitPlanTest,
+                         ::testing::Values(FitCase{"WideImageFillsWidth", 1024, 524, 2000, 1000, {0.5f, 12, 12}},
+                                           FitCase{"SquareImageCentredAcross", 1024, 524, 1000, 1000, {0.5f, 262, 12}},
+                                           FitCase{"TallImageCentredAcross", 324, 824, 100, 400, {2, 62, 12}},
+                                           FitCase{"SmallImageEnlarged", 424, 224, 20, 10, {20, 12, 12}},
+                                           FitCase{"BoxTooNarrow", 19, 500, 100, 100, {7, 3, 4}},
+                                           FitCase{"NoImage", 500, 500, 0, 0, {7, 3, 4}}),
+                         CaseName());
 
 struct ZoomCase {
   const char* Name;
@@ -77,17 +76,16 @@ TEST_P(ZoomPlanTest, KeepsTheImagePointUnderTheMouse) {
   EXPECT_NEAR(v.PanY + imageY * v.Zoom, mouse.y(), 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Notches, ZoomPlanTest,
-    ::testing::Values(ZoomCase{"OneNotchOut", 0.5f, -120, 0.5f / 1.15f},
-                      ZoomCase{"OneNotchIn", 0.5f, 120, 0.575f},
-                      ZoomCase{"HalfNotch", 1, 60, static_cast<float>(std::sqrt(1.15))},
-                      ZoomCase{"ThreeNotchesIn", 1, 360, 1.15f * 1.15f * 1.15f},
-                      ZoomCase{"NoTurn", 2, 0, 2},
-                      ZoomCase{"LimitedAtTheSmallest", 0.021f, -120, PlanZoomMin},
-                      ZoomCase{"LimitedAtTheLargest", 19, 1200, PlanZoomMax},
-                      ZoomCase{"AtTheLimitStays", PlanZoomMin, -120, PlanZoomMin}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Notches, ZoomPlanTest,
+                         ::testing::Values(ZoomCase{"OneNotchOut", 0.5f, -120, 0.5f / 1.15f},
+                                           ZoomCase{"OneNotchIn", 0.5f, 120, 0.575f},
+                                           ZoomCase{"HalfNotch", 1, 60, static_cast<float>(std::sqrt(1.15))},
+                                           ZoomCase{"ThreeNotchesIn", 1, 360, 1.15f * 1.15f * 1.15f},
+                                           ZoomCase{"NoTurn", 2, 0, 2},
+                                           ZoomCase{"LimitedAtTheSmallest", 0.021f, -120, PlanZoomMin},
+                                           ZoomCase{"LimitedAtTheLargest", 19, 1200, PlanZoomMax},
+                                           ZoomCase{"AtTheLimitStays", PlanZoomMin, -120, PlanZoomMin}),
+                         CaseName());
 
 TEST(ZoomPlanTest, ManyNotchesNeverPassTheLimits) {
   TPlanView v{0.5f, 0, 0};
@@ -113,14 +111,14 @@ TEST_P(PlanFractionTest, LimitedToTheImage) {
   EXPECT_FLOAT_EQ(f.y(), c.Y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, PlanFractionTest,
-    ::testing::Values(FractionCase{"TopLeft", {100, 50}, 0, 0}, FractionCase{"Centre", {300, 150}, 0.5f, 0.5f},
-                      FractionCase{"BottomRight", {500, 250}, 1, 1},
-                      FractionCase{"BeyondRightEdge", {900, 100}, 1, 0.25f},
-                      FractionCase{"AboveAndLeft", {-40, -10}, 0, 0},
-                      FractionCase{"BelowInside", {200, 400}, 0.25f, 1}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Points, PlanFractionTest,
+                         ::testing::Values(FractionCase{"TopLeft", {100, 50}, 0, 0},
+                                           FractionCase{"Centre", {300, 150}, 0.5f, 0.5f},
+                                           FractionCase{"BottomRight", {500, 250}, 1, 1},
+                                           FractionCase{"BeyondRightEdge", {900, 100}, 1, 0.25f},
+                                           FractionCase{"AboveAndLeft", {-40, -10}, 0, 0},
+                                           FractionCase{"BelowInside", {200, 400}, 0.25f, 1}),
+                         CaseName());
 
 TEST(PlanFractionTest, EmptyRectangleGivesTheCorner) {
   const QPointF f = PlanFraction({}, {10, 10});

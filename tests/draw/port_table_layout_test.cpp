@@ -40,15 +40,14 @@ TEST_P(PortSheetLayoutTest, TablesAndRowHeight) {
   EXPECT_NEAR(s.RowH, c.RowH, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PortSheetLayoutTest,
-    ::testing::Values(TSheetCase{"TwentyFourBelow73", 73, 24, 1, 24, 24, 4.6f},
-                      TSheetCase{"ThirtySqueezedBelow73", 73, 30, 1, 30, 30, 126.0f / 31},
-                      TSheetCase{"FortyEightBelow88", 88, 48, 2, 24, 48, 111.0f / 25},
-                      TSheetCase{"NinetySixBelow106", 106, 96, 2, 24, 48, 3.72f},
-                      TSheetCase{"FortyNineOnContinuation", 39, 49, 2, 25, 49, 4.6f},
-                      TSheetCase{"ContinuationHoldsAtMost84", 39, 96, 2, 42, 84, 160.0f / 43}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, PortSheetLayoutTest,
+                         ::testing::Values(TSheetCase{"TwentyFourBelow73", 73, 24, 1, 24, 24, 4.6f},
+                                           TSheetCase{"ThirtySqueezedBelow73", 73, 30, 1, 30, 30, 126.0f / 31},
+                                           TSheetCase{"FortyEightBelow88", 88, 48, 2, 24, 48, 111.0f / 25},
+                                           TSheetCase{"NinetySixBelow106", 106, 96, 2, 24, 48, 3.72f},
+                                           TSheetCase{"FortyNineOnContinuation", 39, 49, 2, 25, 49, 4.6f},
+                                           TSheetCase{"ContinuationHoldsAtMost84", 39, 96, 2, 42, 84, 160.0f / 43}),
+                         CaseName());
 
 struct TLayoutCase {
   const char* Name;

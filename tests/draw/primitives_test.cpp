@@ -19,9 +19,7 @@ class TextInRectTest : public ::testing::TestWithParam<TTextCase> {};
 TEST_P(TextInRectTest, DrawsOnlyForUsableInput) {
   const TTextCase& c = GetParam();
   QPicture empty, picture;
-  {
-    QPainter p(&empty);
-  }
+  { QPainter p(&empty); }
   {
     QPainter p(&picture);
     TextInRect(p, c.R, c.Text, c.Size, 0xFF000000, taCenter, taCenter, false, false);
@@ -92,8 +90,8 @@ TEST(Shapes, FillFrameSegmentOval) {
   }
   EXPECT_TRUE(NearColor(PixelAt(image, 35, 35), 0xFF204080));
   EXPECT_TRUE(NearColor(PixelAt(image, 61, 35), 0xFFFFFFFF));
-  EXPECT_TRUE(NearColor(PixelAt(image, 100, 35), 0xFFC00000));   // stroke centred on the edge
-  EXPECT_TRUE(NearColor(PixelAt(image, 130, 35), 0xFFFFFFFF));   // an outline, not a fill
+  EXPECT_TRUE(NearColor(PixelAt(image, 100, 35), 0xFFC00000));  // stroke centred on the edge
+  EXPECT_TRUE(NearColor(PixelAt(image, 130, 35), 0xFFFFFFFF));  // an outline, not a fill
   EXPECT_TRUE(NearColor(PixelAt(image, 50, 100), 0xFF00A000));
   EXPECT_TRUE(NearColor(PixelAt(image, 50, 160), 0xFF8000FF));
   EXPECT_TRUE(NearColor(PixelAt(image, 12, 122), 0xFFFFFFFF));   // outside the ellipse

@@ -69,8 +69,8 @@ std::string LibraryText(const TTypeLibrary& library) {
 }
 
 void RoundTripFailed(const char* what, const std::string& before, const std::string& after) {
-  std::fprintf(stderr, "%s changed in a round trip\n--- read\n%.4000s\n--- read again\n%.4000s\n", what,
-               before.c_str(), after.c_str());
+  std::fprintf(stderr, "%s changed in a round trip\n--- read\n%.4000s\n--- read again\n%.4000s\n", what, before.c_str(),
+               after.c_str());
   std::abort();
 }
 

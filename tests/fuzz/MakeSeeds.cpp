@@ -83,7 +83,8 @@ void ElementSeeds(const TSite& site) {
     const char kind = static_cast<char>(node.NodeType() - 1);  // site 0 … panel 5
     Write("element_json", QString("node-%1").arg(n++), kind + QByteArray::fromStdString(node.ToJSON().dump()));
     if (const auto* panel = dynamic_cast<const TPatchPanel*>(&node); panel && panel->PortCount() > 0)
-      Write("element_json", QString("port-%1").arg(n++), '\6' + QByteArray::fromStdString(panel->Ports()[0]->ToJSON().dump()));
+      Write("element_json", QString("port-%1").arg(n++),
+            '\6' + QByteArray::fromStdString(panel->Ports()[0]->ToJSON().dump()));
   });
   for (const auto& t : TypeLibrary().Items())
     Write("element_json", QString("type-%1").arg(n++), '\7' + QByteArray::fromStdString(t->ToJSON().dump()));

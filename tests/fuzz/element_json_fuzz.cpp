@@ -17,8 +17,8 @@ TJson ReadWrite(const TJson& obj) {
 }
 
 const TReadWrite Kinds[] = {
-    ReadWrite<TSite>, ReadWrite<TBuilding>, ReadWrite<TFloor>, ReadWrite<TRoom>, ReadWrite<TRack>,
-    ReadWrite<TPatchPanel>, ReadWrite<TPort>, ReadWrite<TDeviceType>, ReadWrite<TProject>,
+    ReadWrite<TSite>,       ReadWrite<TBuilding>, ReadWrite<TFloor>,      ReadWrite<TRoom>,    ReadWrite<TRack>,
+    ReadWrite<TPatchPanel>, ReadWrite<TPort>,     ReadWrite<TDeviceType>, ReadWrite<TProject>,
 };
 }  // namespace
 

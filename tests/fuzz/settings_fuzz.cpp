@@ -80,7 +80,8 @@ bool OnlyKeyLinesChanged(std::string_view before, std::string_view after, const 
                                   b[j].find_first_not_of("\r\n", a[i].size()) == std::string_view::npos;
     if (i < a.size() && (a[i] == b[j] || unterminatedLast)) {
       ++i;
-    } else if (i < a.size() && IsKeyLine(a[i], key) && IsKeyLine(b[j], key) && !(j + 1 < b.size() && a[i] == b[j + 1])) {
+    } else if (i < a.size() && IsKeyLine(a[i], key) && IsKeyLine(b[j], key) &&
+               !(j + 1 < b.size() && a[i] == b[j + 1])) {
       ++i;  // the key's line with its new value
     } else if (!IsAddedLine(b[j], section, key)) {
       return false;

@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"HeightEleven", R"({"he": 11})", pkCopper, rw19, 10, 0},
                       ReadCase{"KindSeven", R"({"kind": 7})", pkOther, rw19, 1, 0},
                       ReadCase{"KindNegative", R"({"kind": -2})", pkOther, rw19, 1, 0},
-                      ReadCase{"Switch", R"({"kind": 2, "width": "10\"", "he": 2, "ports": 48})", pkSwitch, rw10,
-                               2, 48},
+                      ReadCase{"Switch", R"({"kind": 2, "width": "10\"", "he": 2, "ports": 48})", pkSwitch, rw10, 2,
+                               48},
                       ReadCase{"WidthWithoutInch", R"({"width": "10"})", pkCopper, rw19, 1, 0},
                       ReadCase{"NumbersAsText", R"({"he": "3", "ports": "16"})", pkCopper, rw19, 3, 16}),
     CaseName());
@@ -260,7 +260,7 @@ TEST(TypeLibrary, FindExactIdOnly) {
   TDeviceType* dup = AddType(lib, "A2", "{ABC}");
   EXPECT_EQ(lib.Find(""), nullptr);  // even though a type has an empty id
   EXPECT_NE(blank, nullptr);
-  EXPECT_EQ(lib.Find("{ABC}"), a);   // the first of equal ids
+  EXPECT_EQ(lib.Find("{ABC}"), a);  // the first of equal ids
   EXPECT_NE(dup, a);
   EXPECT_EQ(lib.Find("{abc}"), nullptr);
   EXPECT_EQ(lib.Find("{XYZ}"), nullptr);
@@ -304,8 +304,6 @@ TEST(TypeLibrary, SortByNameIgnoringCaseOfAToZ) {
   EXPECT_EQ(names, (QStringList{"Blende", "blende 2", "Patch", "switch", "Z", "_x", "ärger"}));
 }
 
-TEST(TypeLibrary, ProcessWideInstance) {
-  EXPECT_EQ(&TypeLibrary(), &TypeLibrary());
-}
+TEST(TypeLibrary, ProcessWideInstance) { EXPECT_EQ(&TypeLibrary(), &TypeLibrary()); }
 
 }  // namespace

@@ -20,17 +20,13 @@ TEST_P(JsonStrTest, ReadsValueText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, JsonStrTest,
-                         ::testing::Values(StrCase{R"({})", "DEF"},                  // absent
-                                           StrCase{R"({"V": "x"})", "DEF"},          // keys are case-sensitive
-                                           StrCase{R"({"v": null})", "DEF"},
-                                           StrCase{R"({"v": ""})", ""},
+                         ::testing::Values(StrCase{R"({})", "DEF"},          // absent
+                                           StrCase{R"({"V": "x"})", "DEF"},  // keys are case-sensitive
+                                           StrCase{R"({"v": null})", "DEF"}, StrCase{R"({"v": ""})", ""},
                                            StrCase{R"({"v": "Büro \"1\""})", "Büro \"1\""},
-                                           StrCase{R"({"v": 42})", "42"},
-                                           StrCase{R"({"v": -7})", "-7"},
-                                           StrCase{R"({"v": 2.5})", "2.5"},
-                                           StrCase{R"({"v": true})", "true"},
-                                           StrCase{R"({"v": false})", "false"},
-                                           StrCase{R"({"v": [1, 2]})", ""},
+                                           StrCase{R"({"v": 42})", "42"}, StrCase{R"({"v": -7})", "-7"},
+                                           StrCase{R"({"v": 2.5})", "2.5"}, StrCase{R"({"v": true})", "true"},
+                                           StrCase{R"({"v": false})", "false"}, StrCase{R"({"v": [1, 2]})", ""},
                                            StrCase{R"({"v": {"a": 1}})", ""}));
 
 struct IntCase {
@@ -45,22 +41,14 @@ TEST_P(JsonIntTest, ReadsWholeNumbers) {
   EXPECT_EQ(JsonInt(obj, "v", -99), GetParam().expected) << GetParam().json;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, JsonIntTest,
-                         ::testing::Values(IntCase{R"({})", -99},
-                                           IntCase{R"({"v": null})", -99},
-                                           IntCase{R"({"v": 7})", 7},
-                                           IntCase{R"({"v": 0})", 0},
-                                           IntCase{R"({"v": -3})", -3},
-                                           IntCase{R"({"v": 2147483647})", 2147483647},
-                                           IntCase{R"({"v": -2147483648})", -2147483647 - 1},
-                                           IntCase{R"({"v": "2"})", 2},
-                                           IntCase{R"({"v": "-12"})", -12},
-                                           IntCase{R"({"v": "x"})", -99},
-                                           IntCase{R"({"v": ""})", -99},
-                                           IntCase{R"({"v": "2.5"})", -99},  // text that is no integer
-                                           IntCase{R"({"v": true})", -99},
-                                           IntCase{R"({"v": [3]})", -99},
-                                           IntCase{R"({"v": {}})", -99}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, JsonIntTest,
+    ::testing::Values(IntCase{R"({})", -99}, IntCase{R"({"v": null})", -99}, IntCase{R"({"v": 7})", 7},
+                      IntCase{R"({"v": 0})", 0}, IntCase{R"({"v": -3})", -3},
+                      IntCase{R"({"v": 2147483647})", 2147483647}, IntCase{R"({"v": -2147483648})", -2147483647 - 1},
+                      IntCase{R"({"v": "2"})", 2}, IntCase{R"({"v": "-12"})", -12}, IntCase{R"({"v": "x"})", -99},
+                      IntCase{R"({"v": ""})", -99}, IntCase{R"({"v": "2.5"})", -99},  // text that is no integer
+                      IntCase{R"({"v": true})", -99}, IntCase{R"({"v": [3]})", -99}, IntCase{R"({"v": {}})", -99}));
 
 class JsonIntErrorTest : public ::testing::TestWithParam<const char*> {};
 
@@ -71,9 +59,9 @@ TEST_P(JsonIntErrorTest, RaisesConversionError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, JsonIntErrorTest,
-                         ::testing::Values(R"({"v": 2.5})", R"({"v": 2.0})", R"({"v": 1e3})",
-                                           R"({"v": 2147483648})", R"({"v": -2147483649})",
-                                           R"({"v": 18446744073709551615})", R"({"v": 1e30})"));
+                         ::testing::Values(R"({"v": 2.5})", R"({"v": 2.0})", R"({"v": 1e3})", R"({"v": 2147483648})",
+                                           R"({"v": -2147483649})", R"({"v": 18446744073709551615})",
+                                           R"({"v": 1e30})"));
 
 TEST(JsonIntError, MessageIsNotEmpty) {
   try {
@@ -97,15 +85,11 @@ TEST_P(JsonFloatTest, ReadsNumbersAndDotTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, JsonFloatTest,
-                         ::testing::Values(FloatCase{R"({})", -1.0},
-                                           FloatCase{R"({"v": null})", -1.0},
-                                           FloatCase{R"({"v": 0.25})", 0.25},
-                                           FloatCase{R"({"v": 3})", 3.0},
-                                           FloatCase{R"({"v": 1.7})", 1.7},
-                                           FloatCase{R"({"v": "0.25"})", 0.25},
+                         ::testing::Values(FloatCase{R"({})", -1.0}, FloatCase{R"({"v": null})", -1.0},
+                                           FloatCase{R"({"v": 0.25})", 0.25}, FloatCase{R"({"v": 3})", 3.0},
+                                           FloatCase{R"({"v": 1.7})", 1.7}, FloatCase{R"({"v": "0.25"})", 0.25},
                                            FloatCase{R"({"v": "0,25"})", -1.0},  // only "." separates decimals
-                                           FloatCase{R"({"v": "abc"})", -1.0},
-                                           FloatCase{R"({"v": true})", -1.0},
+                                           FloatCase{R"({"v": "abc"})", -1.0}, FloatCase{R"({"v": true})", -1.0},
                                            FloatCase{R"({"v": []})", -1.0}));
 
 // A German default locale must not turn "0.25" into a failure or accept "0,25".

@@ -86,14 +86,13 @@ TEST_P(NodeKeyOrderTest, LeafWritesKindPairsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NodeKeyOrderTest,
-    ::testing::Values(
-        KeyCase{ntProject, {"type", "id", "name", "notes"}},
-        KeyCase{ntSite, {"type", "id", "name", "notes", "short", "address", "contact"}},
-        KeyCase{ntBuilding, {"type", "id", "name", "notes", "address"}},
-        KeyCase{ntFloor, {"type", "id", "name", "notes", "level"}},
-        KeyCase{ntRoom, {"type", "id", "name", "notes", "roomno"}},
-        KeyCase{ntRack, {"type", "id", "name", "notes", "width", "he", "manufacturer", "location"}},
-        KeyCase{ntPanel, {"type", "id", "name", "notes", "pos", "he", "width", "kind", "ports"}}));
+    ::testing::Values(KeyCase{ntProject, {"type", "id", "name", "notes"}},
+                      KeyCase{ntSite, {"type", "id", "name", "notes", "short", "address", "contact"}},
+                      KeyCase{ntBuilding, {"type", "id", "name", "notes", "address"}},
+                      KeyCase{ntFloor, {"type", "id", "name", "notes", "level"}},
+                      KeyCase{ntRoom, {"type", "id", "name", "notes", "roomno"}},
+                      KeyCase{ntRack, {"type", "id", "name", "notes", "width", "he", "manufacturer", "location"}},
+                      KeyCase{ntPanel, {"type", "id", "name", "notes", "pos", "he", "width", "kind", "ports"}}));
 
 TEST(NodeJsonWrite, TypeTagAndIdentity) {
   TSite site;
@@ -153,8 +152,7 @@ TEST(NodeJsonWrite, FloorPlanEntryOnlyWithPlan) {
 TEST(PortJsonWrite, PlacementOnlyWhenPlaced) {
   TPort port;
   port.Number = 4;
-  EXPECT_EQ(KeysOf(port.ToJSON()),
-            (Keys{"nr", "caption", "target", "remote", "cable", "color", "vlan", "notes"}));
+  EXPECT_EQ(KeysOf(port.ToJSON()), (Keys{"nr", "caption", "target", "remote", "cable", "color", "vlan", "notes"}));
   port.PlanFloor = "{F}";
   EXPECT_EQ(KeysOf(port.ToJSON()).back(), "plan");
   EXPECT_EQ(KeysOf(port.ToJSON()["plan"]), (Keys{"floor", "x", "y"}));
@@ -205,8 +203,7 @@ TEST_P(MissingIdTest, GetsFreshId) {
   EXPECT_NE(a.Id, b.Id);
 }
 
-INSTANTIATE_TEST_SUITE_P(Objects, MissingIdTest,
-                         ::testing::Values(R"({"name": "x"})", R"({"id": null, "name": "x"})"));
+INSTANTIATE_TEST_SUITE_P(Objects, MissingIdTest, ::testing::Values(R"({"name": "x"})", R"({"id": null, "name": "x"})"));
 
 TEST(NodeJsonRead, MissingStringsBecomeEmpty) {
   TSite site;
@@ -236,19 +233,14 @@ TEST_P(RackReadTest, WidthAndHeightRules) {
   EXPECT_EQ(rack.HeightHE, GetParam().height) << GetParam().json;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RackReadTest,
-                         ::testing::Values(RackCase{R"({})", rw19, 42},
-                                           RackCase{R"({"he": 0})", rw19, 1},
-                                           RackCase{R"({"he": -5})", rw19, 1},
-                                           RackCase{R"({"he": 61})", rw19, 60},
-                                           RackCase{R"({"he": 60})", rw19, 60},
-                                           RackCase{R"({"he": "24"})", rw19, 24},
-                                           RackCase{R"({"he": "x"})", rw19, 42},
-                                           RackCase{R"({"width": "10\""})", rw10, 42},
-                                           RackCase{R"({"width": "10"})", rw19, 42},
-                                           RackCase{R"({"width": "10\" "})", rw19, 42},
-                                           RackCase{R"({"width": 10})", rw19, 42},
-                                           RackCase{R"({"width": "19\""})", rw19, 42}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, RackReadTest,
+    ::testing::Values(RackCase{R"({})", rw19, 42}, RackCase{R"({"he": 0})", rw19, 1},
+                      RackCase{R"({"he": -5})", rw19, 1}, RackCase{R"({"he": 61})", rw19, 60},
+                      RackCase{R"({"he": 60})", rw19, 60}, RackCase{R"({"he": "24"})", rw19, 24},
+                      RackCase{R"({"he": "x"})", rw19, 42}, RackCase{R"({"width": "10\""})", rw10, 42},
+                      RackCase{R"({"width": "10"})", rw19, 42}, RackCase{R"({"width": "10\" "})", rw19, 42},
+                      RackCase{R"({"width": 10})", rw19, 42}, RackCase{R"({"width": "19\""})", rw19, 42}));
 
 struct PanelCase {
   const char* json;
@@ -269,20 +261,16 @@ TEST_P(PanelReadTest, PositionHeightKindWidthRules) {
   EXPECT_EQ(panel.Width, GetParam().width) << GetParam().json;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PanelReadTest,
-                         ::testing::Values(PanelCase{R"({})", 1, 1, pkCopper, rw19},
-                                           PanelCase{R"({"pos": 0})", 1, 1, pkCopper, rw19},
-                                           PanelCase{R"({"pos": -4})", 1, 1, pkCopper, rw19},
-                                           PanelCase{R"({"pos": 100})", 100, 1, pkCopper, rw19},
-                                           PanelCase{R"({"he": 12})", 1, 10, pkCopper, rw19},
-                                           PanelCase{R"({"he": 0})", 1, 1, pkCopper, rw19},
-                                           PanelCase{R"({"he": "2"})", 1, 2, pkCopper, rw19},
-                                           PanelCase{R"({"he": "x"})", 1, 1, pkCopper, rw19},
-                                           PanelCase{R"({"kind": 2})", 1, 1, pkSwitch, rw19},
-                                           PanelCase{R"({"kind": 5})", 1, 1, pkOther, rw19},
-                                           PanelCase{R"({"kind": 9})", 1, 1, pkOther, rw19},
-                                           PanelCase{R"({"kind": -1})", 1, 1, pkOther, rw19},
-                                           PanelCase{R"({"width": "10\""})", 1, 1, pkCopper, rw10}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, PanelReadTest,
+    ::testing::Values(
+        PanelCase{R"({})", 1, 1, pkCopper, rw19}, PanelCase{R"({"pos": 0})", 1, 1, pkCopper, rw19},
+        PanelCase{R"({"pos": -4})", 1, 1, pkCopper, rw19}, PanelCase{R"({"pos": 100})", 100, 1, pkCopper, rw19},
+        PanelCase{R"({"he": 12})", 1, 10, pkCopper, rw19}, PanelCase{R"({"he": 0})", 1, 1, pkCopper, rw19},
+        PanelCase{R"({"he": "2"})", 1, 2, pkCopper, rw19}, PanelCase{R"({"he": "x"})", 1, 1, pkCopper, rw19},
+        PanelCase{R"({"kind": 2})", 1, 1, pkSwitch, rw19}, PanelCase{R"({"kind": 5})", 1, 1, pkOther, rw19},
+        PanelCase{R"({"kind": 9})", 1, 1, pkOther, rw19}, PanelCase{R"({"kind": -1})", 1, 1, pkOther, rw19},
+        PanelCase{R"({"width": "10\""})", 1, 1, pkCopper, rw10}));
 
 TEST(NodeJsonRead, FractionalIntegerFieldFailsTheLoad) {
   TPatchPanel panel;
@@ -342,17 +330,25 @@ TEST_P(ChildRulesTest, ReadsOnlyAllowedKinds) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChildRulesTest,
     ::testing::Values(
-        ChildCase{"CaseInsensitiveTag", ntBuilding, R"([{"type": "Floor", "name": "EG"}, {"type": "FLOOR", "name": "OG"}])",
+        ChildCase{"CaseInsensitiveTag",
+                  ntBuilding,
+                  R"([{"type": "Floor", "name": "EG"}, {"type": "FLOOR", "name": "OG"}])",
                   {"EG", "OG"}},
-        ChildCase{"WrongLevelSkipped", ntSite, R"([{"type": "floor", "name": "EG"}, {"type": "building", "name": "H"}])",
+        ChildCase{"WrongLevelSkipped",
+                  ntSite,
+                  R"([{"type": "floor", "name": "EG"}, {"type": "building", "name": "H"}])",
                   {"H"}},
-        ChildCase{"UnknownTagSkipped", ntSite, R"([{"type": "haus", "name": "X"}, {"type": "building", "name": "H"}])",
+        ChildCase{"UnknownTagSkipped",
+                  ntSite,
+                  R"([{"type": "haus", "name": "X"}, {"type": "building", "name": "H"}])",
                   {"H"}},
         ChildCase{"MissingTypeSkipped", ntSite, R"([{"name": "X"}, {"type": null, "name": "Y"}])", {}},
         ChildCase{"NonObjectsSkipped", ntRoom, R"([1, "rack", null, [], {"type": "rack", "name": "R"}])", {"R"}},
         ChildCase{"ChildrenNotArray", ntSite, R"({"type": "building", "name": "H"})", {}},
         ChildCase{"PanelHasNoChildren", ntPanel, R"([{"type": "panel", "name": "X"}])", {}},
-        ChildCase{"ProjectHoldsSites", ntProject, R"([{"type": "site", "name": "S"}, {"type": "Project", "name": "P"}])",
+        ChildCase{"ProjectHoldsSites",
+                  ntProject,
+                  R"([{"type": "site", "name": "S"}, {"type": "Project", "name": "P"}])",
                   {"S"}}),
     CaseName());
 
@@ -458,24 +454,23 @@ TEST_P(PortPlanReadTest, ClampsAndDefaults) {
   port.PlanFloor = "{OLD}";
   port.PlanX = 0.7f;
   port.PlanY = 0.7f;
-  const std::string text = std::string(R"({"caption": "c")") + (*GetParam().plan ? ", \"plan\": " : "") +
-                           GetParam().plan + "}";
+  const std::string text =
+      std::string(R"({"caption": "c")") + (*GetParam().plan ? ", \"plan\": " : "") + GetParam().plan + "}";
   port.FromJSON(TJson::parse(text));
   EXPECT_EQ(port.PlanFloor, GetParam().floor) << text;
   EXPECT_FLOAT_EQ(port.PlanX, GetParam().x) << text;
   EXPECT_FLOAT_EQ(port.PlanY, GetParam().y) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PortPlanReadTest,
-    ::testing::Values(PlanCase{R"({"floor": "{F}", "x": 1.7, "y": -0.2})", "{F}", 1.0f, 0.0f},
-                      PlanCase{R"({"floor": "{F}", "x": "0.25", "y": 0.5})", "{F}", 0.25f, 0.5f},
-                      PlanCase{R"({"floor": "{F}", "x": "abc"})", "{F}", 0.0f, 0.0f},
-                      PlanCase{R"({"floor": "{F}", "x": "2"})", "{F}", 1.0f, 0.0f},
-                      PlanCase{R"({"x": 0.5, "y": 0.5})", "", 0.5f, 0.5f},
-                      PlanCase{"", "", 0.0f, 0.0f},                // no "plan": placement cleared
-                      PlanCase{R"("{F}")", "", 0.0f, 0.0f},        // not an object
-                      PlanCase{R"([0.1, 0.2])", "", 0.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Cases, PortPlanReadTest,
+                         ::testing::Values(PlanCase{R"({"floor": "{F}", "x": 1.7, "y": -0.2})", "{F}", 1.0f, 0.0f},
+                                           PlanCase{R"({"floor": "{F}", "x": "0.25", "y": 0.5})", "{F}", 0.25f, 0.5f},
+                                           PlanCase{R"({"floor": "{F}", "x": "abc"})", "{F}", 0.0f, 0.0f},
+                                           PlanCase{R"({"floor": "{F}", "x": "2"})", "{F}", 1.0f, 0.0f},
+                                           PlanCase{R"({"x": 0.5, "y": 0.5})", "", 0.5f, 0.5f},
+                                           PlanCase{"", "", 0.0f, 0.0f},          // no "plan": placement cleared
+                                           PlanCase{R"("{F}")", "", 0.0f, 0.0f},  // not an object
+                                           PlanCase{R"([0.1, 0.2])", "", 0.0f, 0.0f}));
 
 TEST(PortRead, FieldsAndNumberDefault) {
   TPort port;

@@ -51,20 +51,19 @@ TEST_P(PortGridTest, LayoutAndCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, PortGridTest,
-    ::testing::Values(
-        GridCase{"Panel19_24", pkCopper, rw19, 24, false, 24, 1, {0, 0}, {0, 1}, {0, 23}},
-        GridCase{"Panel19_48", pkCopper, rw19, 48, false, 24, 2, {0, 0}, {0, 1}, {1, 23}},
-        GridCase{"Panel19_30", pkCopper, rw19, 30, false, 15, 2, {0, 0}, {0, 1}, {1, 14}},
-        GridCase{"Panel10_12", pkCopper, rw10, 12, false, 12, 1, {0, 0}, {0, 1}, {0, 11}},
-        GridCase{"Fiber10_24", pkFiber, rw10, 24, false, 12, 2, {0, 0}, {0, 1}, {1, 11}},
-        GridCase{"Switch19_8", pkSwitch, rw19, 8, false, 8, 1, {0, 0}, {0, 1}, {0, 7}},
-        GridCase{"Switch19_12", pkSwitch, rw19, 12, false, 12, 1, {0, 0}, {0, 1}, {0, 11}},
-        GridCase{"Switch19_13", pkSwitch, rw19, 13, true, 7, 2, {0, 0}, {1, 0}, {0, 6}},
-        GridCase{"Switch19_24", pkSwitch, rw19, 24, true, 12, 2, {0, 0}, {1, 0}, {1, 11}},
-        GridCase{"Switch19_54", pkSwitch, rw19, 54, true, 27, 2, {0, 0}, {1, 0}, {1, 26}},
-        GridCase{"Switch19_96", pkSwitch, rw19, 96, true, 24, 4, {0, 0}, {1, 0}, {3, 23}},
-        GridCase{"Switch10_8", pkSwitch, rw10, 8, false, 8, 1, {0, 0}, {0, 1}, {0, 7}},
-        GridCase{"Switch10_10", pkSwitch, rw10, 10, true, 5, 2, {0, 0}, {1, 0}, {1, 4}}),
+    ::testing::Values(GridCase{"Panel19_24", pkCopper, rw19, 24, false, 24, 1, {0, 0}, {0, 1}, {0, 23}},
+                      GridCase{"Panel19_48", pkCopper, rw19, 48, false, 24, 2, {0, 0}, {0, 1}, {1, 23}},
+                      GridCase{"Panel19_30", pkCopper, rw19, 30, false, 15, 2, {0, 0}, {0, 1}, {1, 14}},
+                      GridCase{"Panel10_12", pkCopper, rw10, 12, false, 12, 1, {0, 0}, {0, 1}, {0, 11}},
+                      GridCase{"Fiber10_24", pkFiber, rw10, 24, false, 12, 2, {0, 0}, {0, 1}, {1, 11}},
+                      GridCase{"Switch19_8", pkSwitch, rw19, 8, false, 8, 1, {0, 0}, {0, 1}, {0, 7}},
+                      GridCase{"Switch19_12", pkSwitch, rw19, 12, false, 12, 1, {0, 0}, {0, 1}, {0, 11}},
+                      GridCase{"Switch19_13", pkSwitch, rw19, 13, true, 7, 2, {0, 0}, {1, 0}, {0, 6}},
+                      GridCase{"Switch19_24", pkSwitch, rw19, 24, true, 12, 2, {0, 0}, {1, 0}, {1, 11}},
+                      GridCase{"Switch19_54", pkSwitch, rw19, 54, true, 27, 2, {0, 0}, {1, 0}, {1, 26}},
+                      GridCase{"Switch19_96", pkSwitch, rw19, 96, true, 24, 4, {0, 0}, {1, 0}, {3, 23}},
+                      GridCase{"Switch10_8", pkSwitch, rw10, 8, false, 8, 1, {0, 0}, {0, 1}, {0, 7}},
+                      GridCase{"Switch10_10", pkSwitch, rw10, 10, true, 5, 2, {0, 0}, {1, 0}, {1, 4}}),
     CaseName());
 
 TEST(PortGrid, SwitchPairsOfRows) {
@@ -111,8 +110,8 @@ TEST_P(PortCountTest, ClampedAndNumbered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PortCountTest,
-                         ::testing::Values(CountCase{100, 96}, CountCase{96, 96}, CountCase{-3, 0},
-                                           CountCase{0, 0}, CountCase{1, 1}, CountCase{48, 48}));
+                         ::testing::Values(CountCase{100, 96}, CountCase{96, 96}, CountCase{-3, 0}, CountCase{0, 0},
+                                           CountCase{1, 1}, CountCase{48, 48}));
 
 TEST(PortCount, LoweringDropsTailRaisingAddsEmptyPorts) {
   TPatchPanel panel;
@@ -149,19 +148,29 @@ TEST_P(IsUsedTest, OnlyTargetRemoteCaptionCount) {
   EXPECT_EQ(port.IsUsed(), GetParam().used);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ports, IsUsedTest,
-    ::testing::Values(
-        UsedCase{"Empty", [](TPort&) {}, false},
-        UsedCase{"CableAndColourOnly", [](TPort& p) { p.CableType = "Cat6"; p.Color = "Blau"; }, false},
-        UsedCase{"VlanNotesPlacementOnly",
-                 [](TPort& p) { p.VLAN = "10"; p.Notes = "n"; p.PlanFloor = "{F}"; p.PlanX = 0.5f; }, false},
-        UsedCase{"CaptionSingleBlank", [](TPort& p) { p.Caption = " "; }, false},
-        UsedCase{"TargetControlCharsOnly", [](TPort& p) { p.Target = "\t\r\n "; }, false},
-        UsedCase{"RemoteOnly", [](TPort& p) { p.Remote = "SW1/12"; }, true},
-        UsedCase{"TargetOnly", [](TPort& p) { p.Target = "Büro"; }, true},
-        UsedCase{"CaptionOnly", [](TPort& p) { p.Caption = " E.1 "; }, true}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Ports, IsUsedTest,
+                         ::testing::Values(UsedCase{"Empty", [](TPort&) {}, false},
+                                           UsedCase{"CableAndColourOnly",
+                                                    [](TPort& p) {
+                                                      p.CableType = "Cat6";
+                                                      p.Color = "Blau";
+                                                    },
+                                                    false},
+                                           UsedCase{"VlanNotesPlacementOnly",
+                                                    [](TPort& p) {
+                                                      p.VLAN = "10";
+                                                      p.Notes = "n";
+                                                      p.PlanFloor = "{F}";
+                                                      p.PlanX = 0.5f;
+                                                    },
+                                                    false},
+                                           UsedCase{"CaptionSingleBlank", [](TPort& p) { p.Caption = " "; }, false},
+                                           UsedCase{"TargetControlCharsOnly", [](TPort& p) { p.Target = "\t\r\n "; },
+                                                    false},
+                                           UsedCase{"RemoteOnly", [](TPort& p) { p.Remote = "SW1/12"; }, true},
+                                           UsedCase{"TargetOnly", [](TPort& p) { p.Target = "Büro"; }, true},
+                                           UsedCase{"CaptionOnly", [](TPort& p) { p.Caption = " E.1 "; }, true}),
+                         CaseName());
 
 // ---- Display texts ------------------------------------------------------------------------------
 
@@ -323,8 +332,8 @@ struct TextFieldCase {
 };
 
 TEST(PortTextField, NumbersOneToSevenAreTheTextFields) {
-  const std::vector<TextFieldCase> cases = {{1, &TPort::Caption}, {2, &TPort::Target}, {3, &TPort::Remote},
-                                            {4, &TPort::CableType}, {5, &TPort::Color}, {6, &TPort::VLAN},
+  const std::vector<TextFieldCase> cases = {{1, &TPort::Caption},   {2, &TPort::Target}, {3, &TPort::Remote},
+                                            {4, &TPort::CableType}, {5, &TPort::Color},  {6, &TPort::VLAN},
                                             {7, &TPort::Notes}};
   TPort port;
   const TPort& readOnly = port;
@@ -351,9 +360,9 @@ TEST_P(ColorValueTest, LooksUpByName) {
 
 INSTANTIATE_TEST_SUITE_P(Names, ColorValueTest,
                          ::testing::Values(ColorCase{"blau", 0xFF1E63D6}, ColorCase{"BLAU", 0xFF1E63D6},
-                                           ColorCase{"Blau", 0xFF1E63D6}, ColorCase{"Lila", 0},
-                                           ColorCase{"", 0}, ColorCase{"Grau", 0xFF9E9E9E},
-                                           ColorCase{"grün", 0xFF2E9E3E}, ColorCase{"GRüN", 0xFF2E9E3E},
+                                           ColorCase{"Blau", 0xFF1E63D6}, ColorCase{"Lila", 0}, ColorCase{"", 0},
+                                           ColorCase{"Grau", 0xFF9E9E9E}, ColorCase{"grün", 0xFF2E9E3E},
+                                           ColorCase{"GRüN", 0xFF2E9E3E},
                                            ColorCase{"GRÜN", 0},  // Ü is not one of the letters a to z
                                            ColorCase{"weiß", 0xFFF5F5F5}, ColorCase{"Türkis", 0xFF1FB5B5},
                                            ColorCase{"Blau ", 0}));
@@ -486,15 +495,14 @@ TEST_P(OutletTextTest, CaptionAndListLine) {
   EXPECT_EQ(OutletText(ref), QString::fromUtf8(GetParam().outletText));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ports, OutletTextTest,
-    ::testing::Values(
-        OutletCase{"", "", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5"},
-        OutletCase{"E.10-1", "", "E.10-1", "PP-A1-01 \u00B7 Port 5  E.10-1"},
-        OutletCase{"E.10-1", "Büro E.010 Dose 1", "E.10-1", "PP-A1-01 \u00B7 Port 5  E.10-1  (Büro E.010 Dose 1)"},
-        OutletCase{"", "Büro", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5  (Büro)"},
-        OutletCase{"  ", "", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5    "},
-        OutletCase{" E.1 ", "", " E.1 ", "PP-A1-01 \u00B7 Port 5   E.1 "}));
+INSTANTIATE_TEST_SUITE_P(Ports, OutletTextTest,
+                         ::testing::Values(OutletCase{"", "", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5"},
+                                           OutletCase{"E.10-1", "", "E.10-1", "PP-A1-01 \u00B7 Port 5  E.10-1"},
+                                           OutletCase{"E.10-1", "Büro E.010 Dose 1", "E.10-1",
+                                                      "PP-A1-01 \u00B7 Port 5  E.10-1  (Büro E.010 Dose 1)"},
+                                           OutletCase{"", "Büro", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5  (Büro)"},
+                                           OutletCase{"  ", "", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5    "},
+                                           OutletCase{" E.1 ", "", " E.1 ", "PP-A1-01 \u00B7 Port 5   E.1 "}));
 
 TEST(OutletText, NameWithPlaceholdersStaysLiteral) {
   TPatchPanel panel;

@@ -51,17 +51,14 @@ std::vector<Device> FullRack(int height) {
 
 INSTANTIATE_TEST_SUITE_P(
     Racks, NextFreeHETest,
-    ::testing::Values(FreeCase{"EmptyOneUnit", 42, {}, 1, 42},
-                      FreeCase{"EmptyTwoUnits", 42, {}, 2, 41},
+    ::testing::Values(FreeCase{"EmptyOneUnit", 42, {}, 1, 42}, FreeCase{"EmptyTwoUnits", 42, {}, 2, 41},
                       FreeCase{"BelowTopDevicesOneUnit", 42, {{42, 1}, {40, 2}}, 1, 39},
                       FreeCase{"BelowTopDevicesThreeUnits", 42, {{42, 1}, {40, 2}}, 3, 37},
                       FreeCase{"GapTooSmallIsSkipped", 42, {{42, 1}, {39, 2}}, 2, 37},
                       FreeCase{"GapExactlyFits", 42, {{42, 1}, {39, 2}}, 1, 41},
                       FreeCase{"FullRackGivesOne", 12, FullRack(12), 1, 1},
-                      FreeCase{"TallerThanRackGivesOne", 9, {}, 12, 1},
-                      FreeCase{"ExactlyRackHeight", 9, {}, 9, 1},
-                      FreeCase{"OnlyBottomFree", 4, {{2, 3}}, 1, 1},
-                      FreeCase{"NoBlockLargeEnough", 6, {{3, 1}}, 3, 4},
+                      FreeCase{"TallerThanRackGivesOne", 9, {}, 12, 1}, FreeCase{"ExactlyRackHeight", 9, {}, 9, 1},
+                      FreeCase{"OnlyBottomFree", 4, {{2, 3}}, 1, 1}, FreeCase{"NoBlockLargeEnough", 6, {{3, 1}}, 3, 4},
                       FreeCase{"NoBlockAtAll", 5, {{3, 1}}, 3, 1},
                       FreeCase{"DeviceAboveRackTopIgnoredByLimit", 10, {{11, 2}}, 1, 10}),
     CaseName());
@@ -87,19 +84,19 @@ TEST_P(HasConflictTest, FitAndOverlap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Racks, HasConflictTest,
-    ::testing::Values(
-        ConflictCase{"AtUnitZero", rw19, 42, {{0, 1}}, {true}},
-        ConflictCase{"TopBeyondRack", rw19, 42, {{42, 2}}, {true}},
-        ConflictCase{"TopAtRackHeight", rw19, 42, {{41, 2}}, {false}},
-        ConflictCase{"Wide19In10Rack", rw10, 12, {{1, 1, rw19}}, {true}},
-        ConflictCase{"Narrow10In19Rack", rw19, 12, {{1, 1, rw10}}, {false}},
-        ConflictCase{"Narrow10In10Rack", rw10, 12, {{1, 1, rw10}}, {false}},
-        ConflictCase{"SharedUnit", rw19, 42, {{10, 2}, {11, 2}}, {true, true}},
-        ConflictCase{"Adjacent", rw19, 42, {{10, 2}, {12, 2}}, {false, false}},
-        ConflictCase{"Contained", rw19, 42, {{10, 4}, {11, 1}, {20, 1}}, {true, true, false}},
-        ConflictCase{"SamePosition", rw19, 42, {{5, 1}, {5, 1}}, {true, true}},
-        ConflictCase{"HighestPositionTallDevice", rw19, 42, {{2147483647, 8}}, {true}},
-        ConflictCase{"HighestPositionTwoDevices", rw19, 42, {{2147483647, 10}, {2147483640, 8}}, {true, true}}),
+    ::testing::Values(ConflictCase{"AtUnitZero", rw19, 42, {{0, 1}}, {true}},
+                      ConflictCase{"TopBeyondRack", rw19, 42, {{42, 2}}, {true}},
+                      ConflictCase{"TopAtRackHeight", rw19, 42, {{41, 2}}, {false}},
+                      ConflictCase{"Wide19In10Rack", rw10, 12, {{1, 1, rw19}}, {true}},
+                      ConflictCase{"Narrow10In19Rack", rw19, 12, {{1, 1, rw10}}, {false}},
+                      ConflictCase{"Narrow10In10Rack", rw10, 12, {{1, 1, rw10}}, {false}},
+                      ConflictCase{"SharedUnit", rw19, 42, {{10, 2}, {11, 2}}, {true, true}},
+                      ConflictCase{"Adjacent", rw19, 42, {{10, 2}, {12, 2}}, {false, false}},
+                      ConflictCase{"Contained", rw19, 42, {{10, 4}, {11, 1}, {20, 1}}, {true, true, false}},
+                      ConflictCase{"SamePosition", rw19, 42, {{5, 1}, {5, 1}}, {true, true}},
+                      ConflictCase{"HighestPositionTallDevice", rw19, 42, {{2147483647, 8}}, {true}},
+                      ConflictCase{
+                          "HighestPositionTwoDevices", rw19, 42, {{2147483647, 10}, {2147483640, 8}}, {true, true}}),
     CaseName());
 
 TEST(HasConflict, DeviceOutsideTheRackIsComparedWithAllChildren) {
@@ -146,10 +143,9 @@ class UsedHETest : public ::testing::TestWithParam<UsedCase> {};
 TEST_P(UsedHETest, SumsHeights) { EXPECT_EQ(MakeRack(12, GetParam().devices)->UsedHE(), GetParam().used); }
 
 INSTANTIATE_TEST_SUITE_P(Racks, UsedHETest,
-                         ::testing::Values(UsedCase{{}, 0},
-                                           UsedCase{{{1, 1}, {3, 2}, {6, 1}}, 4},
-                                           UsedCase{{{1, 1}, {1, 2}, {2, 1}}, 4},       // overlapping
-                                           UsedCase{{{12, 10}, {1, 10}}, 20}));         // beyond the top
+                         ::testing::Values(UsedCase{{}, 0}, UsedCase{{{1, 1}, {3, 2}, {6, 1}}, 4},
+                                           UsedCase{{{1, 1}, {1, 2}, {2, 1}}, 4},  // overlapping
+                                           UsedCase{{{12, 10}, {1, 10}}, 20}));    // beyond the top
 
 struct AtCase {
   const char* Name;
@@ -170,14 +166,10 @@ TEST_P(PanelAtHETest, FirstDeviceCoveringUnit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Racks, PanelAtHETest,
-    ::testing::Values(AtCase{"TopUnitOfDevice", {{40, 2}}, 41, 0},
-                      AtCase{"LowestUnitOfDevice", {{40, 2}}, 40, 0},
-                      AtCase{"BelowDevice", {{40, 2}}, 39, -1},
-                      AtCase{"AboveDevice", {{40, 2}}, 42, -1},
-                      AtCase{"BeyondRackTopEmpty", {{41, 2}}, 43, -1},
-                      AtCase{"BeyondRackTopCovered", {{42, 2}}, 43, 0},
-                      AtCase{"FirstInChildOrder", {{1, 1}, {10, 3}, {11, 1}}, 11, 1},
-                      AtCase{"EmptyRack", {}, 1, -1}),
+    ::testing::Values(AtCase{"TopUnitOfDevice", {{40, 2}}, 41, 0}, AtCase{"LowestUnitOfDevice", {{40, 2}}, 40, 0},
+                      AtCase{"BelowDevice", {{40, 2}}, 39, -1}, AtCase{"AboveDevice", {{40, 2}}, 42, -1},
+                      AtCase{"BeyondRackTopEmpty", {{41, 2}}, 43, -1}, AtCase{"BeyondRackTopCovered", {{42, 2}}, 43, 0},
+                      AtCase{"FirstInChildOrder", {{1, 1}, {10, 3}, {11, 1}}, 11, 1}, AtCase{"EmptyRack", {}, 1, -1}),
     CaseName());
 
 }  // namespace

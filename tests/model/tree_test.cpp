@@ -108,9 +108,9 @@ TEST_F(TreeTest, ExtractChildDetachesWithoutFreeing) {
   EXPECT_TRUE(floor->Children().empty());
   EXPECT_EQ(room->Children()[0].get(), rack);  // subtree intact
   EXPECT_EQ(panel->Rack(), rack);
-  EXPECT_EQ(floor->ExtractChild(room), nullptr);   // no longer a child
+  EXPECT_EQ(floor->ExtractChild(room), nullptr);     // no longer a child
   EXPECT_EQ(building->ExtractChild(rack), nullptr);  // grandchild is not a child
-  building->AddChild(std::move(taken));  // re-attached anywhere
+  building->AddChild(std::move(taken));              // re-attached anywhere
   EXPECT_EQ(room->Parent(), building);
 }
 
@@ -140,7 +140,7 @@ TEST(TreeChildren, AddAppendsAndMoveReorders) {
   EXPECT_EQ(names(), "BCAD");
   b.MoveChild(3, 0);
   EXPECT_EQ(names(), "DBCA");
-  b.MoveChild(0, 4);   // out of range: nothing
+  b.MoveChild(0, 4);  // out of range: nothing
   b.MoveChild(-1, 0);
   EXPECT_EQ(names(), "DBCA");
   b.InsertChild(1, std::make_unique<TFloor>())->Name = "X";
@@ -164,19 +164,15 @@ TEST_P(SafeFileNameTest, Converts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SafeFileNameTest,
-    ::testing::Values(SafeCase{" Büro: 1/2.", "Büro_ 1_2"},
-                      SafeCase{"...", "Standort"},
-                      SafeCase{"", "Standort"},
+    ::testing::Values(SafeCase{" Büro: 1/2.", "Büro_ 1_2"}, SafeCase{"...", "Standort"}, SafeCase{"", "Standort"},
                       SafeCase{" \t\r\n", "Standort"},
                       SafeCase{"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}", "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}"},
                       SafeCase{"a\"b*c/d:e<f>g?h\\i|j", "a_b_c_d_e_f_g_h_i_j"},
-                      SafeCase{"a\tb\x01" "c", "a_b_c"},
-                      SafeCase{"\tName\n", "Name"},
-                      SafeCase{"Name. . .", "Name"},
-                      SafeCase{"Name.:", "Name._"},
-                      SafeCase{".Name", ".Name"},
-                      SafeCase{"Straße 東京 €", "Straße 東京 €"},
-                      SafeCase{"?", "_"}));
+                      SafeCase{"a\tb\x01"
+                               "c",
+                               "a_b_c"},
+                      SafeCase{"\tName\n", "Name"}, SafeCase{"Name. . .", "Name"}, SafeCase{"Name.:", "Name._"},
+                      SafeCase{".Name", ".Name"}, SafeCase{"Straße 東京 €", "Straße 東京 €"}, SafeCase{"?", "_"}));
 
 // ---- Display texts ------------------------------------------------------------------------------
 
@@ -277,11 +273,9 @@ TEST_P(CreateNodeTest, TagRecognisedInAnyLetterCase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CreateNodeTest,
-                         ::testing::Values(KindCase{ntProject, ntSite, "project"},
-                                           KindCase{ntSite, ntBuilding, "site"},
+                         ::testing::Values(KindCase{ntProject, ntSite, "project"}, KindCase{ntSite, ntBuilding, "site"},
                                            KindCase{ntBuilding, ntFloor, "building"},
-                                           KindCase{ntFloor, ntRoom, "floor"},
-                                           KindCase{ntRoom, ntRack, "room"},
+                                           KindCase{ntFloor, ntRoom, "floor"}, KindCase{ntRoom, ntRack, "room"},
                                            KindCase{ntRack, ntPanel, "rack"},
                                            KindCase{ntPanel, std::nullopt, "panel"}));
 

@@ -45,50 +45,51 @@ TEST_P(BuildPagesTest, PagesInTreeOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Selections, BuildPagesTest,
-    ::testing::Values(
-        TPagesCase{"RackWithPanelCableManagerAndSwitch",
-                   [](TProject& p) { return ExampleRack(*AddNew<TSite>(p, "S"), "R"); },
-                   true,
-                   {"rack R 0", "panel R/Panel 0", "panel R/Switch 0", "panel R/Switch 1"}},
-        TPagesCase{"RackWithoutOverview",
-                   [](TProject& p) { return ExampleRack(*AddNew<TSite>(p, "S"), "R"); },
-                   false,
-                   {"panel R/Panel 0", "panel R/Switch 0", "panel R/Switch 1"}},
-        TPagesCase{"FloorWithoutPlanOrRacks",
-                   [](TProject& p) {
-                     TFloor* floor = AddNew<TFloor>(*AddNew<TBuilding>(*AddNew<TSite>(p, "S"), "B"), "F");
-                     AddNew<TRoom>(*floor, "Leer");
-                     return floor;
-                   },
-                   true,
-                   {}},
-        TPagesCase{"BlankPlateDirectly",
-                   [](TProject& p) {
-                     return AddPanel(*AddNew<TRack>(*AddNew<TSite>(p, "S"), "R"), 1, 1, pkBlank, 0, "Blende");
-                   },
-                   true,
-                   {"panel Blende 0"}},
-        TPagesCase{"CableManagerDirectlyEvenWithPorts",
-                   [](TProject& p) {
-                     return AddPanel(*AddNew<TRack>(*AddNew<TSite>(p, "S"), "R"), 1, 1, pkCableMgmt, 24, "KM");
-                   },
-                   true,
-                   {"panel KM 0"}},
-        TPagesCase{"NoNode", [](TProject&) { return nullptr; }, true, {}},
-        TPagesCase{"WholeProject",
-                   [](TProject& p) {
-                     auto* b1 = AddNew<TBuilding>(*AddNew<TSite>(p, "S1"), "B1");
-                     auto* eg = AddNew<TFloor>(*b1, "EG");
-                     GivePlan(*eg);
-                     ExampleRack(*AddNew<TRoom>(*eg, "R1"), "A1");
-                     auto* og = AddNew<TFloor>(*b1, "OG");  // no plan
-                     AddPanel(*AddNew<TRack>(*AddNew<TRoom>(*og, "R2"), "W"), 9, 1, pkCopper, 12, "PP-W");
-                     GivePlan(*AddNew<TFloor>(*AddNew<TBuilding>(*AddNew<TSite>(p, "S2"), "B2"), "UG"));
-                     return &p;
-                   },
-                   true,
-                   {"floor EG 0", "rack A1 0", "panel A1/Panel 0", "panel A1/Switch 0", "panel A1/Switch 1",
-                    "rack W 0", "panel PP-W 0", "floor UG 0"}}),
+    ::testing::Values(TPagesCase{"RackWithPanelCableManagerAndSwitch",
+                                 [](TProject& p) { return ExampleRack(*AddNew<TSite>(p, "S"), "R"); },
+                                 true,
+                                 {"rack R 0", "panel R/Panel 0", "panel R/Switch 0", "panel R/Switch 1"}},
+                      TPagesCase{"RackWithoutOverview",
+                                 [](TProject& p) { return ExampleRack(*AddNew<TSite>(p, "S"), "R"); },
+                                 false,
+                                 {"panel R/Panel 0", "panel R/Switch 0", "panel R/Switch 1"}},
+                      TPagesCase{"FloorWithoutPlanOrRacks",
+                                 [](TProject& p) {
+                                   TFloor* floor = AddNew<TFloor>(*AddNew<TBuilding>(*AddNew<TSite>(p, "S"), "B"), "F");
+                                   AddNew<TRoom>(*floor, "Leer");
+                                   return floor;
+                                 },
+                                 true,
+                                 {}},
+                      TPagesCase{"BlankPlateDirectly",
+                                 [](TProject& p) {
+                                   return AddPanel(*AddNew<TRack>(*AddNew<TSite>(p, "S"), "R"), 1, 1, pkBlank, 0,
+                                                   "Blende");
+                                 },
+                                 true,
+                                 {"panel Blende 0"}},
+                      TPagesCase{"CableManagerDirectlyEvenWithPorts",
+                                 [](TProject& p) {
+                                   return AddPanel(*AddNew<TRack>(*AddNew<TSite>(p, "S"), "R"), 1, 1, pkCableMgmt, 24,
+                                                   "KM");
+                                 },
+                                 true,
+                                 {"panel KM 0"}},
+                      TPagesCase{"NoNode", [](TProject&) { return nullptr; }, true, {}},
+                      TPagesCase{"WholeProject",
+                                 [](TProject& p) {
+                                   auto* b1 = AddNew<TBuilding>(*AddNew<TSite>(p, "S1"), "B1");
+                                   auto* eg = AddNew<TFloor>(*b1, "EG");
+                                   GivePlan(*eg);
+                                   ExampleRack(*AddNew<TRoom>(*eg, "R1"), "A1");
+                                   auto* og = AddNew<TFloor>(*b1, "OG");  // no plan
+                                   AddPanel(*AddNew<TRack>(*AddNew<TRoom>(*og, "R2"), "W"), 9, 1, pkCopper, 12, "PP-W");
+                                   GivePlan(*AddNew<TFloor>(*AddNew<TBuilding>(*AddNew<TSite>(p, "S2"), "B2"), "UG"));
+                                   return &p;
+                                 },
+                                 true,
+                                 {"floor EG 0", "rack A1 0", "panel A1/Panel 0", "panel A1/Switch 0",
+                                  "panel A1/Switch 1", "rack W 0", "panel PP-W 0", "floor UG 0"}}),
     CaseName());
 
 TEST(PageText, NumberAndCount) {

@@ -29,7 +29,8 @@ TRun RunExport(const QStringList& args, int fileLimitKb = 0) {
   QProcess p;
   if (fileLimitKb > 0)
     p.start("sh", QStringList{"-c", QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(fileLimitKb),
-                              QStringLiteral(RACKORA_EXPORT_EXE)} + args);
+                              QStringLiteral(RACKORA_EXPORT_EXE)} +
+                      args);
   else
     p.start(QStringLiteral(RACKORA_EXPORT_EXE), args);
   EXPECT_TRUE(p.waitForFinished(180000));
@@ -96,13 +97,12 @@ TEST_P(ExportSampleTest, EveryPageAsPng) {
   EXPECT_TRUE(lines[6].startsWith("6 Seiten")) << lines[6].toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ExportSampleTest,
-                         ::testing::Values(TSampleCase{"Default", {}, QSize(3508, 2480), "11811 11811 1"},  // 300 dpi
-                                           TSampleCase{"Preview", {"--width", "1754"}, QSize(1754, 1240),
-                                                       "5906 5906 1"},
-                                           TSampleCase{"WidthWithEquals", {"--width=297"}, QSize(297, 210),
-                                                       "1000 1000 1"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Widths, ExportSampleTest,
+    ::testing::Values(TSampleCase{"Default", {}, QSize(3508, 2480), "11811 11811 1"},  // 300 dpi
+                      TSampleCase{"Preview", {"--width", "1754"}, QSize(1754, 1240), "5906 5906 1"},
+                      TSampleCase{"WidthWithEquals", {"--width=297"}, QSize(297, 210), "1000 1000 1"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Export, AnUndecodablePlanStillGivesItsPage) {
   QTemporaryDir dir;
@@ -168,7 +168,8 @@ TEST(Export, DataFolderExportsEverySite) {
   EXPECT_TRUE(png.Err.contains("kaputt.kbsite")) << png.Err.toStdString();
   const QStringList files = FolderEntries(dir.filePath("out"));
   EXPECT_EQ(files.size(), 12);
-  EXPECT_TRUE(files.contains("Hauptsitz_06.png") && files.contains("Hauptsitz (2)_06.png")) << files.join(' ').toStdString();
+  EXPECT_TRUE(files.contains("Hauptsitz_06.png") && files.contains("Hauptsitz (2)_06.png"))
+      << files.join(' ').toStdString();
   EXPECT_TRUE(png.Out.contains("12 Seiten")) << png.Out.toStdString();
 
   const TRun pdf = RunExport({data, dir.filePath("alle.pdf")});
@@ -213,15 +214,20 @@ TEST_P(ExportFailureTest, GermanReasonAndExitCode) {
 
 QString ZipWith(const QTemporaryDir& dir, const QString& name, const QString& entry, const QByteArray& content) {
   const QString path = dir.filePath(name);
-  RunPython("import sys, zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as z: z.writestr(sys.argv[2], bytes.fromhex(sys.argv[3]))",
-            {path, entry, QString::fromLatin1(content.toHex())});
+  RunPython(
+      "import sys, zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as z: z.writestr(sys.argv[2], "
+      "bytes.fromhex(sys.argv[3]))",
+      {path, entry, QString::fromLatin1(content.toHex())});
   return path;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportFailureTest,
     ::testing::Values(
-        TBadCase{"MissingFile", [](const QTemporaryDir& d) { return QStringList{d.filePath("fehlt.kbsite"), d.filePath("o")}; },
+        TBadCase{"MissingFile",
+                 [](const QTemporaryDir& d) {
+                   return QStringList{d.filePath("fehlt.kbsite"), d.filePath("o")};
+                 },
                  1, "fehlt.kbsite\" wurde nicht gefunden."},
         TBadCase{"NotAZip",
                  [](const QTemporaryDir& d) {
@@ -246,8 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  1, "Zielordner"},
         TBadCase{"EmptyFolder",
-                 [](const QTemporaryDir& d) { return QStringList{d.path(), d.filePath("o")}; }, 1,
-                 "gibt es keine Standort-Dateien"},
+                 [](const QTemporaryDir& d) {
+                   return QStringList{d.path(), d.filePath("o")};
+                 },
+                 1, "gibt es keine Standort-Dateien"},
         TBadCase{"PdfInMissingFolderIsAFile",
                  [](const QTemporaryDir& d) {
                    WriteBytes(d.filePath("datei"), "x");
@@ -258,14 +266,24 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"OneArgument", [](const QTemporaryDir& d) { return QStringList{d.filePath("a.kbsite")}; }, 2,
                  "Aufruf: rackora-export"},
         TBadCase{"WidthNotANumber",
-                 [](const QTemporaryDir& d) { return QStringList{"a.kbsite", d.path(), "--width", "breit"}; }, 2,
-                 "Ungültige Breite \"breit\""},
+                 [](const QTemporaryDir& d) {
+                   return QStringList{"a.kbsite", d.path(), "--width", "breit"};
+                 },
+                 2, "Ungültige Breite \"breit\""},
         TBadCase{"WidthTooLarge",
-                 [](const QTemporaryDir& d) { return QStringList{"a.kbsite", d.path(), "--width", "99999"}; }, 2,
-                 "Ungültige Breite"},
-        TBadCase{"WidthMissing", [](const QTemporaryDir& d) { return QStringList{"a.kbsite", d.path(), "--width"}; },
+                 [](const QTemporaryDir& d) {
+                   return QStringList{"a.kbsite", d.path(), "--width", "99999"};
+                 },
+                 2, "Ungültige Breite"},
+        TBadCase{"WidthMissing",
+                 [](const QTemporaryDir& d) {
+                   return QStringList{"a.kbsite", d.path(), "--width"};
+                 },
                  2, "--width"},
-        TBadCase{"UnknownOption", [](const QTemporaryDir& d) { return QStringList{"a.kbsite", d.path(), "--farbe"}; },
+        TBadCase{"UnknownOption",
+                 [](const QTemporaryDir& d) {
+                   return QStringList{"a.kbsite", d.path(), "--farbe"};
+                 },
                  2, "Unbekannte Option"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -285,8 +303,14 @@ TEST_P(ExportInfoTest, PrintsItsTextAndExportsNothing) {
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("o")));
 }
 
-const QStringList HelpTexts = {"Aufruf: rackora-export STANDORT ZIEL", ".pdf", "Datenordner", "Optionen:", "--width PX",
-                               "-h, --help", "Zeigt diese Hilfe an.", "-V, --version"};
+const QStringList HelpTexts = {"Aufruf: rackora-export STANDORT ZIEL",
+                               ".pdf",
+                               "Datenordner",
+                               "Optionen:",
+                               "--width PX",
+                               "-h, --help",
+                               "Zeigt diese Hilfe an.",
+                               "-V, --version"};
 const QStringList VersionTexts = {"rackora-export 2."};
 
 INSTANTIATE_TEST_SUITE_P(Options, ExportInfoTest,
@@ -300,8 +324,8 @@ TEST(Export, PageNumbersAreAsWideAsThePageCountSoNamesSort) {
     int Index, Count;
     const char* Name;
   };
-  const TCase cases[] = {{1, 1, "S_01.png"},     {7, 9, "S_07.png"},      {99, 99, "S_99.png"},
-                         {1, 100, "S_001.png"},  {100, 100, "S_100.png"}, {42, 999, "S_042.png"},
+  const TCase cases[] = {{1, 1, "S_01.png"},      {7, 9, "S_07.png"},        {99, 99, "S_99.png"},
+                         {1, 100, "S_001.png"},   {100, 100, "S_100.png"},   {42, 999, "S_042.png"},
                          {1, 1000, "S_0001.png"}, {1000, 1000, "S_1000.png"}};
   for (const TCase& c : cases) EXPECT_EQ(PageFileName("S", c.Index, c.Count), c.Name) << c.Index << " / " << c.Count;
 }

@@ -35,19 +35,19 @@ TEST(NumberedPngName, OnlyPageKeepsTheNameElseTwoDigitNumbers) {
     int Index, Count;
     const char* Name;
   };
-  const TCase cases[] = {{1, 1, "S.png"}, {1, 2, "S_01.png"}, {3, 3, "S_03.png"}, {10, 12, "S_10.png"},
-                         {99, 99, "S_99.png"}, {100, 100, "S_100.png"}, {1, 100, "S_001.png"},
-                         {42, 1000, "S_0042.png"}};
+  const TCase cases[] = {{1, 1, "S.png"},       {1, 2, "S_01.png"},      {3, 3, "S_03.png"},
+                         {10, 12, "S_10.png"},  {99, 99, "S_99.png"},    {100, 100, "S_100.png"},
+                         {1, 100, "S_001.png"}, {42, 1000, "S_0042.png"}};
   for (const TCase& c : cases) EXPECT_EQ(NumberedPngName("S", c.Index, c.Count), c.Name) << c.Index << " / " << c.Count;
 }
 
 TEST(PngBaseName, DropsAKnownImageOrDocumentExtensionOnly) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/d/Schrank.png", "/d/Schrank"},   {"/d/Schrank.PNG", "/d/Schrank"},    {"/d/Schrank.jpg", "/d/Schrank"},
-      {"/d/Schrank.JPEG", "/d/Schrank"},  {"/d/Schrank.bmp", "/d/Schrank"},    {"/d/Schrank.Gif", "/d/Schrank"},
-      {"/d/Schrank.tif", "/d/Schrank"},   {"/d/Schrank.tiff", "/d/Schrank"},   {"/d/Schrank.webp", "/d/Schrank"},
-      {"/d/Schrank.pdf", "/d/Schrank"},   {"/d/Rack 1.2", "/d/Rack 1.2"},      {"/d/Rack.v2.png", "/d/Rack.v2"},
-      {"/d/Schrank", "/d/Schrank"},       {"/d.png/Schrank", "/d.png/Schrank"}, {"/d/Schrank.txt", "/d/Schrank.txt"}};
+      {"/d/Schrank.png", "/d/Schrank"},  {"/d/Schrank.PNG", "/d/Schrank"},     {"/d/Schrank.jpg", "/d/Schrank"},
+      {"/d/Schrank.JPEG", "/d/Schrank"}, {"/d/Schrank.bmp", "/d/Schrank"},     {"/d/Schrank.Gif", "/d/Schrank"},
+      {"/d/Schrank.tif", "/d/Schrank"},  {"/d/Schrank.tiff", "/d/Schrank"},    {"/d/Schrank.webp", "/d/Schrank"},
+      {"/d/Schrank.pdf", "/d/Schrank"},  {"/d/Rack 1.2", "/d/Rack 1.2"},       {"/d/Rack.v2.png", "/d/Rack.v2"},
+      {"/d/Schrank", "/d/Schrank"},      {"/d.png/Schrank", "/d.png/Schrank"}, {"/d/Schrank.txt", "/d/Schrank.txt"}};
   for (const auto& [chosen, base] : cases) EXPECT_EQ(PngBaseName(chosen), base) << chosen;
 }
 
@@ -69,12 +69,13 @@ TEST_F(PageOutputTest, PngPagesAreOpaqueA4BitmapsWithTheirResolution) {
 
 TEST_F(PageOutputTest, ProgressSeesEveryPageAndCancelKeepsTheFilesWritten) {
   QList<int> seen;
-  const int written = WritePagesPng(FPages, 297, [&](int i) { return Path(NumberedPngName("S", i + 1, 6)); },
-                                    [&](int done, int count) {
-                                      EXPECT_EQ(count, 6);
-                                      seen << done;
-                                      return done < 2;
-                                    });
+  const int written = WritePagesPng(
+      FPages, 297, [&](int i) { return Path(NumberedPngName("S", i + 1, 6)); },
+      [&](int done, int count) {
+        EXPECT_EQ(count, 6);
+        seen << done;
+        return done < 2;
+      });
   EXPECT_EQ(written, 2);
   EXPECT_EQ(seen, QList<int>({0, 1, 2}));
   EXPECT_EQ(FolderEntries(FDir.path()), QStringList({"S_01.png", "S_02.png"}));
@@ -82,9 +83,8 @@ TEST_F(PageOutputTest, ProgressSeesEveryPageAndCancelKeepsTheFilesWritten) {
 
 TEST_F(PageOutputTest, AFileThatCannotBeWrittenStopsWithItsNameAndKeepsEarlierPages) {
   WriteBytes(Path("datei"), "x");  // a file where the second page's folder should be
-  const QString error = RackoraErrorOf([&] {
-    WritePagesPng(FPages, 297, [&](int i) { return i == 0 ? Path("S_01.png") : Path("datei/S_02.png"); });
-  });
+  const QString error = RackoraErrorOf(
+      [&] { WritePagesPng(FPages, 297, [&](int i) { return i == 0 ? Path("S_01.png") : Path("datei/S_02.png"); }); });
   EXPECT_TRUE(error.contains("datei")) << error.toStdString();
   EXPECT_EQ(FolderEntries(FDir.path()), QStringList({"S_01.png", "datei"}));
 }
@@ -157,18 +157,21 @@ TEST_P(PageOutputFullDiskTest, RefusedWithTheGermanReasonAndNothingHalfWritten) 
   EXPECT_EQ(kept, GetParam().Kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, PageOutputFullDiskTest,
-    ::testing::Values(
-        TFullDiskCase{"Pdf", [](const TPageList& pages, const TSmallDisk& d) { return WritePagesPdf(pages, d.Path("S.pdf")); },
-                      {}},
-        // The first page alone (about 34 KB at this width) still fits.
-        TFullDiskCase{"Png",
-                      [](const TPageList& pages, const TSmallDisk& d) {
-                        return WritePagesPng(pages, 600, [&](int i) { return d.Path(NumberedPngName("S", i + 1, 6)); });
-                      },
-                      {"S_01.png"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Formats, PageOutputFullDiskTest,
+                         ::testing::Values(TFullDiskCase{"Pdf",
+                                                         [](const TPageList& pages, const TSmallDisk& d) {
+                                                           return WritePagesPdf(pages, d.Path("S.pdf"));
+                                                         },
+                                                         {}},
+                                           // The first page alone (about 34 KB at this width) still fits.
+                                           TFullDiskCase{"Png",
+                                                         [](const TPageList& pages, const TSmallDisk& d) {
+                                                           return WritePagesPng(pages, 600, [&](int i) {
+                                                             return d.Path(NumberedPngName("S", i + 1, 6));
+                                                           });
+                                                         },
+                                                         {"S_01.png"}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PageOutputTest, AnUndecodablePlanStillGivesEveryPage) {
   auto* floor = static_cast<TFloor*>(FSite->Children()[0]->Children()[0].get());

@@ -38,7 +38,8 @@ QStringList EntryNames(const QString& zipPath) {
 
 void ExpectNamesUniqueWithoutCase(const QStringList& names) {
   for (int i = 0; i < names.size(); ++i)
-    for (int j = i + 1; j < names.size(); ++j) EXPECT_FALSE(SameText(names[i], names[j])) << names[i].left(80).toStdString();
+    for (int j = i + 1; j < names.size(); ++j)
+      EXPECT_FALSE(SameText(names[i], names[j])) << names[i].left(80).toStdString();
   for (const QString& n : names) EXPECT_LE(n.toUtf8().size(), 200) << "entry names stay short";
 }
 

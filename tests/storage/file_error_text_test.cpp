@@ -27,19 +27,18 @@ TEST_P(GermanFileErrorTest, SystemTextsBecomeGerman) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, GermanFileErrorTest,
-    ::testing::Values(
-        ReasonCase{"QtPermission", "Permission denied", "Zugriff verweigert"},
-        ReasonCase{"DiskFull", "No space left on device", "Kein Speicherplatz mehr auf dem Datenträger"},
-        ReasonCase{"LibzipPrefix", "Can't open file: Read-only file system",
-                   "Can't open file: Der Datenträger ist schreibgeschützt"},
-        ReasonCase{"ErrorCode", QString::fromStdString(std::make_error_code(std::errc::file_too_large).message()),
-                   "Die Datei ist zu groß"},
-        ReasonCase{"LongerTextFirst", "open: Too many open files in system",
-                   "open: Zu viele geöffnete Dateien im System"},
-        ReasonCase{"ShorterText", "open: Too many open files", "open: Zu viele geöffnete Dateien"},
-        ReasonCase{"AlreadyGerman", "Größe stimmt nicht", "Größe stimmt nicht"},
-        ReasonCase{"UnknownStaysAsItIs", "Unknown error", "Unknown error"},
-        ReasonCase{"Empty", "", ""}),
+    ::testing::Values(ReasonCase{"QtPermission", "Permission denied", "Zugriff verweigert"},
+                      ReasonCase{"DiskFull", "No space left on device", "Kein Speicherplatz mehr auf dem Datenträger"},
+                      ReasonCase{"LibzipPrefix", "Can't open file: Read-only file system",
+                                 "Can't open file: Der Datenträger ist schreibgeschützt"},
+                      ReasonCase{"ErrorCode",
+                                 QString::fromStdString(std::make_error_code(std::errc::file_too_large).message()),
+                                 "Die Datei ist zu groß"},
+                      ReasonCase{"LongerTextFirst", "open: Too many open files in system",
+                                 "open: Zu viele geöffnete Dateien im System"},
+                      ReasonCase{"ShorterText", "open: Too many open files", "open: Zu viele geöffnete Dateien"},
+                      ReasonCase{"AlreadyGerman", "Größe stimmt nicht", "Größe stimmt nicht"},
+                      ReasonCase{"UnknownStaysAsItIs", "Unknown error", "Unknown error"}, ReasonCase{"Empty", "", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(GermanFileError, ReasonsOfRealFiles) {

@@ -87,7 +87,8 @@ TEST(LibraryReadLimitTest, TooManyTypesAreRefusedNamingTheFile) {
   const QString fn = dir.filePath(TypesFileName);
   {
     TZipWriter zip(fn);
-    zip.Add("types.json", R"({"types": )" + ArrayOf(R"({"name": "T"})", MaxDeviceTypes + 1) + "}", TZipWriter::Deflated);
+    zip.Add("types.json", R"({"types": )" + ArrayOf(R"({"name": "T"})", MaxDeviceTypes + 1) + "}",
+            TZipWriter::Deflated);
     zip.Close();
   }
   TTypeLibrary library;
@@ -169,10 +170,12 @@ TEST(SiteWriteLimitTest, BeyondALimitTheSaveIsRefusedAndTheOldFileKept) {
     int Elements, Ports;
     QString Reason;
   };
-  for (const TCase& c : {TCase{MaxSiteElements, MaxSitePorts + 1,
-                               QStringLiteral("Der Standort hat 250.001 Ports, eine Standortdatei darf höchstens 250.000 enthalten.")},
-                         TCase{MaxSiteElements + 1, 0,
-                               QStringLiteral("Der Standort hat 50.001 Elemente, eine Standortdatei darf höchstens 50.000 enthalten.")}}) {
+  for (const TCase& c :
+       {TCase{MaxSiteElements, MaxSitePorts + 1,
+              QStringLiteral("Der Standort hat 250.001 Ports, eine Standortdatei darf höchstens 250.000 enthalten.")},
+        TCase{
+            MaxSiteElements + 1, 0,
+            QStringLiteral("Der Standort hat 50.001 Elemente, eine Standortdatei darf höchstens 50.000 enthalten.")}}) {
     const std::unique_ptr<TSite> site = SiteOfSize(c.Elements, c.Ports);
     EXPECT_EQ(RackoraErrorOf([&] { TWorkspace::WriteSiteFile(*site, fn); }),
               "\"Groß.kbsite\" kann nicht gespeichert werden: " + c.Reason);
@@ -194,8 +197,9 @@ TEST(JsonWriteLimitTest, MoreValuesThanTheReaderTakesAreRefused) {
     if (values <= MaxJsonValues) {
       EXPECT_EQ(error, QString());
     } else {
-      EXPECT_EQ(error, "\"Datei.kbsite\" kann nicht gespeichert werden: Die Daten sind zu umfangreich (5.000.001 Werte, "
-                       "höchstens 5.000.000 können gelesen werden).");
+      EXPECT_EQ(error,
+                "\"Datei.kbsite\" kann nicht gespeichert werden: Die Daten sind zu umfangreich (5.000.001 Werte, "
+                "höchstens 5.000.000 können gelesen werden).");
     }
   }
 }
@@ -211,11 +215,13 @@ TEST(ZipWriteLimitTest, EntriesBeyondWhatTheReaderReadsAreRefused) {
     EXPECT_EQ(RackoraErrorOf([&] { zip.Add(QStringLiteral("plans/%1.bmp").arg(i), scan, TZipWriter::Stored); }),
               QString());
   const QString error = RackoraErrorOf([&] { zip.Add("site.json", "{}", TZipWriter::Deflated); });
-  EXPECT_TRUE(error.startsWith("\"Standort.kbsite\" kann nicht gespeichert werden: Die Daten wären größer als die "
-                               "1.024 MB"))
+  EXPECT_TRUE(
+      error.startsWith("\"Standort.kbsite\" kann nicht gespeichert werden: Die Daten wären größer als die "
+                       "1.024 MB"))
       << error.toStdString();
   EXPECT_FALSE(QFileInfo::exists(fn));
 
   const QByteArray huge(MaxEntryBytes + 1, 'h');
-  EXPECT_NE(RackoraErrorOf([&] { TZipWriter(dir.filePath("y.kbsite")).Add("a", huge, TZipWriter::Stored); }), QString());
+  EXPECT_NE(RackoraErrorOf([&] { TZipWriter(dir.filePath("y.kbsite")).Add("a", huge, TZipWriter::Stored); }),
+            QString());
 }

@@ -1,8 +1,8 @@
 // Hostile and damaged files: every one ends in an ERackoraError with a German message, never in a
 // crash or in memory exhausted by an entry that inflates without end.
+#include "JsonTextReader.h"
 #include "TestFiles.h"
 #include "TestModel.h"
-#include "JsonTextReader.h"
 #include "Zip.h"
 #include "uTypesFile.h"
 #include "uWorkspace.h"
@@ -83,15 +83,18 @@ QString SizeWrong(const QString& file, const QString& entry) {
 }
 QString TooBig(const QString& file, const QString& entry) { return Damaged(file, entry) + " ist zu groß."; }
 
-const QString Lib = QStringLiteral("Gerätetypen.kbtypes");  // a literal: static data of another file may not be ready yet
+const QString Lib =
+    QStringLiteral("Gerätetypen.kbtypes");  // a literal: static data of another file may not be ready yet
 
 const std::vector<TDamageCase> DamageCases = {
     {"site.json inflating to 600 MB", tgSite, "site.json", "bomb:600", TooBig(SiteName, "site.json"), false},
     {"plan inflating to 600 MB", tgSite, PlanEntry, "bomb:600", TooBig(SiteName, PlanEntry), false},
     {"types.json inflating to 600 MB", tgLibrary, "types.json", "bomb:600", TooBig(Lib, "types.json"), false},
-    {"600 MB bomb claiming 100 bytes", tgLibrary, "types.json", "bomb:600,declare:100", SizeWrong(Lib, "types.json"), false},
+    {"600 MB bomb claiming 100 bytes", tgLibrary, "types.json", "bomb:600,declare:100", SizeWrong(Lib, "types.json"),
+     false},
     {"site.json claiming fewer bytes", tgSite, "site.json", "declare:50", SizeWrong(SiteName, "site.json"), false},
-    {"site.json claiming more bytes", tgSite, "site.json", "declare:300000000", SizeWrong(SiteName, "site.json"), false},
+    {"site.json claiming more bytes", tgSite, "site.json", "declare:300000000", SizeWrong(SiteName, "site.json"),
+     false},
     {"plan claiming fewer bytes", tgSite, PlanEntry, "declare:4000", Damaged(SiteName, PlanEntry), true},
     {"type image claiming more bytes", tgSite, TypeImage, "declare:3001", Damaged(SiteName, TypeImage), true},
     {"types.json claiming fewer bytes", tgLibrary, "types.json", "declare:10", SizeWrong(Lib, "types.json"), false},
@@ -102,8 +105,10 @@ const std::vector<TDamageCase> DamageCases = {
     {"stored plan bit flipped", tgSite, PlanEntry, "flip:100", Damaged(SiteName, PlanEntry), true},
     {"types.json bit flipped", tgLibrary, "types.json", "flip:20", Damaged(Lib, "types.json"), true},
     {"stored library image bit flipped", tgLibrary, TypeImage, "flip:-5", Damaged(Lib, TypeImage), true},
-    {"site.json nested 100000 arrays deep", tgSite, "site.json", "deep:100000:array", "Standortdaten sind beschädigt.", false},
-    {"site.json nested 100000 objects deep", tgSite, "site.json", "deep:100000:object", "Standortdaten sind beschädigt.", false},
+    {"site.json nested 100000 arrays deep", tgSite, "site.json", "deep:100000:array", "Standortdaten sind beschädigt.",
+     false},
+    {"site.json nested 100000 objects deep", tgSite, "site.json", "deep:100000:object",
+     "Standortdaten sind beschädigt.", false},
     {"types.json nested 100000 arrays deep", tgLibrary, "types.json", "deep:100000:array",
      "\"" + Lib + "\" enthält beschädigte Gerätetypdaten.", false},
     {"types.json nested 100000 objects deep", tgLibrary, "types.json", "deep:100000:object",
@@ -252,8 +257,7 @@ TEST_P(DamagedSiteInFolderTest, TheOtherSitesLoadAndOneLineNamesTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSiteInFolderTest,
-                         ::testing::Values(TFolderDamage{"truncated", ""},
-                                           TFolderDamage{"bit flipped", "flip:10"},
+                         ::testing::Values(TFolderDamage{"truncated", ""}, TFolderDamage{"bit flipped", "flip:10"},
                                            TFolderDamage{"size lies", "declare:20"},
                                            TFolderDamage{"nested too deep", "deep:100000:array"}));
 
@@ -269,7 +273,11 @@ TEST(HostileFiles, SiteJsonWithAByteOrderMarkIsRead) {
   const QString fn = dir.filePath(SiteName);
   {
     TZipWriter zip(fn);
-    zip.Add("site.json", "\xEF\xBB\xBF" R"({"site": )" + site.mid(3) + "}", TZipWriter::Deflated);
+    zip.Add("site.json",
+            "\xEF\xBB\xBF"
+            R"({"site": )" +
+                site.mid(3) + "}",
+            TZipWriter::Deflated);
     zip.Close();
   }
   EXPECT_EQ(TWorkspace::LoadSiteFile(fn)->Name, "Mit BOM");

@@ -26,19 +26,20 @@ std::ostream& operator<<(std::ostream& os, const TImportCase& c) { return os << 
 TDocNode& Child(TDocNode& n, int index) { return *n.Children().at(index); }
 
 // A project with a building whose floor holds a panel with a port placed on that floor.
-const QByteArray FullProject = QByteArray(R"({"version": 1, "project": {"type": "project", "id": ")") + OldSiteId +
-                               R"(", "name": "Projekt", "notes": "Altbestand", "short": "AB", "address": "Weg 1", )"
-                               R"("contact": "Herr Öz", "children": [)"
-                               R"({"type": "building", "name": "Haus", "children": [{"type": "floor", "id": ")" +
-                               OldFloorId +
-                               R"(", "name": "EG", "plan": "plans/eg.png", "children": [{"type": "room", "name": "R1", )"
-                               R"("children": [{"type": "rack", "name": "Rack", "children": [{"type": "panel", "name": "PP", )"
-                               R"("deviceType": "{BBBBBBBB-0000-0000-0000-000000000000}", "ports": [{"caption": "D1", )"
-                               R"("plan": {"floor": ")" +
-                               OldFloorId +
-                               R"(", "x": 0.5, "y": 0.75}}, {"caption": "D2"}]}]}]}]}]}, )"
-                               R"({"type": "room", "name": "falsch"}, {"type": "site", "name": "auch falsch"}]}, )"
-                               R"("settings": {"theme": 2}})";
+const QByteArray FullProject =
+    QByteArray(R"({"version": 1, "project": {"type": "project", "id": ")") + OldSiteId +
+    R"(", "name": "Projekt", "notes": "Altbestand", "short": "AB", "address": "Weg 1", )"
+    R"("contact": "Herr Öz", "children": [)"
+    R"({"type": "building", "name": "Haus", "children": [{"type": "floor", "id": ")" +
+    OldFloorId +
+    R"(", "name": "EG", "plan": "plans/eg.png", "children": [{"type": "room", "name": "R1", )"
+    R"("children": [{"type": "rack", "name": "Rack", "children": [{"type": "panel", "name": "PP", )"
+    R"("deviceType": "{BBBBBBBB-0000-0000-0000-000000000000}", "ports": [{"caption": "D1", )"
+    R"("plan": {"floor": ")" +
+    OldFloorId +
+    R"(", "x": 0.5, "y": 0.75}}, {"caption": "D2"}]}]}]}]}]}, )"
+    R"({"type": "room", "name": "falsch"}, {"type": "site", "name": "auch falsch"}]}, )"
+    R"("settings": {"theme": 2}})";
 
 const std::vector<TImportCase> ImportCases = {
     {"empty project object",
@@ -84,7 +85,8 @@ const std::vector<TImportCase> ImportCases = {
        EXPECT_EQ(s.Children()[0]->Name, "Haus");
      }},
     {"byte-order mark is skipped",
-     "\xEF\xBB\xBF" R"({"project": {"short": "BOM", "children": [{"type": "building"}]}})",
+     "\xEF\xBB\xBF"
+     R"({"project": {"short": "BOM", "children": [{"type": "building"}]}})",
      {},
      [](TSite& s) {
        EXPECT_EQ(s.ShortName, "BOM");
@@ -99,10 +101,12 @@ const std::vector<TImportCase> ImportCases = {
     {"project is an array", R"({"project": []})", NotVersion1, {}},
     {"project is null", R"({"project": null})", NotVersion1, {}},
     {"project is a string", R"({"project": "Hauptsitz"})", NotVersion1, {}},
-    {"fractional number in an integer field", R"({"project": {"children": [{"type": "building", "children": [)"
-                                               R"({"type": "floor", "children": [{"type": "room", "children": [)"
-                                               R"({"type": "rack", "he": 1.5}]}]}]}]}})",
-     "\"1.5\" ist kein gültiger Ganzzahlwert.", {}},
+    {"fractional number in an integer field",
+     R"({"project": {"children": [{"type": "building", "children": [)"
+     R"({"type": "floor", "children": [{"type": "room", "children": [)"
+     R"({"type": "rack", "he": 1.5}]}]}]}]}})",
+     "\"1.5\" ist kein gültiger Ganzzahlwert.",
+     {}},
 };
 
 struct ImportV1Test : ::testing::TestWithParam<TImportCase> {

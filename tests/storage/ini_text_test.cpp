@@ -39,11 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "Datenordner", "/neu", "; Notiz\n[Allgemein]\nDatenordner = /neu  \nZusatz=1,2\n"sv},
         IniWriteCase{"NamesInOtherCase", "[ allgemein ]\r\nDATENORDNER=\r\n"sv, "Allgemein", "Datenordner", "/ä ö",
                      "[ allgemein ]\r\nDATENORDNER=/ä ö\r\n"sv},
-        IniWriteCase{"EmptyValue", "[Darstellung]\nSkin=Hell\n"sv, "Darstellung", "Skin", "", "[Darstellung]\nSkin=\n"sv},
+        IniWriteCase{"EmptyValue", "[Darstellung]\nSkin=Hell\n"sv, "Darstellung", "Skin", "",
+                     "[Darstellung]\nSkin=\n"sv},
         IniWriteCase{"EveryLineOfAKeyWrittenTwice", "[A]\nK=1\n[B]\nK=x\n[a]\nk=2\n"sv, "A", "K", "3",
                      "[A]\nK=3\n[B]\nK=x\n[a]\nk=3\n"sv},
         IniWriteCase{"AddedAfterTheSectionsLastLine", "[Allgemein]\nA=1\n; Ende\n\n[Darstellung]\nSkin=Hell\n"sv,
-                     "Allgemein", "Datenordner", "/d", "[Allgemein]\nA=1\nDatenordner=/d\n; Ende\n\n[Darstellung]\nSkin=Hell\n"sv},
+                     "Allgemein", "Datenordner", "/d",
+                     "[Allgemein]\nA=1\nDatenordner=/d\n; Ende\n\n[Darstellung]\nSkin=Hell\n"sv},
         IniWriteCase{"AddedBelowAHeaderWithoutKeys", "[Fenster]\r\n[Allgemein]\r\n"sv, "Fenster", "Links", "10",
                      "[Fenster]\r\nLinks=10\r\n[Allgemein]\r\n"sv},
         IniWriteCase{"NewSectionAtTheEnd", "[Allgemein]\nA=1\n"sv, "Darstellung", "Skin", "Hell",
@@ -80,17 +82,14 @@ TEST_P(IniRefusedTest, WhatNoLineCanHoldIsNotWritten) {
   EXPECT_FALSE(WithIniValue("[A]\nK=1\n", c.Section, c.Key, c.Value).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniRefusedTest,
-                         ::testing::Values(IniRefusedCase{"LineBreak", "A", "K", "a\nb"},
-                                           IniRefusedCase{"CarriageReturn", "A", "K", "a\rb"},
-                                           IniRefusedCase{"Nul", "A", "K", QString("a") + QChar(0) + "b"},
-                                           IniRefusedCase{"LeadingBlank", "A", "K", " a"},
-                                           IniRefusedCase{"TrailingTab", "A", "K", "a\t"},
-                                           IniRefusedCase{"BracketInSection", "A]", "K", "1"},
-                                           IniRefusedCase{"EqualsInKey", "A", "K=", "1"},
-                                           IniRefusedCase{"CommentKey", "A", ";K", "1"},
-                                           IniRefusedCase{"EmptyKey", "A", "", "1"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniRefusedTest,
+    ::testing::Values(IniRefusedCase{"LineBreak", "A", "K", "a\nb"}, IniRefusedCase{"CarriageReturn", "A", "K", "a\rb"},
+                      IniRefusedCase{"Nul", "A", "K", QString("a") + QChar(0) + "b"},
+                      IniRefusedCase{"LeadingBlank", "A", "K", " a"}, IniRefusedCase{"TrailingTab", "A", "K", "a\t"},
+                      IniRefusedCase{"BracketInSection", "A]", "K", "1"}, IniRefusedCase{"EqualsInKey", "A", "K=", "1"},
+                      IniRefusedCase{"CommentKey", "A", ";K", "1"}, IniRefusedCase{"EmptyKey", "A", "", "1"}),
+    CaseName());
 
 TEST(IniText, AHeaderWithoutItsBracketSurvivesWrites) {
   const QByteArray original = ReadBytes(RACKORA_FIXTURES "/hostile/ini-missing-bracket-header-mangled.ini");

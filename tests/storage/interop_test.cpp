@@ -117,10 +117,9 @@ TEST_F(InteropTest, SiteFileIsReadByPythonWithEntriesMethodsAndKeyOrder) {
   const QString groundPlan = "plans/" + w.Ground->Id + ".png";
   const QString upperPlan = "plans/" + w.Upper->Id + ".jpg";
   const QString typeImage = "types/" + TypeId + ".png";
-  const TJson expectedEntries = TJson::array({TJson::array({Utf8(typeImage), ZipStored}),
-                                             TJson::array({"site.json", ZipDeflated}),
-                                             TJson::array({Utf8(groundPlan), ZipStored}),
-                                             TJson::array({Utf8(upperPlan), ZipStored})});
+  const TJson expectedEntries =
+      TJson::array({TJson::array({Utf8(typeImage), ZipStored}), TJson::array({"site.json", ZipDeflated}),
+                    TJson::array({Utf8(groundPlan), ZipStored}), TJson::array({Utf8(upperPlan), ZipStored})});
   EXPECT_EQ(report["entries"], expectedEntries);
   EXPECT_TRUE(report["testzip"].is_null());
   if (!report["unzip_ok"].is_null()) {
@@ -160,8 +159,7 @@ TEST_F(InteropTest, SiteFileIsReadByPythonWithEntriesMethodsAndKeyOrder) {
   const TJson& room = ground["children"][0];
   EXPECT_EQ(KeysOf(room), (Keys{"type", "id", "name", "notes", "roomno", "children"}));
   const TJson& rack = room["children"][0];
-  EXPECT_EQ(KeysOf(rack),
-            (Keys{"type", "id", "name", "notes", "width", "he", "manufacturer", "location", "children"}));
+  EXPECT_EQ(KeysOf(rack), (Keys{"type", "id", "name", "notes", "width", "he", "manufacturer", "location", "children"}));
   EXPECT_EQ(rack["width"], "10\"");
   EXPECT_EQ(rack["he"], 12);
   const TJson& panel = rack["children"][0];
@@ -259,7 +257,8 @@ std::string RackWith(const std::string& devices, const std::string& rackFields =
 
 std::string PortObjects(int n) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += (i ? ", " : "") + std::string(R"({"nr": 500, "caption": "P)") + std::to_string(i) + "\"}";
+  for (int i = 0; i < n; ++i)
+    s += (i ? ", " : "") + std::string(R"({"nr": 500, "caption": "P)") + std::to_string(i) + "\"}";
   return s;
 }
 
@@ -270,8 +269,7 @@ TPatchPanel& Device(TSite& s, int index) { return static_cast<TPatchPanel&>(Chil
 
 const std::vector<TPythonSiteCase> PythonSiteCases = {
     {"upper-case entry names are found",
-     {{"SITE.JSON", "deflated", SiteDoc(R"("name": "Gross", )", RackWith(""))},
-      {"Plans/X.PNG", "stored", "PNG-BYTES"}},
+     {{"SITE.JSON", "deflated", SiteDoc(R"("name": "Gross", )", RackWith(""))}, {"Plans/X.PNG", "stored", "PNG-BYTES"}},
      {},
      {},
      [](TSite& s) {
@@ -283,12 +281,14 @@ const std::vector<TPythonSiteCase> PythonSiteCases = {
      }},
     {"unknown keys and kinds are ignored",
      {{"site.json", "deflated",
-       SiteDoc(R"("name": "Alt", "colour": "red", "short": "A", )",
-               RackWith(R"({"type": "panel", "name": "PP", "pos": 7, "future": {"x": [1, 2]}, "ports": [)"
-                        R"({"caption": "c", "target": "t", "shiny": true, "plan": {"floor": "F1", "x": 0.5, "y": 0.25, "z": 3}}]},)"
-                        R"({"type": "shelf", "name": "Regal"}, {"name": "ohne Typ"})") +
-                   R"(, {"type": "floor", "name": "falsche Ebene"})",
-               R"("generator": "python", "extra": [1, 2, 3], )")}},
+       SiteDoc(
+           R"("name": "Alt", "colour": "red", "short": "A", )",
+           RackWith(
+               R"({"type": "panel", "name": "PP", "pos": 7, "future": {"x": [1, 2]}, "ports": [)"
+               R"({"caption": "c", "target": "t", "shiny": true, "plan": {"floor": "F1", "x": 0.5, "y": 0.25, "z": 3}}]},)"
+               R"({"type": "shelf", "name": "Regal"}, {"name": "ohne Typ"})") +
+               R"(, {"type": "floor", "name": "falsche Ebene"})",
+           R"("generator": "python", "extra": [1, 2, 3], )")}},
      {},
      {},
      [](TSite& s) {
@@ -350,11 +350,7 @@ const std::vector<TPythonSiteCase> PythonSiteCases = {
      {},
      "\"2.5\" ist kein gültiger Ganzzahlwert.",
      {}},
-    {"site.json holding an array",
-     {{"site.json", "deflated", "[]"}},
-     {},
-     "Standortdaten sind beschädigt.",
-     {}},
+    {"site.json holding an array", {{"site.json", "deflated", "[]"}}, {}, "Standortdaten sind beschädigt.", {}},
     {"site.json that is not JSON",
      {{"site.json", "deflated", "{\"site\": "}},
      {},

@@ -27,7 +27,6 @@ QByteArray JsonBytes(const TJson& doc) {
   return QByteArray::fromStdString(doc.dump(2, ' ', false, TJson::error_handler_t::replace));
 }
 
-
 // ---- The document path the files were written with before ---------------------------------------
 
 TJson DomTypes(TEntryNames& names, const std::vector<const TDeviceType*>& types) {
@@ -92,7 +91,7 @@ const QStringList AwkwardTexts = {
 };
 
 // Plan positions whose rounded doubles print in every form: 0.0, 1.0, 0.1, 1e-05, long fractions.
-const std::vector<float> AwkwardPositions = {0.0f, 1.0f, 0.1f, 0.00001f, 0.333333f, 0.123456789f,
+const std::vector<float> AwkwardPositions = {0.0f,      1.0f, 0.1f,     0.00001f, 0.333333f, 0.123456789f,
                                              0.000004f, 0.5f, 0.99999f, 0.00015f, 0.7f};
 
 std::unique_ptr<TDeviceType> MakeType(const QString& id, bool image, const QString& text) {
@@ -141,8 +140,8 @@ std::unique_ptr<TSite> MakeEveryFieldSite() {
       rack->Manufacturer = next();
       rack->Location = next();
       for (int k = 0; k < 6; ++k) {
-        TPatchPanel* panel = AddPanel(*rack, 1 + 4 * k, 1 + k % 3, static_cast<TPanelKind>(k), k == 4 ? 0 : 4 * k + 2,
-                                      next());
+        TPatchPanel* panel =
+            AddPanel(*rack, 1 + 4 * k, 1 + k % 3, static_cast<TPanelKind>(k), k == 4 ? 0 : 4 * k + 2, next());
         panel->Width = k % 2 ? rw10 : rw19;
         panel->Notes = next();
         if (k < 3) panel->TypeId = TypeLibrary().Items()[k]->Id;
@@ -189,9 +188,7 @@ struct JsonTextTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(JsonTextTest, SiteJsonOfTheSampleSiteIsByteForByteAsBefore) {
-  ExpectSiteJsonAsBefore(*BuildSampleSite());
-}
+TEST_F(JsonTextTest, SiteJsonOfTheSampleSiteIsByteForByteAsBefore) { ExpectSiteJsonAsBefore(*BuildSampleSite()); }
 
 TEST_F(JsonTextTest, SiteJsonWithEveryFieldKindIsByteForByteAsBefore) {
   const auto site = MakeEveryFieldSite();
@@ -220,8 +217,20 @@ TEST_F(JsonTextTest, LibraryJsonIsByteForByteAsBefore) {
 // Scalars come from nlohmann's serializer; a table of awkward doubles confirms the layout around
 // them, and empty objects and arrays.
 TEST(JsonTextWriterTest, WritesWhatTheDocumentDumps) {
-  const std::vector<double> doubles = {0.0, -0.0, 1.0, 100.0, 0.1, 1e-05, 0.30000000000000004, 1e300, -1e-300,
-                                       5e-324, 123456789.0, 1.7976931348623157e308, 0.33333, 2.5e-05};
+  const std::vector<double> doubles = {0.0,
+                                       -0.0,
+                                       1.0,
+                                       100.0,
+                                       0.1,
+                                       1e-05,
+                                       0.30000000000000004,
+                                       1e300,
+                                       -1e-300,
+                                       5e-324,
+                                       123456789.0,
+                                       1.7976931348623157e308,
+                                       0.33333,
+                                       2.5e-05};
   TJson dom = TJson::object();
   TDomSink domSink(dom);
   TJsonTextWriter text;
@@ -331,34 +340,28 @@ INSTANTIATE_TEST_SUITE_P(
                           {"type": "floor", "children": [{"type": "room", "children": [{"type": "rack",
                           "he": -2147483649}]}]}]}]})"},
         TSameReadCase{"EscapesInTexts", R"({"name": "a\"b\\c\/d\n\u00e4\ud83d\ude00", "notes": "\u0000"})"},
-        TSameReadCase{"NotJSON", R"({"name": )"},
-        TSameReadCase{"TrailingText", R"({"name": "x"} {})"},
+        TSameReadCase{"NotJSON", R"({"name": )"}, TSameReadCase{"TrailingText", R"({"name": "x"} {})"},
         TSameReadCase{"MissingComma", R"({"name": "x" "notes": "y"})"},
         TSameReadCase{"TrailingComma", R"({"name": "x", "children": [1, 2,]})"},
-        TSameReadCase{"KeyWithoutColon", R"({"name" "x"})"},
-        TSameReadCase{"NumberAsKey", R"({1: "x"})"},
-        TSameReadCase{"MismatchedBrackets", R"({"children": [}])"},
-        TSameReadCase{"UnclosedText", R"({"name": "x})"},
+        TSameReadCase{"KeyWithoutColon", R"({"name" "x"})"}, TSameReadCase{"NumberAsKey", R"({1: "x"})"},
+        TSameReadCase{"MismatchedBrackets", R"({"children": [}])"}, TSameReadCase{"UnclosedText", R"({"name": "x})"},
         TSameReadCase{"BrokenUTF8", "{\"name\": \"\xC3\x28\"}"},
         TSameReadCase{"ControlCharacterInText", "{\"name\": \"a\x01\"}"},
-        TSameReadCase{"LoneSurrogateEscape", R"({"name": "\ud800"})"},
-        TSameReadCase{"EmptyText", ""},
+        TSameReadCase{"LoneSurrogateEscape", R"({"name": "\ud800"})"}, TSameReadCase{"EmptyText", ""},
         TSameReadCase{"ByteOrderMark", "\xEF\xBB\xBF{\"name\": \"mit BOM\"}"},
         TSameReadCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF"},
-        TSameReadCase{"ByteOrderMarkInside", "{\"name\": \"x\"}\xEF\xBB\xBF"},
-        TSameReadCase{"OnlyBlanks", " \n\t "},
-        TSameReadCase{"ArrayAtTheTop", R"([{"name": "x"}])"},
-        TSameReadCase{"TextAtTheTop", R"("x")"}),
+        TSameReadCase{"ByteOrderMarkInside", "{\"name\": \"x\"}\xEF\xBB\xBF"}, TSameReadCase{"OnlyBlanks", " \n\t "},
+        TSameReadCase{"ArrayAtTheTop", R"([{"name": "x"}])"}, TSameReadCase{"TextAtTheTop", R"("x")"}),
     CaseName());
 
 TEST(OnDemandPortsTest, PortsStopAtTheMaximumAndNonObjectsAreSkipped) {
   QByteArray ports;
-  for (int i = 0; i < MaxPorts + 5; ++i) ports += (i % 7 == 3 ? "5, " : "") + QByteArray(R"({"caption": "P)") +
-                                                  QByteArray::number(i) + "\"},";
+  for (int i = 0; i < MaxPorts + 5; ++i)
+    ports += (i % 7 == 3 ? "5, " : "") + QByteArray(R"({"caption": "P)") + QByteArray::number(i) + "\"},";
   ports.chop(1);
   const QByteArray text = R"({"children": [{"type": "building", "children": [{"type": "floor", "children": [
-      {"type": "room", "children": [{"type": "rack", "children": [{"type": "panel", "ports": [)" + ports +
-                          R"(]}, {"type": "panel", "name": "after"}]}]}]}]}]})";
+      {"type": "room", "children": [{"type": "rack", "children": [{"type": "panel", "ports": [)" +
+                          ports + R"(]}, {"type": "panel", "name": "after"}]}]}]}]}]})";
   EXPECT_EQ(ReadSiteWith(true, text), ReadSiteWith(false, text));
   EXPECT_NE(ReadSiteWith(true, text).find("\"after\""), std::string::npos);
 }

@@ -86,8 +86,8 @@ struct ParallelLoadTest : WorkspaceFixture {
 
 // "name / which type" for each type of the library in its order.
 std::vector<std::string> TypesSeen(const TTypeLibrary& library) {
-  const std::map<QString, std::string> which = {{ConflictTypeId, "conflict"}, {LibraryTypeId, "library"},
-                                                {PlanTypeId, "plan"}, {LastTypeId, "last"}};
+  const std::map<QString, std::string> which = {
+      {ConflictTypeId, "conflict"}, {LibraryTypeId, "library"}, {PlanTypeId, "plan"}, {LastTypeId, "last"}};
   std::vector<std::string> list;
   for (const auto& t : library.Items())
     list.push_back(t->Name.toStdString() + " / " + (which.count(t->Id) ? which.at(t->Id) : t->Id.toStdString()));

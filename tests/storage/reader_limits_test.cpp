@@ -44,8 +44,9 @@ TEST_F(TReaderLimitsTest, TooManyJsonValuesAreRefusedAndTheOtherSitesLoad) {
   TSite good;
   good.Name = "Gut";
   TWorkspace::WriteSiteFile(good, QDir(folder).filePath("Gut.kbsite"));
-  WriteArchive(QDir(folder).filePath("Groß.kbsite"), "site.json",
-               "{\"format\": \"Kabelbuch-Site\", \"version\": 2, \"site\": {\"children\": [" + ManyEmptyArrays() + "]}}");
+  WriteArchive(
+      QDir(folder).filePath("Groß.kbsite"), "site.json",
+      "{\"format\": \"Kabelbuch-Site\", \"version\": 2, \"site\": {\"children\": [" + ManyEmptyArrays() + "]}}");
   WriteArchive(QDir(folder).filePath(TypesFileName), "types.json", "{\"types\": [" + ManyEmptyArrays() + "]}");
 
   TWorkspace ws;

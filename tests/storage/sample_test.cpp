@@ -89,8 +89,9 @@ TEST_F(SampleSiteTest, FieldsOfTheElements) {
     TRackWidth Width;
     int Pos;
   };
-  for (const TDeviceRow& row : {TDeviceRow{"PP-A1-01", pkCopper, rw19, 42}, TDeviceRow{"KM-01", pkCableMgmt, rw19, 41},
-                                TDeviceRow{"SW-Core-01", pkSwitch, rw19, 40}, TDeviceRow{"PP-OG1-01", pkCopper, rw10, 9}}) {
+  for (const TDeviceRow& row :
+       {TDeviceRow{"PP-A1-01", pkCopper, rw19, 42}, TDeviceRow{"KM-01", pkCableMgmt, rw19, 41},
+        TDeviceRow{"SW-Core-01", pkSwitch, rw19, 40}, TDeviceRow{"PP-OG1-01", pkCopper, rw10, 9}}) {
     TPatchPanel* p = Device(*site, row.Name);
     ASSERT_NE(p, nullptr) << row.Name;
     EXPECT_EQ(p->Kind, row.Kind) << row.Name;

@@ -15,8 +15,8 @@ TEST(SaveLeftovers, TheNextSaveRemovesStaleTemporariesOfItsFileOnly) {
   QTemporaryDir dir;
   const QString target = dir.filePath("Haus [1].kbsite");
   const QStringList stale = {"Haus [1].kbsite.tmp", "Haus [1].kbsite.tmp.a1B2c3", "Haus [1].kbsite.tmp.XXXXXX"};
-  const QStringList kept = {"Haus [1].kbsite.tmp.notes.txt", "Haus [1].kbsite.tmp.ABCDEFG", "Haus [2].kbsite.tmp.a1B2c3",
-                            "Haus [1].kbsite.bak"};
+  const QStringList kept = {"Haus [1].kbsite.tmp.notes.txt", "Haus [1].kbsite.tmp.ABCDEFG",
+                            "Haus [2].kbsite.tmp.a1B2c3", "Haus [1].kbsite.bak"};
   for (const QString& name : stale + kept) WriteBytes(dir.filePath(name), "alt");
 
   TSite site;

@@ -152,8 +152,8 @@ TEST_F(SiteFileTest, TypesAreWrittenOnceAndMergedIntoTheLibraryOnLoad) {
 TEST_F(SiteFileTest, SiteWithoutPlansOrTypesHasTheSingleEntrySiteJson) {
   TSite site;
   TWorkspace::WriteSiteFile(site, Path("plain.kbsite"));
-  const QString names = RunPython("import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).namelist())",
-                                  {Path("plain.kbsite")});
+  const QString names =
+      RunPython("import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).namelist())", {Path("plain.kbsite")});
   EXPECT_EQ(names.trimmed(), "['site.json']");
 }
 
@@ -215,8 +215,8 @@ TEST_F(SiteFileTest, UnreadableFilesRaiseTheirGermanMessages) {
       {"not JSON", zipWith("{\"site\": "), "Standortdaten sind beschädigt."},
       {"empty object", zipWith("{}"), "Standortdaten fehlen."},
       {"site not an object", zipWith("{\"site\": []}"), "Standortdaten fehlen."},
-      {"fraction outside the site object", zipWith(R"({"site": {"children": [{"type": "building"}]}, "x": 1, "y": {"he": 2.5}})"),
-       ""},
+      {"fraction outside the site object",
+       zipWith(R"({"site": {"children": [{"type": "building"}]}, "x": 1, "y": {"he": 2.5}})"), ""},
   };
   for (const BadSiteCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -37,25 +37,37 @@ std::string TypeObject(const char* id, const char* name, const char* image = nul
   return s + "}";
 }
 
-std::string Doc(const std::string& types) { return R"({"format": "Kabelbuch-Types", "version": 1, "types": [)" + types + "]}"; }
+std::string Doc(const std::string& types) {
+  return R"({"format": "Kabelbuch-Types", "version": 1, "types": [)" + types + "]}";
+}
 
 const std::vector<TLoadCase> LoadCases = {
     {"duplicate ids keep the first",
      {{"types.json", "deflated", Doc(TypeObject(IdA, "Erster") + ", " + TypeObject(IdA, "Zweiter"))}},
-     {}, {}, {{"Erster", ""}}},
+     {},
+     {},
+     {{"Erster", ""}}},
     {"absent image entry leaves the type without image",
      {{"types.json", "deflated", Doc(TypeObject(IdA, "Ohne", "types/fehlt.png"))}},
-     {}, {}, {{"Ohne", ""}}},
+     {},
+     {},
+     {{"Ohne", ""}}},
     {"image entries are found without regard to letter case",
      {{"Types/BILD.PNG", "stored", "IMG"}, {"TYPES.JSON", "deflated", Doc(TypeObject(IdA, "Mit", "types/bild.png"))}},
-     {}, {}, {{"Mit", "IMG"}}},
+     {},
+     {},
+     {{"Mit", "IMG"}}},
     {"sorted by name after loading",
      {{"types.json", "deflated",
        Doc(TypeObject(IdA, "zeta") + ", " + TypeObject(IdB, "_x") + R"(, {"name": "Alpha"}, {"name": "beta"})")}},
-     {}, {}, {{"Alpha", ""}, {"beta", ""}, {"zeta", ""}, {"_x", ""}}},
+     {},
+     {},
+     {{"Alpha", ""}, {"beta", ""}, {"zeta", ""}, {"_x", ""}}},
     {"elements that are not objects are skipped",
      {{"types.json", "deflated", Doc(R"(1, "x", null, [], )" + TypeObject(IdA, "Echt"))}},
-     {}, {}, {{"Echt", ""}}},
+     {},
+     {},
+     {{"Echt", ""}}},
     {"no types.json", {{"site.json", "deflated", "{}"}}, {}, {}, {}},
     {"types.json holding an array", {{"types.json", "deflated", "[]"}}, {}, {}, {}},
     {"types.json without types", {{"types.json", "deflated", R"({"format": "Kabelbuch-Types"})"}}, {}, {}, {}},
@@ -63,7 +75,9 @@ const std::vector<TLoadCase> LoadCases = {
     // Deliberately an error, not an empty library: a later save would overwrite the types.
     {"types.json that is not JSON",
      {{"types.json", "deflated", R"({"types": [{"name": "abgeschnit)"}},
-     {}, "\"Gerätetypen.kbtypes\" enthält beschädigte Gerätetypdaten.", {}},
+     {},
+     "\"Gerätetypen.kbtypes\" enthält beschädigte Gerätetypdaten.",
+     {}},
     {"not a zip", {}, "types.json", "\"Gerätetypen.kbtypes\" ist keine gültige Gerätetyp-Datei.", {}},
     {"empty file", {}, "", "\"Gerätetypen.kbtypes\" ist keine gültige Gerätetyp-Datei.", {}},
 };

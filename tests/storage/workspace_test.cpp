@@ -165,20 +165,29 @@ TEST_F(WorkspaceTest, SaveSiteChoosesTheFileAndLeavesNoSecondFileBehind) {
       {"unchanged name keeps its file", {}, "Hauptsitz.kbsite", "Hauptsitz", "Hauptsitz.kbsite", {"Hauptsitz.kbsite"}},
       {"rename moves the file", {}, "Hauptsitz.kbsite", "Zentrale", "Zentrale.kbsite", {"Zentrale.kbsite"}},
       {"rename onto another site's file gets a number",
-       {"Zentrale.kbsite"}, "Hauptsitz.kbsite", "Zentrale", "Zentrale (2).kbsite",
+       {"Zentrale.kbsite"},
+       "Hauptsitz.kbsite",
+       "Zentrale",
+       "Zentrale (2).kbsite",
        {"Zentrale (2).kbsite", "Zentrale.kbsite"}},
       {"rename in letter case only", {}, "Hauptsitz.kbsite", "hauptsitz", "hauptsitz.kbsite", {"hauptsitz.kbsite"}},
       {"new site with a colon", {}, "", "Büro: Nord", "Büro_ Nord.kbsite", {"Büro_ Nord.kbsite"}},
       {"new site without name", {}, "", "", "Standort.kbsite", {"Standort.kbsite"}},
       {"new site next to two taken names",
-       {"Lager.kbsite", "Lager (2).kbsite"}, "", "Lager", "Lager (3).kbsite",
+       {"Lager.kbsite", "Lager (2).kbsite"},
+       "",
+       "Lager",
+       "Lager (3).kbsite",
        {"Lager (2).kbsite", "Lager (3).kbsite", "Lager.kbsite"}},
       {"imported from outside stays there", {}, "../Import.kbsite", "Import", "Import.kbsite", {"Import.kbsite"}},
       // 300 bytes of name: the file name is cut between characters to the 255 bytes file systems
       // take, the number kept.
       {"name longer than a file name may be", {}, "", LongName, Long(124) + ".kbsite", {Long(124) + ".kbsite"}},
       {"long name next to its taken file name",
-       {Long(124) + ".kbsite"}, "", LongName, Long(122) + " (2).kbsite",
+       {Long(124) + ".kbsite"},
+       "",
+       LongName,
+       Long(122) + " (2).kbsite",
        {Long(122) + " (2).kbsite", Long(124) + ".kbsite"}},
   };
   for (const SaveCase& c : cases) {
@@ -246,8 +255,8 @@ namespace {
 void ShiftModificationTime(const QString& path, int seconds) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
-  ASSERT_TRUE(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(seconds),
-                            QFileDevice::FileModificationTime));
+  ASSERT_TRUE(
+      f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(seconds), QFileDevice::FileModificationTime));
 }
 
 struct TDiskChangeCase {

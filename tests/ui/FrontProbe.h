@@ -13,7 +13,9 @@
 inline bool IsHighlight(QRgb c) { return qRed(c) > 220 && qGreen(c) > 110 && qGreen(c) < 195 && qBlue(c) < 70; }
 
 // The front rectangle FrontBoxPaint draws into.
-inline TRectF FrontRect(const QWidget* box, const TPatchPanel& p) { return PanelViewFrontRect(p, box->width(), box->height()); }
+inline TRectF FrontRect(const QWidget* box, const TPatchPanel& p) {
+  return PanelViewFrontRect(p, box->width(), box->height());
+}
 
 // Whether the outline of port `index` is drawn in the highlight colour on the rendered front:
 // probed on the left and right edge of the port's cell, level with the middle of its jack.

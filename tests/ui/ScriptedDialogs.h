@@ -11,8 +11,19 @@
 #include <functional>
 #include <vector>
 
-enum class TDialogKind { Confirm, AskYesNoCancel, ShowMessage, InputQuery, OpenFileName, SaveFileName, PickFolder,
-                         ShowModal, PrintDialog, OpenWithDesktop, SetClipboardText };
+enum class TDialogKind {
+  Confirm,
+  AskYesNoCancel,
+  ShowMessage,
+  InputQuery,
+  OpenFileName,
+  SaveFileName,
+  PickFolder,
+  ShowModal,
+  PrintDialog,
+  OpenWithDesktop,
+  SetClipboardText
+};
 
 // What a test does with a modal window while it is shown: clicks, keys, and finally closing it
 // (accept, reject or a button that does so), as a user would.
@@ -23,10 +34,10 @@ const char* DialogKindName(TDialogKind kind);
 // One call as it happened.
 struct TDialogCall {
   TDialogKind Kind;
-  QString Text;                          // question, message, title, path, document or clipboard text
-  TAnswer DefaultButton = TAnswer::No;   // AskYesNoCancel only
-  QStringList Values{};                  // InputQuery: the values the fields started with;
-                                         // SaveFileName: the proposed path
+  QString Text;                         // question, message, title, path, document or clipboard text
+  TAnswer DefaultButton = TAnswer::No;  // AskYesNoCancel only
+  QStringList Values{};                 // InputQuery: the values the fields started with;
+                                        // SaveFileName: the proposed path
 };
 
 class TScriptedDialogs : public TDialogs {
@@ -82,9 +93,9 @@ class TScriptedDialogs : public TDialogs {
     TDialogKind Kind;
     QString TextPart;
     TAnswer Answer = TAnswer::Cancel;
-    QString Result;  // chosen file or folder, PDF file of the print dialog
-    QStringList Values{};  // input query answers
-    TModalStep Step{};     // modal windows
+    QString Result;                      // chosen file or folder, PDF file of the print dialog
+    QStringList Values{};                // input query answers
+    TModalStep Step{};                   // modal windows
     std::function<void()> WhileShown{};  // messages
   };
   // Records the call and takes the matching expectation off the queue; nullptr when none fits.

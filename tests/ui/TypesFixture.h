@@ -49,7 +49,6 @@ class TypesEditorTest : public UiTest {
     QApplication::processEvents();
   }
 
-
  public:  // also for the steps of case tables
   template <typename T>
   static T* In(QDialog& w, const char* name) {

@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
 #include "Application.h"
-#include "TreeItem.h"
 #include "TestFiles.h"
+#include "TreeItem.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,9 +58,7 @@ QString UiTest::LegacySettingsFile() const {
       .filePath("Kabelbuch/Kabelbuch.ini");
 }
 
-QString UiTest::DocumentsFolder() const {
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
+QString UiTest::DocumentsFolder() const { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 QString UiTest::DefaultFolder() const { return QDir(DocumentsFolder()).filePath("Rackora/Standorte"); }
 

@@ -2,9 +2,9 @@
 // event handlers shown through the dialogs) on the offscreen platform, with standard paths in test
 // mode so that nothing touches the real user's files.
 #include "AppTheme.h"
+#include "Application.h"
 #include "DarkStyle.h"
 #include "ResetStateListener.h"
-#include "Application.h"
 #include "uDraw.h"
 
 #include <QStandardPaths>

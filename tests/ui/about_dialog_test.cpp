@@ -3,8 +3,8 @@
 #include "AboutInfo.h"
 #include "AppTheme.h"
 #include "Contrast.h"
-#include "ThemeRecolour.h"
 #include "TestFiles.h"
+#include "ThemeRecolour.h"
 #include "UiFixture.h"
 
 #include <QApplication>
@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A value that only looks like a web address is shown but never handed to the desktop.
         AboutLinkCase{"OtherSchemeNotOpened", "[Hersteller]\nWeb=httpx:/bin/sh\n", "httpx:/bin/sh", "httpx:/bin/sh",
                       false},
-        AboutLinkCase{"WebWithAmpersand", "[Hersteller]\nWeb=https://x.example/?a=1&b=2\n", "https://x.example/?a=1&b=2",
-                      "https://x.example/?a=1&b=2", true},
+        AboutLinkCase{"WebWithAmpersand", "[Hersteller]\nWeb=https://x.example/?a=1&b=2\n",
+                      "https://x.example/?a=1&b=2", "https://x.example/?a=1&b=2", true},
         // Markup in a value is shown as written, in the line and in its hint.
         AboutLinkCase{"WebWithTable", "[Hersteller]\nWeb=<table><tr><td>x</td></tr></table>\n",
                       "<table><tr><td>x</td></tr></table>", "https://<table><tr><td>x</td></tr></table>", false},
@@ -175,32 +175,32 @@ TEST_P(AboutContactTest, LinesAndTheirRunningY) {
       ASSERT_NE(phone, nullptr);
       EXPECT_EQ(phone->y(), y);
     } else {
-      for (const QString& text : texts) EXPECT_FALSE(text.startsWith("Telefon") || text.startsWith("Fax")) << text.toStdString();
+      for (const QString& text : texts)
+        EXPECT_FALSE(text.startsWith("Telefon") || text.startsWith("Fax")) << text.toStdString();
     }
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Contact, AboutContactTest,
-    ::testing::Values(
-        AboutContactCase{"BuiltIn", "", "Telefon +49 123 456789-0  ·  Fax +49 123 456789-9",
-                         "Musterstraße 1  ·  12345 Musterstadt", 384},
-        AboutContactCase{"AsWrittenWithBars", "[Hersteller]\nAnschrift=Weg 2|70000 Ort|DE\nTelefon=0711 1\nFax=0711 2\n",
-                         "Telefon 0711 1  ·  Fax 0711 2", "Weg 2  ·  70000 Ort  ·  DE", 384},
-        AboutContactCase{"OnlyFax", "[Hersteller]\nTelefon=\nFax=0711 2\n", "Fax 0711 2",
-                         "Musterstraße 1  ·  12345 Musterstadt", 384},
-        AboutContactCase{"OnlyPhone", "[Hersteller]\nFax=\n", "Telefon +49 123 456789-0",
-                         "Musterstraße 1  ·  12345 Musterstadt", 384},
-        AboutContactCase{"NoAddress", "[Hersteller]\nAnschrift=\n", "Telefon +49 123 456789-0  ·  Fax +49 123 456789-9",
-                         nullptr, 364},
-        AboutContactCase{"OnlyTheName", "[Hersteller]\nAnschrift=\nTelefon=\nFax=\nWeb=\nEMail=\n", nullptr, nullptr,
-                         304}),
+    ::testing::Values(AboutContactCase{"BuiltIn", "", "Telefon +49 123 456789-0  ·  Fax +49 123 456789-9",
+                                       "Musterstraße 1  ·  12345 Musterstadt", 384},
+                      AboutContactCase{"AsWrittenWithBars",
+                                       "[Hersteller]\nAnschrift=Weg 2|70000 Ort|DE\nTelefon=0711 1\nFax=0711 2\n",
+                                       "Telefon 0711 1  ·  Fax 0711 2", "Weg 2  ·  70000 Ort  ·  DE", 384},
+                      AboutContactCase{"OnlyFax", "[Hersteller]\nTelefon=\nFax=0711 2\n", "Fax 0711 2",
+                                       "Musterstraße 1  ·  12345 Musterstadt", 384},
+                      AboutContactCase{"OnlyPhone", "[Hersteller]\nFax=\n", "Telefon +49 123 456789-0",
+                                       "Musterstraße 1  ·  12345 Musterstadt", 384},
+                      AboutContactCase{"NoAddress", "[Hersteller]\nAnschrift=\n",
+                                       "Telefon +49 123 456789-0  ·  Fax +49 123 456789-9", nullptr, 364},
+                      AboutContactCase{"OnlyTheName", "[Hersteller]\nAnschrift=\nTelefon=\nFax=\nWeb=\nEMail=\n",
+                                       nullptr, nullptr, 304}),
     CaseName());
 
 TEST_F(AboutTest, BlanksInTheWebAddressAreOpenedEncoded) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"www.example.de/über uns", "https://www.example.de/über%20uns"},
-      {"http://x.example/a b/c d", "http://x.example/a%20b/c%20d"}};
+  const std::pair<const char*, const char*> cases[] = {{"www.example.de/über uns", "https://www.example.de/über%20uns"},
+                                                       {"http://x.example/a b/c d", "http://x.example/a%20b/c%20d"}};
   for (const auto& [web, opened] : cases) {
     ShowAbout("[Hersteller]\nWeb=" + QByteArray(web) + "\n", [&](QDialog& dialog) {
       QLabel* link = Label(dialog, QString::fromUtf8(web));
@@ -220,7 +220,8 @@ TEST_F(AboutTest, AnImageInTheWebValueIsShownAsTextNeverLoaded) {
   const QString web = QStringLiteral(R"(<img src="/dev/zero">)");
   ASSERT_TRUE(ini.contains(web.toUtf8()));
   ShowAbout(ini, [&](QDialog& dialog) {
-    for (QLabel* label : dialog.findChildren<QLabel*>()) EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
     QLabel* link = Label(dialog, web);
     ASSERT_NE(link, nullptr);
     ASSERT_EQ(ShownToolTip(*link), "https://" + web);
@@ -247,8 +248,13 @@ TEST_F(AboutTest, CopiedSystemInformationIsTheShownText) {
   EXPECT_EQ(copied, QString(shown).replace("\n", "\r\n"));
   const QStringList lines = copied.split("\r\n");
   ASSERT_EQ(lines.size(), 8) << copied.toStdString();  // six of the program, two of the window
-  const char* labels[] = {"Programm      : Rackora ", "Programmdatei : ", "Compiler      : ", "Betriebssystem: ",
-                          "Darstellung   : Dunkel – grüne Akzente", "Einstellungen : " , "Datenordner   : ",
+  const char* labels[] = {"Programm      : Rackora ",
+                          "Programmdatei : ",
+                          "Compiler      : ",
+                          "Betriebssystem: ",
+                          "Darstellung   : Dunkel – grüne Akzente",
+                          "Einstellungen : ",
+                          "Datenordner   : ",
                           "Inhalt        : 1 Standort(e), "};
   for (int i = 0; i < 8; ++i) EXPECT_TRUE(lines[i].startsWith(QString::fromUtf8(labels[i]))) << lines[i].toStdString();
   EXPECT_EQ(lines[5], "Einstellungen : " + SettingsFile());

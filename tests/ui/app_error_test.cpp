@@ -49,15 +49,16 @@ TEST_P(EscapedErrorTest, QueuedWorkShowsOneMessageAndLaterWorkRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EscapedErrorTest,
-    ::testing::Values(
-        EscapeCase{"ProgramError", [] { throw ERackoraError(QStringLiteral("Die Datei \"a.kbsite\" ist beschädigt.")); },
-                   QStringLiteral("Die Datei \"a.kbsite\" ist beschädigt.")},
-        EscapeCase{"StandardError", [] { throw std::runtime_error("Index 7 out of range"); },
-                   QStringLiteral("Unerwarteter Fehler: Index 7 out of range")},
-        EscapeCase{"SystemReason",
-                   [] { throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "write"); },
-                   QStringLiteral("Unerwarteter Fehler: write: Kein Speicherplatz mehr auf dem Datenträger")},
-        EscapeCase{"OutOfMemory", [] { throw std::bad_alloc(); },
-                   QStringLiteral("Nicht genügend Arbeitsspeicher für diesen Vorgang.")},
-        EscapeCase{"AnythingElse", [] { throw 42; }, QStringLiteral("Unerwarteter Fehler.")}),
+    ::testing::Values(EscapeCase{"ProgramError",
+                                 [] { throw ERackoraError(QStringLiteral("Die Datei \"a.kbsite\" ist beschädigt.")); },
+                                 QStringLiteral("Die Datei \"a.kbsite\" ist beschädigt.")},
+                      EscapeCase{"StandardError", [] { throw std::runtime_error("Index 7 out of range"); },
+                                 QStringLiteral("Unerwarteter Fehler: Index 7 out of range")},
+                      EscapeCase{
+                          "SystemReason",
+                          [] { throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "write"); },
+                          QStringLiteral("Unerwarteter Fehler: write: Kein Speicherplatz mehr auf dem Datenträger")},
+                      EscapeCase{"OutOfMemory", [] { throw std::bad_alloc(); },
+                                 QStringLiteral("Nicht genügend Arbeitsspeicher für diesen Vorgang.")},
+                      EscapeCase{"AnythingElse", [] { throw 42; }, QStringLiteral("Unerwarteter Fehler.")}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -30,17 +30,20 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"Nothing", {}, {}},
         CommandLineCase{"SiteFile", {"/tmp/Außenstelle Süd.kbsite"}, "/tmp/Außenstelle Süd.kbsite"},
         CommandLineCase{"FileThatLooksLikeAnOption", {"--", "-neu.kbsite"}, "-neu.kbsite"},
-        CommandLineCase{"Help", {"--help"}, {}, true},
-        CommandLineCase{"HelpShort", {"-h"}, {}, true},
+        CommandLineCase{"Help", {"--help"}, {}, true}, CommandLineCase{"HelpShort", {"-h"}, {}, true},
         CommandLineCase{"Version", {"--version"}, {}, false, true},
         CommandLineCase{"VersionShort", {"-V"}, {}, false, true},
         // Before the application object exists the toolkit's options are still on the line.
         CommandLineCase{"HelpBesideToolkitOptions", {"-platform", "offscreen", "--help"}, {}, true},
         CommandLineCase{"HelpBesideAFile", {"a.kbsite", "--help"}, {}, true},
-        CommandLineCase{"TwoFiles", {"a.kbsite", "b.kbsite"}, {}, false, false,
+        CommandLineCase{"TwoFiles",
+                        {"a.kbsite", "b.kbsite"},
+                        {},
+                        false,
+                        false,
                         "Es kann nur eine Standort-Datei angegeben werden."},
-        CommandLineCase{"UnknownOption", {"--drucken", "a.kbsite"}, {}, false, false,
-                        "Unbekannte Option \"--drucken\"."}),
+        CommandLineCase{
+            "UnknownOption", {"--drucken", "a.kbsite"}, {}, false, false, "Unbekannte Option \"--drucken\"."}),
     CaseName());
 
 TEST(CommandLineHelp, NamesTheArgumentAndEveryOption) {

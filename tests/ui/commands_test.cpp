@@ -36,8 +36,8 @@ struct AddCase {
   const char* Name;
   QString Selected;  // element selected before the click
   QString Button;
-  QString Parent;    // name of the new element's parent; empty for the project root
-  QString Added;     // name of the new element
+  QString Parent;  // name of the new element's parent; empty for the project root
+  QString Added;   // name of the new element
   QString TreeText;
 };
 
@@ -104,8 +104,9 @@ TEST_P(AddPanelTest, PlacedAtTheHighestFreeUnit) {
   EXPECT_EQ(panel->PortCount(), c.Ports);
   EXPECT_EQ(panel->Width, c.Width);
   EXPECT_EQ(panel->Kind, pkCopper);
-  EXPECT_EQ(CurrentTreeText(), QStringLiteral("HE %1: %2 (0/%3 Ports)")
-                                   .arg(QString::number(c.Pos), c.PanelName, QString::number(c.Ports)));
+  EXPECT_EQ(
+      CurrentTreeText(),
+      QStringLiteral("HE %1: %2 (0/%3 Ports)").arg(QString::number(c.Pos), c.PanelName, QString::number(c.Ports)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Racks, AddPanelTest,
@@ -243,8 +244,11 @@ TEST_F(UiTest, AddingWithoutAFittingParentNamesTheMissingKind) {
   Open();
   Dialogs.ExpectConfirm(true);
   Click(BarButton("Löschen"));
-  const std::pair<TNodeType, const char*> kinds[] = {
-      {ntBuilding, "Standort"}, {ntFloor, "Gebäude"}, {ntRoom, "Etage"}, {ntRack, "Raum"}, {ntPanel, "Netzwerkschrank"}};
+  const std::pair<TNodeType, const char*> kinds[] = {{ntBuilding, "Standort"},
+                                                     {ntFloor, "Gebäude"},
+                                                     {ntRoom, "Etage"},
+                                                     {ntRack, "Raum"},
+                                                     {ntPanel, "Netzwerkschrank"}};
   for (const auto& [kind, above] : kinds) {
     Dialogs.ExpectMessage(QStringLiteral("Bitte zuerst ein Element vom Typ \"%1\" auswählen.").arg(above));
     EXPECT_EQ(Window->AddElement(kind), nullptr);

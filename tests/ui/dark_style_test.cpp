@@ -17,10 +17,10 @@
 #include <QFrame>
 #include <QImage>
 #include <QListWidget>
-#include <QTableWidget>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -35,7 +35,8 @@ QStringList SheetImages(const QString& sheet) {
 QList<std::uint32_t> SheetColours(const QString& sheet) {
   static const QRegularExpression hex(QStringLiteral(R"(#([0-9A-Fa-f]{6})\b)"));
   QList<std::uint32_t> colours;
-  for (auto it = hex.globalMatch(sheet); it.hasNext();) colours << (0xFF000000u | it.next().captured(1).toUInt(nullptr, 16));
+  for (auto it = hex.globalMatch(sheet); it.hasNext();)
+    colours << (0xFF000000u | it.next().captured(1).toUInt(nullptr, 16));
   return colours;
 }
 
@@ -98,7 +99,8 @@ TEST_F(DarkStyleTest, OrangeAfterGreenIsReloadedNotAMixture) {
   ApplyTheme(0);
   EXPECT_EQ(CurrentTheme(), 0);
   EXPECT_TRUE(qApp->styleSheet().isEmpty());
-  EXPECT_EQ(QApplication::palette().color(QPalette::Window), QApplication::style()->standardPalette().color(QPalette::Window));
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+            QApplication::style()->standardPalette().color(QPalette::Window));
 }
 
 // Each recoloured theme has one folder in the user's cache, kept for the next start: loading the
@@ -135,8 +137,9 @@ TEST_F(DarkStyleTest, RecolouredImagesAreKeptInOneCacheFolderPerTheme) {
     EXPECT_FALSE(QImage(damaged).isNull());
     for (const QString& path : images) EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
   }
-  EXPECT_EQ(QDir(cache).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-            QStringList({QFileInfo(DarkStyleImageFolder(1)).fileName(), QFileInfo(DarkStyleImageFolder(3)).fileName()}));
+  EXPECT_EQ(
+      QDir(cache).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+      QStringList({QFileInfo(DarkStyleImageFolder(1)).fileName(), QFileInfo(DarkStyleImageFolder(3)).fileName()}));
 }
 
 TEST_F(DarkStyleTest, BlueIsTheStoredStyleUnchanged) {

@@ -57,16 +57,16 @@ TEST_P(TypingTest, EveryLetterRenewsTreeTitleCaptionAndStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TypingTest,
-    ::testing::Values(
-        TypingCase{"RackName", "Rack A1", "Name", "-B2", "Rack A1%1 (19\", 42 HE)", "Hauptsitz *",
-                   "Netzwerkschrank: Rack A1%1"},
-        TypingCase{"SiteShortName", "Hauptsitz", "Kürzel", "HS", "Hauptsitz [%1] *", "Hauptsitz [%1] *",
-                   "Standort: Hauptsitz"},
-        TypingCase{"RoomNumber", "Technik", "Raumnummer", "ab", "Technik (1.05%1)", "Hauptsitz *", "Raum: Technik"},
-        TypingCase{"FloorLevel", "Erdgeschoss", "Kürzel / Ebene", "x", "Erdgeschoss [EG%1]  – Grundriss",
-                   "Hauptsitz *", "Etage: Erdgeschoss"},
-        TypingCase{"PanelName", "PP-A1-01", "Name", "z", "HE 42: PP-A1-01%1 (16/24 Ports)", "Hauptsitz *",
-                   "Patchpanel Kupfer (RJ45): PP-A1-01%1"}),
+    ::testing::Values(TypingCase{"RackName", "Rack A1", "Name", "-B2", "Rack A1%1 (19\", 42 HE)", "Hauptsitz *",
+                                 "Netzwerkschrank: Rack A1%1"},
+                      TypingCase{"SiteShortName", "Hauptsitz", "Kürzel", "HS", "Hauptsitz [%1] *", "Hauptsitz [%1] *",
+                                 "Standort: Hauptsitz"},
+                      TypingCase{"RoomNumber", "Technik", "Raumnummer", "ab", "Technik (1.05%1)", "Hauptsitz *",
+                                 "Raum: Technik"},
+                      TypingCase{"FloorLevel", "Erdgeschoss", "Kürzel / Ebene", "x", "Erdgeschoss [EG%1]  – Grundriss",
+                                 "Hauptsitz *", "Etage: Erdgeschoss"},
+                      TypingCase{"PanelName", "PP-A1-01", "Name", "z", "HE 42: PP-A1-01%1 (16/24 Ports)", "Hauptsitz *",
+                                 "Patchpanel Kupfer (RJ45): PP-A1-01%1"}),
     CaseName());
 
 // ---- Device type and port count questions ------------------------------------------------------
@@ -105,12 +105,12 @@ class PanelQuestionTest : public UiTest {
 struct TypeCase {
   const char* Name;
   int Used;
-  int InitialType;  // combo index the panel starts with
-  int Chosen;       // combo index picked
-  QString Question; // empty: no question
+  int InitialType;   // combo index the panel starts with
+  int Chosen;        // combo index picked
+  QString Question;  // empty: no question
   bool Yes;
-  int Ports;        // port count afterwards
-  int ShownType;    // combo index after the deferred re-show
+  int Ports;      // port count afterwards
+  int ShownType;  // combo index after the deferred re-show
   bool Modified;
 };
 
@@ -132,7 +132,6 @@ TEST_P(DeviceTypeTest, QuestionOnlyWhenUsedPortsWouldGo) {
 
   if (!c.Question.isEmpty()) {
     EXPECT_EQ(Dialogs.Shown().value(0), c.Question);
-
   }
   EXPECT_EQ(Window->Current(), p);
   EXPECT_EQ(p->PortCount(), c.Ports);
@@ -152,18 +151,18 @@ TEST_P(DeviceTypeTest, QuestionOnlyWhenUsedPortsWouldGo) {
   }
 }
 
-const QString Ask16 = QStringLiteral("Der Typ hat 16 Ports, das Gerät hat 24. Ports 17 bis 24 werden entfernt. Fortfahren?");
+const QString Ask16 =
+    QStringLiteral("Der Typ hat 16 Ports, das Gerät hat 24. Ports 17 bis 24 werden entfernt. Fortfahren?");
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DeviceTypeTest,
-    ::testing::Values(TypeCase{"FewerPortsNo", 3, 0, 1, Ask16, false, 24, 0, false},
-                      TypeCase{"FewerPortsYes", 3, 0, 1, Ask16, true, 16, 1, true},
-                      TypeCase{"FewerPortsNoneUsed", 0, 0, 1, {}, false, 16, 1, true},
-                      TypeCase{"SameCount", 3, 0, 2, {}, false, 24, 2, true},
-                      TypeCase{"MorePorts", 3, 0, 4, {}, false, 48, 4, true},
-                      TypeCase{"NoPortKind", 3, 0, 3, {}, false, 0, 3, true},
-                      TypeCase{"NoTypeKeepsPorts", 3, 2, 0, {}, false, 24, 0, true}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, DeviceTypeTest,
+                         ::testing::Values(TypeCase{"FewerPortsNo", 3, 0, 1, Ask16, false, 24, 0, false},
+                                           TypeCase{"FewerPortsYes", 3, 0, 1, Ask16, true, 16, 1, true},
+                                           TypeCase{"FewerPortsNoneUsed", 0, 0, 1, {}, false, 16, 1, true},
+                                           TypeCase{"SameCount", 3, 0, 2, {}, false, 24, 2, true},
+                                           TypeCase{"MorePorts", 3, 0, 4, {}, false, 48, 4, true},
+                                           TypeCase{"NoPortKind", 3, 0, 3, {}, false, 0, 3, true},
+                                           TypeCase{"NoTypeKeepsPorts", 3, 2, 0, {}, false, 24, 0, true}),
+                         CaseName());
 
 struct PortCountCase {
   const char* Name;
@@ -195,15 +194,15 @@ TEST_P(PortCountTest, LoweringAsksWhenAnyPortIsUsed) {
   }
   EXPECT_EQ(p->PortCount(), c.Ports);
   EXPECT_EQ(Window->windowTitle().endsWith(" *"), c.Ports != c.From);
-  EXPECT_EQ(TreeTextOf(p), QStringLiteral("HE 39: PP-04 (%1/%2 Ports)").arg(QString::number(std::min(c.Used, c.Ports)),
-                                                                           QString::number(c.Ports)));
+  EXPECT_EQ(TreeTextOf(p), QStringLiteral("HE 39: PP-04 (%1/%2 Ports)")
+                               .arg(QString::number(std::min(c.Used, c.Ports)), QString::number(c.Ports)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PortCountTest,
-    ::testing::Values(
-        PortCountCase{"LowerUsedNo", 1, 24, 20, "Ports 21 bis 24 werden entfernt. Fortfahren?", false, 24},
-        PortCountCase{"LowerUsedYes", 1, 24, 20, "Ports 21 bis 24 werden entfernt. Fortfahren?", true, 20},
-        PortCountCase{"LowerNoneUsed", 0, 24, 20, {}, false, 20},
-        PortCountCase{"RaiseUsed", 3, 20, 24, {}, false, 24}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, PortCountTest,
+                         ::testing::Values(PortCountCase{"LowerUsedNo", 1, 24, 20,
+                                                         "Ports 21 bis 24 werden entfernt. Fortfahren?", false, 24},
+                                           PortCountCase{"LowerUsedYes", 1, 24, 20,
+                                                         "Ports 21 bis 24 werden entfernt. Fortfahren?", true, 20},
+                                           PortCountCase{"LowerNoneUsed", 0, 24, 20, {}, false, 20},
+                                           PortCountCase{"RaiseUsed", 3, 20, 24, {}, false, 24}),
+                         CaseName());

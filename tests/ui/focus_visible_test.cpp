@@ -1,7 +1,7 @@
 // Every control shows clearly where the keyboard focus is, in every theme: the pixels that change
 // when a control takes the focus change by at least 3:1, as measured from the rendered widgets.
-#include "Contrast.h"
 #include "AppTheme.h"
+#include "Contrast.h"
 #include "UiFixture.h"
 
 #include <QApplication>
@@ -128,8 +128,8 @@ TEST_P(TabStopTest, EveryStopShowsItsFocus) {
     const QRect now(focus->mapTo(Window.get(), QPoint()), focus->size());
     const QRegion own = QRegion(now.adjusted(-3, -3, 3, 3)) - QRegion(was);
     EXPECT_GE(StronglyChangedPixels(before, after, own), VisibleFocusPixels)
-        << "stop " << stop << ": " << focus->metaObject()->className() << " "
-        << focus->objectName().toStdString() << " " << focus->accessibleName().toStdString();
+        << "stop " << stop << ": " << focus->metaObject()->className() << " " << focus->objectName().toStdString()
+        << " " << focus->accessibleName().toStdString();
     before = after;
     previous = focus;
   }

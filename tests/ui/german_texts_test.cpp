@@ -90,19 +90,24 @@ TEST_P(QtDialogsGermanTest, TitleAndButtonTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, QtDialogsGermanTest,
-    ::testing::Values(
-        BoxCase{"Confirm", [](TQtDialogs& d) { EXPECT_FALSE(d.Confirm("Wirklich löschen?")); }, "Rackora",
-                {"&Ja", "&Nein"}},
-        BoxCase{"AskYesNoCancel",
-                [](TQtDialogs& d) { EXPECT_EQ(d.AskYesNoCancel("Speichern?", TAnswer::Yes), TAnswer::Cancel); },
-                "Rackora", {"&Ja", "&Nein", "Abbre&chen"}},
-        BoxCase{"ShowMessage", [](TQtDialogs& d) { d.ShowMessage("Gespeichert."); }, "Rackora", {"OK"}},
-        BoxCase{"InputQuery",
-                [](TQtDialogs& d) {
-                  QStringList values{"1"};
-                  EXPECT_TRUE(d.InputQuery("Neue Etage", {"Nummer"}, values));
-                },
-                "Neue Etage", {"Abbre&chen", "OK"}}),
+    ::testing::Values(BoxCase{"Confirm",
+                              [](TQtDialogs& d) { EXPECT_FALSE(d.Confirm("Wirklich löschen?")); },
+                              "Rackora",
+                              {"&Ja", "&Nein"}},
+                      BoxCase{"AskYesNoCancel",
+                              [](TQtDialogs& d) {
+                                EXPECT_EQ(d.AskYesNoCancel("Speichern?", TAnswer::Yes), TAnswer::Cancel);
+                              },
+                              "Rackora",
+                              {"&Ja", "&Nein", "Abbre&chen"}},
+                      BoxCase{"ShowMessage", [](TQtDialogs& d) { d.ShowMessage("Gespeichert."); }, "Rackora", {"OK"}},
+                      BoxCase{"InputQuery",
+                              [](TQtDialogs& d) {
+                                QStringList values{"1"};
+                                EXPECT_TRUE(d.InputQuery("Neue Etage", {"Nummer"}, values));
+                              },
+                              "Neue Etage",
+                              {"Abbre&chen", "OK"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(QtGerman, MessagesShowMarkupAsWritten) {
@@ -115,14 +120,15 @@ TEST(QtGerman, MessagesShowMarkupAsWritten) {
       {[&] { dialogs.AskYesNoCancel(text, TAnswer::Yes); }, "Abbre&chen"}};
   for (const auto& [open, closeWith] : boxes) {
     SCOPED_TRACE(closeWith.toStdString());
-    LookAtModal(open,
-                [&](QWidget& window) {
-                  auto* box = qobject_cast<QMessageBox*>(&window);
-                  ASSERT_NE(box, nullptr);
-                  EXPECT_EQ(box->textFormat(), Qt::PlainText);
-                  EXPECT_TRUE(LabelTexts(window).contains(text));
-                },
-                closeWith);
+    LookAtModal(
+        open,
+        [&](QWidget& window) {
+          auto* box = qobject_cast<QMessageBox*>(&window);
+          ASSERT_NE(box, nullptr);
+          EXPECT_EQ(box->textFormat(), Qt::PlainText);
+          EXPECT_TRUE(LabelTexts(window).contains(text));
+        },
+        closeWith);
   }
 }
 

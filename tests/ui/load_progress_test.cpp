@@ -32,7 +32,8 @@ TEST(FolderLoadProgress, NamesTheFileAndCountsOnceShown) {
     QProgressDialog* dialog = OpenProgressWindow();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Datenordner wird geladen");
-    EXPECT_EQ(dialog->labelText(), "Standortdatei \"Zentrale.kbsite\" wird gelesen …\n3 von 10 Standortdateien geladen");
+    EXPECT_EQ(dialog->labelText(),
+              "Standortdatei \"Zentrale.kbsite\" wird gelesen …\n3 von 10 Standortdateien geladen");
     EXPECT_EQ(dialog->maximum(), 10);
     EXPECT_EQ(dialog->value(), 3);
     EXPECT_EQ(dialog->findChild<QPushButton*>(), nullptr);  // no "Cancel" of Qt's own

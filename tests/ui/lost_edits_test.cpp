@@ -5,6 +5,7 @@
 
 #include "uWorkspace.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 
 namespace {
@@ -139,38 +139,38 @@ QAction* MenuAction(TMainForm& w, const QString& textStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, OpenEditorTest,
-    ::testing::Values(
-        OpenEditorCase{"CtrlS",
-                       [](TMainForm& w, QWidget* editor, TScriptedDialogs&) {
-                         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-                         SavedInFile(w);
-                       },
-                       true},
-        OpenEditorCase{"MenuSave",
-                       [](TMainForm& w, QWidget*, TScriptedDialogs&) {
-                         MenuAction(w, "&Speichern")->trigger();
-                         SavedInFile(w);
-                       },
-                       true},
-        OpenEditorCase{"CloseAsksAndSaves",
-                       [](TMainForm& w, QWidget*, TScriptedDialogs& d) {
-                         d.ExpectAsk(TAnswer::Yes, "1 Standort(e) wurden geändert. Änderungen speichern?");
-                         EXPECT_TRUE(w.close());
-                         SavedInFile(w);
-                       },
-                       true},
-        OpenEditorCase{"CloseCancelledKeepsTheText",
-                       [](TMainForm& w, QWidget*, TScriptedDialogs& d) {
-                         d.ExpectAsk(TAnswer::Cancel, "1 Standort(e) wurden geändert.");
-                         EXPECT_FALSE(w.close());
-                       },
-                       false},
-        OpenEditorCase{"DataFolderSwitchAsks",
-                       [](TMainForm& w, QWidget*, TScriptedDialogs& d) {
-                         d.ExpectAsk(TAnswer::Cancel, "1 Standort(e) wurden geändert.");
-                         w.ChooseDataFolder();
-                       },
-                       false}),
+    ::testing::Values(OpenEditorCase{"CtrlS",
+                                     [](TMainForm& w, QWidget* editor, TScriptedDialogs&) {
+                                       QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+                                       SavedInFile(w);
+                                     },
+                                     true},
+                      OpenEditorCase{"MenuSave",
+                                     [](TMainForm& w, QWidget*, TScriptedDialogs&) {
+                                       MenuAction(w, "&Speichern")->trigger();
+                                       SavedInFile(w);
+                                     },
+                                     true},
+                      OpenEditorCase{"CloseAsksAndSaves",
+                                     [](TMainForm& w, QWidget*, TScriptedDialogs& d) {
+                                       d.ExpectAsk(TAnswer::Yes,
+                                                   "1 Standort(e) wurden geändert. Änderungen speichern?");
+                                       EXPECT_TRUE(w.close());
+                                       SavedInFile(w);
+                                     },
+                                     true},
+                      OpenEditorCase{"CloseCancelledKeepsTheText",
+                                     [](TMainForm& w, QWidget*, TScriptedDialogs& d) {
+                                       d.ExpectAsk(TAnswer::Cancel, "1 Standort(e) wurden geändert.");
+                                       EXPECT_FALSE(w.close());
+                                     },
+                                     false},
+                      OpenEditorCase{"DataFolderSwitchAsks",
+                                     [](TMainForm& w, QWidget*, TScriptedDialogs& d) {
+                                       d.ExpectAsk(TAnswer::Cancel, "1 Standort(e) wurden geändert.");
+                                       w.ChooseDataFolder();
+                                     },
+                                     false}),
     CaseName());
 
 // ---- The wheel changes a combo or spin box only while it has the focus ----------------------------
@@ -186,8 +186,8 @@ namespace {
 void TurnWheel(QWidget* w, int notches) {
   const QPointF at(w->width() / 2.0, w->height() / 2.0);
   for (int i = 0; i < std::abs(notches); ++i) {
-    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
     // As from the window system: only such wheel events go on to the parent when ignored.
     QSpontaneKeyEvent::setSpontaneous(&e);
     QApplication::sendEvent(w, &e);

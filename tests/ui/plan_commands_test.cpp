@@ -25,8 +25,8 @@ QByteArray HugeBmpHeader() {
   out.setByteOrder(QDataStream::LittleEndian);
   out.writeRawData("BM", 2);
   out << quint32(54 + 100) << quint32(0) << quint32(54);
-  out << quint32(40) << qint32(50000) << qint32(50000) << quint16(1) << quint16(24) << quint32(0)
-      << quint32(0) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+  out << quint32(40) << qint32(50000) << qint32(50000) << quint16(1) << quint16(24) << quint32(0) << quint32(0)
+      << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
   bytes.append(100, '\0');
   return bytes;
 }
@@ -35,10 +35,10 @@ struct LoadCase {
   const char* Name;
   const char* FileName;
   std::function<QByteArray()> Bytes;
-  QString Ext;       // stored extension; empty: refused
-  QSize Size;        // stored image size
-  bool OwnBytes;     // the file's bytes are stored unchanged
-  QString Refusal;   // part of the message of a refused file
+  QString Ext;      // stored extension; empty: refused
+  QSize Size;       // stored image size
+  bool OwnBytes;    // the file's bytes are stored unchanged
+  QString Refusal;  // part of the message of a refused file
 };
 
 class PlanLoadTest : public PlanTest, public ::testing::WithParamInterface<LoadCase> {};
@@ -79,24 +79,58 @@ const char* const TinyGif = "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAI
 INSTANTIATE_TEST_SUITE_P(
     Files, PlanLoadTest,
     ::testing::Values(
-        LoadCase{"LongerSideAbove6000ScaledToPng", "gross.jpg", [] { return EncodedImage(7000, 100, 0xFF336699, "JPEG"); },
-                 ".png", {6000, 86}, false, {}},
-        // 384 MB once decoded, above the decoder's memory limit: read at the kept size.
-        LoadCase{"HugePhotoReadScaledToPng", "foto.jpg", [] { return EncodedImage(12000, 8000, 0xFF336699, "JPEG"); },
-                 ".png", {6000, 4000}, false, {}},
-        LoadCase{"UpperCaseJpgKeepsItsBytes", "plan.JPG", [] { return EncodedImage(5000, 3000, 0xFF336699, "JPEG"); },
-                 ".jpg", {5000, 3000}, true, {}},
-        LoadCase{"PngKeepsItsBytes", "plan.png", [] { return EncodedImage(640, 480, 0xFF336699); }, ".png", {640, 480},
-                 true, {}},
-        LoadCase{"GifStoredAsPng", "plan.gif", [] { return QByteArray::fromBase64(TinyGif); }, ".png", {1, 1}, false,
+        LoadCase{"LongerSideAbove6000ScaledToPng",
+                 "gross.jpg",
+                 [] { return EncodedImage(7000, 100, 0xFF336699, "JPEG"); },
+                 ".png",
+                 {6000, 86},
+                 false,
                  {}},
-        LoadCase{"PdfRefused", "plan.pdf", [] { return QByteArray("%PDF-1.4\n1 0 obj\n<<>>\nendobj\n%%EOF\n"); }, {},
-                 {}, false,
+        // 384 MB once decoded, above the decoder's memory limit: read at the kept size.
+        LoadCase{"HugePhotoReadScaledToPng",
+                 "foto.jpg",
+                 [] { return EncodedImage(12000, 8000, 0xFF336699, "JPEG"); },
+                 ".png",
+                 {6000, 4000},
+                 false,
+                 {}},
+        LoadCase{"UpperCaseJpgKeepsItsBytes",
+                 "plan.JPG",
+                 [] { return EncodedImage(5000, 3000, 0xFF336699, "JPEG"); },
+                 ".jpg",
+                 {5000, 3000},
+                 true,
+                 {}},
+        LoadCase{"PngKeepsItsBytes",
+                 "plan.png",
+                 [] { return EncodedImage(640, 480, 0xFF336699); },
+                 ".png",
+                 {640, 480},
+                 true,
+                 {}},
+        LoadCase{
+            "GifStoredAsPng", "plan.gif", [] { return QByteArray::fromBase64(TinyGif); }, ".png", {1, 1}, false, {}},
+        LoadCase{"PdfRefused",
+                 "plan.pdf",
+                 [] { return QByteArray("%PDF-1.4\n1 0 obj\n<<>>\nendobj\n%%EOF\n"); },
+                 {},
+                 {},
+                 false,
                  "Das Bild konnte nicht gelesen werden: "},
-        LoadCase{"EmptyFileRefused", "leer.png", [] { return QByteArray(); }, {}, {}, false,
+        LoadCase{"EmptyFileRefused",
+                 "leer.png",
+                 [] { return QByteArray(); },
+                 {},
+                 {},
+                 false,
                  "Das Bild ist leer oder wird nicht unterstützt."},
-        LoadCase{"TruncatedPngRefused", "kaputt.png", [] { return EncodedImage(640, 480, 0xFF336699).left(60); }, {},
-                 {}, false, "Das Bild"},
+        LoadCase{"TruncatedPngRefused",
+                 "kaputt.png",
+                 [] { return EncodedImage(640, 480, 0xFF336699).left(60); },
+                 {},
+                 {},
+                 false,
+                 "Das Bild"},
         LoadCase{"HugeHeaderRefused", "riesig.bmp", [] { return HugeBmpHeader(); }, {}, {}, false, "Das Bild"}),
     CaseName());
 
@@ -152,8 +186,9 @@ TEST_P(PlanRemoveTest, AsksWithTheCountOfPlacedOutlets) {
   SaveAllClean();
   ShowFloor(Ground());
   ChooseInList(Port(3));
-  Dialogs.ExpectConfirm(c.Yes, "Grundriss der Etage \"Erdgeschoss\" entfernen?\r\n"
-                               "Die Positionen von 7 Dosen werden ebenfalls entfernt.");
+  Dialogs.ExpectConfirm(c.Yes,
+                        "Grundriss der Etage \"Erdgeschoss\" entfernen?\r\n"
+                        "Die Positionen von 7 Dosen werden ebenfalls entfernt.");
   BarButton("Grundriss entfernen")->click();
   EXPECT_EQ(Ground()->HasPlan(), !c.Yes);
   EXPECT_EQ(PortsOnFloor(Ground()).size(), c.Yes ? 0u : 7u);
@@ -221,14 +256,15 @@ TEST_P(PlanFilterTest, ListsTheMatchingOutlets) {
 }
 
 // The sample's targets are "Büro E.010 Dose 1" … "Büro E.017 Dose 2" on ports 1–16.
-INSTANTIATE_TEST_SUITE_P(
-    Filters, PlanFilterTest,
-    ::testing::Values(FilterCase{"Everything", false, "", 36}, FilterCase{"OnlyUnplaced", true, "", 20},
-                      FilterCase{"LowerCaseSearch", false, "dose 1", 8},
-                      FilterCase{"SearchTrimmed", false, "  DOSE 2 ", 8},
-                      FilterCase{"PanelNameWithUnplaced", true, "pp-og1", 12},
-                      FilterCase{"UmlautSearch", false, "büro e.01", 16}, FilterCase{"NoMatch", false, "xyz", 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Filters, PlanFilterTest,
+                         ::testing::Values(FilterCase{"Everything", false, "", 36},
+                                           FilterCase{"OnlyUnplaced", true, "", 20},
+                                           FilterCase{"LowerCaseSearch", false, "dose 1", 8},
+                                           FilterCase{"SearchTrimmed", false, "  DOSE 2 ", 8},
+                                           FilterCase{"PanelNameWithUnplaced", true, "pp-og1", 12},
+                                           FilterCase{"UmlautSearch", false, "büro e.01", 16},
+                                           FilterCase{"NoMatch", false, "xyz", 0}),
+                         CaseName());
 
 TEST_F(PlanTest, PlacingWithOnlyUnplacedShownDropsItFromTheList) {
   ShowGround();

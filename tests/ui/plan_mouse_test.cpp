@@ -55,13 +55,12 @@ TEST_P(PlanMoveOnTest, SelectsTheNextUnplacedOutletOfTheBuilding) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, PlanMoveOnTest,
-    ::testing::Values(MoveOnCase{"SkipsPlacedPorts", {3, 6, 7}, false, 3, 6, "PP-A1-01"},
-                      MoveOnCase{"GoesOnToTheNextPanel", {24}, false, 24, 1, "PP-OG1-01"},
-                      MoveOnCase{"LastOutletLeavesNoSelection", {20}, true, 20, 0, ""},
-                      MoveOnCase{"NoWrapToTheStart", {1, 24}, true, 24, 0, ""}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Orders, PlanMoveOnTest,
+                         ::testing::Values(MoveOnCase{"SkipsPlacedPorts", {3, 6, 7}, false, 3, 6, "PP-A1-01"},
+                                           MoveOnCase{"GoesOnToTheNextPanel", {24}, false, 24, 1, "PP-OG1-01"},
+                                           MoveOnCase{"LastOutletLeavesNoSelection", {20}, true, 20, 0, ""},
+                                           MoveOnCase{"NoWrapToTheStart", {1, 24}, true, 24, 0, ""}),
+                         CaseName());
 
 TEST_F(PlanTest, ShowingAFloorListsTheBuildingsOutlets) {
   ShowGround();
@@ -251,13 +250,12 @@ TEST_P(PlanPanTest, MovesThePlanNotTheOutlets) {
   EXPECT_FALSE(Modified());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, PlanPanTest,
-    ::testing::Values(PanCase{"FreeSpaceWithoutSelection", Qt::LeftButton, false, false},
-                      PanCase{"FreeSpaceWithOutletPlacedHere", Qt::LeftButton, true, false},
-                      PanCase{"RightButtonOnAMarker", Qt::RightButton, false, true},
-                      PanCase{"MiddleButton", Qt::MiddleButton, false, false}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Presses, PlanPanTest,
+                         ::testing::Values(PanCase{"FreeSpaceWithoutSelection", Qt::LeftButton, false, false},
+                                           PanCase{"FreeSpaceWithOutletPlacedHere", Qt::LeftButton, true, false},
+                                           PanCase{"RightButtonOnAMarker", Qt::RightButton, false, true},
+                                           PanCase{"MiddleButton", Qt::MiddleButton, false, false}),
+                         CaseName());
 
 TEST_F(PlanTest, WheelZoomsAboutTheMousePoint) {
   ShowGround();

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -31,7 +31,8 @@ QString& PortField(TPort& port, int col) {
 
 QStringList ColumnTexts(const QTableWidget* grid, int col) {
   QStringList texts;
-  for (int row = 0; row < grid->rowCount(); ++row) texts << (grid->item(row, col) ? grid->item(row, col)->text() : "<none>");
+  for (int row = 0; row < grid->rowCount(); ++row)
+    texts << (grid->item(row, col) ? grid->item(row, col)->text() : "<none>");
   return texts;
 }
 
@@ -139,16 +140,16 @@ TEST_P(CellEditTest, TypedTextIsStoredAsTyped) {
 const QString Used16 = QStringLiteral("HE 42: PP-A1-01 (16/24 Ports)");
 const QString Used17 = QStringLiteral("HE 42: PP-A1-01 (17/24 Ports)");
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, CellEditTest,
-    ::testing::Values(EditCase{"TargetWithBlanks", 16, 2, "  Dose 7  ", TCommit::Enter, Used17},
-                      EditCase{"CaptionThenTab", 20, 1, "X-21", TCommit::Tab, Used17},
-                      EditCase{"RemoteOnFocusChange", 23, 3, "SW-Core-01 / 5", TCommit::FocusOut, Used17},
-                      EditCase{"TargetReplaced", 0, 2, "Neu", TCommit::Enter, Used16},
-                      EditCase{"VlanAnyText", 3, 6, "10, 20 x", TCommit::Tab, Used16},
-                      EditCase{"NotesBlanksOnly", 17, 7, "   ", TCommit::Enter,
-                               QStringLiteral("HE 42: PP-A1-01 (16/24 Ports)")}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cells, CellEditTest,
+                         ::testing::Values(EditCase{"TargetWithBlanks", 16, 2, "  Dose 7  ", TCommit::Enter, Used17},
+                                           EditCase{"CaptionThenTab", 20, 1, "X-21", TCommit::Tab, Used17},
+                                           EditCase{"RemoteOnFocusChange", 23, 3, "SW-Core-01 / 5", TCommit::FocusOut,
+                                                    Used17},
+                                           EditCase{"TargetReplaced", 0, 2, "Neu", TCommit::Enter, Used16},
+                                           EditCase{"VlanAnyText", 3, 6, "10, 20 x", TCommit::Tab, Used16},
+                                           EditCase{"NotesBlanksOnly", 17, 7, "   ", TCommit::Enter,
+                                                    QStringLiteral("HE 42: PP-A1-01 (16/24 Ports)")}),
+                         CaseName());
 
 // ---- Read-only columns ---------------------------------------------------------------------------
 
@@ -192,10 +193,10 @@ INSTANTIATE_TEST_SUITE_P(Columns, ReadOnlyTest,
 // ---- Pick lists ----------------------------------------------------------------------------------
 
 namespace {
-const QStringList CableList{"", "Cat5e", "Cat6", "Cat6A", "Cat7", "Cat7A", "Cat8", "LWL OM3", "LWL OM4", "LWL OS2",
-                            "Telefon"};
-const QStringList ColourList{"",      "Grau",    "Blau",    "Gelb",   "Grün", "Rot",
-                             "Orange", "Weiß",   "Schwarz", "Violett", "Pink", "Türkis"};
+const QStringList CableList{"",     "Cat5e",   "Cat6",    "Cat6A",   "Cat7",   "Cat7A",
+                            "Cat8", "LWL OM3", "LWL OM4", "LWL OS2", "Telefon"};
+const QStringList ColourList{"",       "Grau", "Blau",    "Gelb",    "Grün", "Rot",
+                             "Orange", "Weiß", "Schwarz", "Violett", "Pink", "Türkis"};
 }  // namespace
 
 struct PickCase {
@@ -236,15 +237,14 @@ TEST_P(PickListTest, OffersTheListAndKeepsForeignValues) {
   EXPECT_EQ(Modified(), c.After != c.Before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, PickListTest,
-    ::testing::Values(PickCase{"CableForeignKept", 4, "Cat9", Qt::Key_Tab, "Cat9"},
-                      PickCase{"ColourForeignKept", 5, "Magenta", Qt::Key_Tab, "Magenta"},
-                      PickCase{"CableListedKept", 4, "Cat6A", Qt::Key_Tab, "Cat6A"},
-                      PickCase{"CableNext", 4, "Cat6A", Qt::Key_Down, "Cat7"},
-                      PickCase{"ColourNext", 5, "Grün", Qt::Key_Down, "Rot"},
-                      PickCase{"ColourEmptyEntryClears", 5, "Grau", Qt::Key_Up, ""}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Lists, PickListTest,
+                         ::testing::Values(PickCase{"CableForeignKept", 4, "Cat9", Qt::Key_Tab, "Cat9"},
+                                           PickCase{"ColourForeignKept", 5, "Magenta", Qt::Key_Tab, "Magenta"},
+                                           PickCase{"CableListedKept", 4, "Cat6A", Qt::Key_Tab, "Cat6A"},
+                                           PickCase{"CableNext", 4, "Cat6A", Qt::Key_Down, "Cat7"},
+                                           PickCase{"ColourNext", 5, "Grün", Qt::Key_Down, "Rot"},
+                                           PickCase{"ColourEmptyEntryClears", 5, "Grau", Qt::Key_Up, ""}),
+                         CaseName());
 
 struct TypedCase {
   const char* Name;
@@ -296,14 +296,13 @@ TEST_F(PickListTypedTest, CompletesFromTheList) {
   EXPECT_EQ(combo->lineEdit()->text(), "LWL") << "nothing is filled in unasked";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, PickListTypedTest,
-    ::testing::Values(TypedCase{"CableLongerThanListed", 4, "Cat6A", "Cat6A S/FTP"},
-                      TypedCase{"CablePrefixOfListed", 4, "Cat5e", "Cat6"},
-                      TypedCase{"CableOtherCase", 4, "Cat6A", "cat7"},
-                      TypedCase{"CableForeign", 4, "", "Koax RG6"},
-                      TypedCase{"ColourTwoTone", 5, "Grün", "Blau/Gelb"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Typed, PickListTypedTest,
+                         ::testing::Values(TypedCase{"CableLongerThanListed", 4, "Cat6A", "Cat6A S/FTP"},
+                                           TypedCase{"CablePrefixOfListed", 4, "Cat5e", "Cat6"},
+                                           TypedCase{"CableOtherCase", 4, "Cat6A", "cat7"},
+                                           TypedCase{"CableForeign", 4, "", "Koax RG6"},
+                                           TypedCase{"ColourTwoTone", 5, "Grün", "Blau/Gelb"}),
+                         CaseName());
 
 // ---- Automatic labels ----------------------------------------------------------------------------
 
@@ -456,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClearPortTest, ::testing::Values(ApplyCase{"Ye
 struct NoRowCase {
   const char* Name;
   QString Tool;
-  QString Message;  // empty: nothing is shown
+  QString Message;                   // empty: nothing is shown
   bool RowOfEarlierShowing = false;  // a row was selected, then another element shown and the panel again
 };
 

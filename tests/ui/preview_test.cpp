@@ -75,8 +75,8 @@ TEST_F(PreviewTest, ThreePagesAsNumberedPngsAndAsOnePdf) {
 }
 
 TEST_F(PreviewTest, PngNamesReplaceAKnownExtensionAndKeepOtherDots) {
-  const std::pair<const char*, const char*> cases[] = {{"Schrank.jpg", "Schrank"}, {"Schrank.PDF", "Schrank"},
-                                                       {"Rack 1.2", "Rack 1.2"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"Schrank.jpg", "Schrank"}, {"Schrank.PDF", "Schrank"}, {"Rack 1.2", "Rack 1.2"}};
   Open();
   for (const auto& [chosen, base] : cases) {
     Preview("Rack A1", [&](TPreviewForm& form) {
@@ -142,7 +142,8 @@ TEST_F(PreviewTest, ManyPagesShowProgressAndCancelKeepsWhatIsWritten) {
     window.reject();
   });
   BarButton("Druckvorschau")->click();
-  EXPECT_EQ(FolderEntries(Home()).filter(QRegularExpression(R"(^Alles)")), QStringList({"Alles_01.png", "Alles_02.png"}));
+  EXPECT_EQ(FolderEntries(Home()).filter(QRegularExpression(R"(^Alles)")),
+            QStringList({"Alles_01.png", "Alles_02.png"}));
 }
 
 TEST_F(PreviewTest, FinishedProgressWindowIsClosedBeforeTheMessage) {
@@ -172,11 +173,13 @@ TEST_F(PreviewTest, AFileThatCannotBeWrittenIsNamedAndLeavesNoHalfFile) {
   Open();
   WriteText(Out("datei"), "x");  // where the chosen folder should be
   Preview("Rack A1", [&](TPreviewForm& form) {
-    for (const auto& [button, name] : {std::pair{"Als PNG speichern…", "Schrank.png"}, {"Als PDF speichern…", "Schrank.pdf"}}) {
+    for (const auto& [button, name] :
+         {std::pair{"Als PNG speichern…", "Schrank.png"}, {"Als PDF speichern…", "Schrank.pdf"}}) {
       Dialogs.ExpectSaveFile(Out("datei/") + name);
       Dialogs.ExpectMessage("konnte nicht geschrieben werden");
       QTest::mouseClick(Button(form, button), Qt::LeftButton);  // through the general error display
-      EXPECT_TRUE(Dialogs.Shown().last().contains(QString(name).replace(".png", "_01.png"))) << Dialogs.Shown().last().toStdString();
+      EXPECT_TRUE(Dialogs.Shown().last().contains(QString(name).replace(".png", "_01.png")))
+          << Dialogs.Shown().last().toStdString();
     }
   });
   EXPECT_EQ(FolderEntries(Home()).filter(QRegularExpression(R"(\.(png|pdf|tmp)$)")), QStringList());
@@ -206,15 +209,21 @@ TEST_P(PreviewKeyTest, KeysTurnThePagesWithinTheList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PreviewKeyTest,
-    ::testing::Values(PreviewKeyCase{"LeftOnFirst", {Qt::Key_Left}, 0, "Seite 1 von 3", false, true},
-                      PreviewKeyCase{"PageUpOnFirst", {Qt::Key_PageUp}, 0, "Seite 1 von 3", false, true},
-                      PreviewKeyCase{"Right", {Qt::Key_Right}, 1, "Seite 2 von 3", true, true},
-                      PreviewKeyCase{"PageDownTwice", {Qt::Key_PageDown, Qt::Key_PageDown}, 2, "Seite 3 von 3", true, false},
-                      PreviewKeyCase{"RightOnLast", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, 2, "Seite 3 von 3", true, false},
-                      PreviewKeyCase{"PageDownOnLast", {Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown}, 2,
-                                     "Seite 3 von 3", true, false},
-                      PreviewKeyCase{"BackAgain", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}, 1, "Seite 2 von 3", true, true},
-                      PreviewKeyCase{"PageUpToFirst", {Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageUp}, 0, "Seite 1 von 3", false, true}),
+    ::testing::Values(
+        PreviewKeyCase{"LeftOnFirst", {Qt::Key_Left}, 0, "Seite 1 von 3", false, true},
+        PreviewKeyCase{"PageUpOnFirst", {Qt::Key_PageUp}, 0, "Seite 1 von 3", false, true},
+        PreviewKeyCase{"Right", {Qt::Key_Right}, 1, "Seite 2 von 3", true, true},
+        PreviewKeyCase{"PageDownTwice", {Qt::Key_PageDown, Qt::Key_PageDown}, 2, "Seite 3 von 3", true, false},
+        PreviewKeyCase{"RightOnLast", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, 2, "Seite 3 von 3", true, false},
+        PreviewKeyCase{"PageDownOnLast",
+                       {Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown},
+                       2,
+                       "Seite 3 von 3",
+                       true,
+                       false},
+        PreviewKeyCase{"BackAgain", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}, 1, "Seite 2 von 3", true, true},
+        PreviewKeyCase{
+            "PageUpToFirst", {Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageUp}, 0, "Seite 1 von 3", false, true}),
     CaseName());
 
 TEST_F(PreviewTest, ButtonsTurnThePagesAndEscapeCloses) {

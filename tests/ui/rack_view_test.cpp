@@ -111,7 +111,8 @@ TEST_P(RackClickTest, OpensAddsOrHints) {
     EXPECT_EQ(added->PosHE, c.AddedAt);
     EXPECT_EQ(Window->Current(), added);
     EXPECT_TRUE(Control<QWidget>("PanelArea")->isVisible());
-    EXPECT_TRUE(CurrentTreeText().startsWith(QStringLiteral("HE %1: ").arg(c.AddedAt))) << CurrentTreeText().toStdString();
+    EXPECT_TRUE(CurrentTreeText().startsWith(QStringLiteral("HE %1: ").arg(c.AddedAt)))
+        << CurrentTreeText().toStdString();
     EXPECT_TRUE(Site()->Modified);
     EXPECT_EQ(Control<QLabel>("Status")->text(), statusBefore + "   |   1 mit ungespeicherten Änderungen");
   } else {
@@ -137,7 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"UpperUnitOfTwo", TSpot::TopUnitOfDevice, "Groß", 0, Qt::LeftButton, false, "Groß", 0, {}},
         ClickCase{"OverlapFirstChild", TSpot::Unit, {}, 30, Qt::LeftButton, false, "Erster", 0, {}},
         ClickCase{"FreeUnit", TSpot::Unit, {}, 7, Qt::LeftButton, false, {}, 0, Free7},
-        ClickCase{"FreeUnitRight", TSpot::Unit, {}, 1, Qt::RightButton, false, {}, 0,
+        ClickCase{"FreeUnitRight",
+                  TSpot::Unit,
+                  {},
+                  1,
+                  Qt::RightButton,
+                  false,
+                  {},
+                  0,
                   "HE 1 ist frei – Doppelklick legt hier ein Patchpanel an."},
         ClickCase{"DoubleOnFreeUnit", TSpot::Unit, {}, 7, Qt::LeftButton, true, {}, 7, {}},
         ClickCase{"Rail", TSpot::Rail, {}, 0, Qt::LeftButton, false, {}, 0, {}},
@@ -204,7 +212,8 @@ TEST_F(UiTest, ShorterPanelStartsWithoutSelectedPort) {
   Window->SelectNode(shorter);
   EXPECT_EQ(Window->SelectedPort(), -1);
   const QImage front = RenderFront(*Window);
-  for (int i = 0; i < shorter->PortCount(); ++i) EXPECT_FALSE(PortHighlighted(front, Control<TPaintBox>("FrontBox"), *shorter, i)) << i;
+  for (int i = 0; i < shorter->PortCount(); ++i)
+    EXPECT_FALSE(PortHighlighted(front, Control<TPaintBox>("FrontBox"), *shorter, i)) << i;
 }
 
 // ---- The width of a 10-inch front ---------------------------------------------------------------

@@ -28,5 +28,6 @@ TEST_F(UiTest, SettingsWritesKeepTheFilesLineBreaks) {
   WriteText(SettingsFile(), "; von Hand\r\n[Darstellung]\r\nSkin = Hell\r\n");
   WriteSetting("Darstellung", "Skin", "Dunkel");
   WriteSetting("Allgemein", "Datenordner", "/d");
-  EXPECT_EQ(ReadBytes(SettingsFile()), "; von Hand\r\n[Darstellung]\r\nSkin = Dunkel\r\n\r\n[Allgemein]\r\nDatenordner=/d\r\n");
+  EXPECT_EQ(ReadBytes(SettingsFile()),
+            "; von Hand\r\n[Darstellung]\r\nSkin = Dunkel\r\n\r\n[Allgemein]\r\nDatenordner=/d\r\n");
 }

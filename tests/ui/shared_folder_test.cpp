@@ -48,8 +48,9 @@ TEST_P(ChangedOutsideTest, SaveAsksBeforeWritingOver) {
   Node("Technik")->Name = "Technikraum";
   Window->EditorChanged(Node("Technikraum"));
 
-  Dialogs.ExpectConfirm(overwrite, "Die Datei \"Hauptsitz.kbsite\" wurde seit dem Laden von außerhalb geändert. "
-                                   "Trotzdem überschreiben?");
+  Dialogs.ExpectConfirm(overwrite,
+                        "Die Datei \"Hauptsitz.kbsite\" wurde seit dem Laden von außerhalb geändert. "
+                        "Trotzdem überschreiben?");
   EXPECT_EQ(Window->SaveChanges(), overwrite);
   EXPECT_EQ(Site()->Modified, !overwrite);
   EXPECT_EQ(ReadBytes(file) == theirs, !overwrite);
@@ -58,8 +59,7 @@ TEST_P(ChangedOutsideTest, SaveAsksBeforeWritingOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ChangedOutsideTest,
-                         ::testing::Values(OutsideCase{"Yes", true}, OutsideCase{"No", false}),
-                         CaseName());
+                         ::testing::Values(OutsideCase{"Yes", true}, OutsideCase{"No", false}), CaseName());
 
 TEST_F(ChangedOutsideTest, CloseWithUnsavedSiteKeptStaysOpen) {
   Open();
@@ -102,8 +102,9 @@ TEST_F(UiTest, ALockPathThatIsNoFileStartsWithTheWarning) {
   ASSERT_TRUE(QDir().mkpath(DefaultFolder()));
   const QString lockPath = QDir(DefaultFolder()).filePath(TFolderLock::FileName);
   ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
-  Dialogs.ExpectMessage("ist bereits geöffnet durch ein unbekanntes Programm (.rackora.lock ist keine gewöhnliche "
-                        "Sperrdatei).");
+  Dialogs.ExpectMessage(
+      "ist bereits geöffnet durch ein unbekanntes Programm (.rackora.lock ist keine gewöhnliche "
+      "Sperrdatei).");
   Open();
   EXPECT_TRUE(Window->isVisible());
   EXPECT_EQ(Site()->Name, "Hauptsitz");
@@ -148,8 +149,8 @@ TEST_F(SharedLibraryTest, TypesTheOtherProgramAddedAreKeptAndNamed) {
   RunEditor([&](QDialog& w) {
     Click(w, QStringLiteral("Neu"));
     QTest::keyClicks(In<QLineEdit>(w, "TypeName"), QStringLiteral("Eigen"));
-    Dialogs.ExpectMessage(
-        QStringLiteral("Ein anderes Programm hat Gerätetypen angelegt oder geändert; sie wurden übernommen: \"Fremd\""));
+    Dialogs.ExpectMessage(QStringLiteral(
+        "Ein anderes Programm hat Gerätetypen angelegt oder geändert; sie wurden übernommen: \"Fremd\""));
     Click(w, QStringLiteral("Schließen"));
   });
   EXPECT_EQ(LibraryFileContents(LibraryFile()), QStringList({"Basis:24", "Eigen:24", "Fremd:24"}));
@@ -165,8 +166,9 @@ TEST_P(SharedLibraryConflictTest, ATypeBothChangedIsWrittenOverOnlyWhenConfirmed
   TypeLibrary().Items().front()->PortCount = 12;
   TypeLibrary().Modified = true;
   RunEditor([&](QDialog& w) {
-    Dialogs.ExpectConfirm(overwrite, QStringLiteral("Die Datei \"Gerätetypen.kbtypes\" wurde seit dem Laden von außerhalb "
-                                                    "geändert (Gerätetypen \"Basis\"). Trotzdem überschreiben?"));
+    Dialogs.ExpectConfirm(overwrite,
+                          QStringLiteral("Die Datei \"Gerätetypen.kbtypes\" wurde seit dem Laden von außerhalb "
+                                         "geändert (Gerätetypen \"Basis\"). Trotzdem überschreiben?"));
     Click(w, QStringLiteral("Schließen"));
   });
   EXPECT_EQ(LibraryFileContents(LibraryFile()), QStringList({overwrite ? "Basis:12" : "Basis:48"}));

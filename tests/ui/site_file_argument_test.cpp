@@ -10,8 +10,8 @@
 struct ArgumentImportCase {
   const char* Name;
   std::function<QString(const TSite& loaded, const QString& folder)> Make;  // the file given
-  std::function<void(TScriptedDialogs&)> Expect;  // the dialogs the import shows
-  QStringList Sites;                              // site names afterwards
+  std::function<void(TScriptedDialogs&)> Expect;                            // the dialogs the import shows
+  QStringList Sites;                                                        // site names afterwards
 };
 
 class ArgumentImportTest : public UiTest, public ::testing::WithParamInterface<ArgumentImportCase> {};
@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                              return fn;
                            },
                            [](TScriptedDialogs& d) {
-                             d.ExpectAsk(TAnswer::No, QStringLiteral("Der Standort \"Hauptsitz\" ist bereits vorhanden."));
+                             d.ExpectAsk(TAnswer::No,
+                                         QStringLiteral("Der Standort \"Hauptsitz\" ist bereits vorhanden."));
                            },
                            {"Hauptsitz", "Hauptsitz (Import)"}},
         ArgumentImportCase{"Damaged",
@@ -87,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                            [](const TSite&, const QString& folder) { return QDir(folder).filePath("fehlt.kbsite"); },
                            [](TScriptedDialogs& d) {
                              // Named without its folder, like the other messages of the import.
-                             d.ExpectMessage(
-                                 QStringLiteral("Import fehlgeschlagen: Die Datei \"fehlt.kbsite\" wurde nicht gefunden."));
+                             d.ExpectMessage(QStringLiteral(
+                                 "Import fehlgeschlagen: Die Datei \"fehlt.kbsite\" wurde nicht gefunden."));
                            },
                            {"Hauptsitz"}}),
     CaseName());

@@ -39,8 +39,9 @@ QString Damaged(const QString& good, const QString& entry, const QString& ops) {
 }
 
 QString PlanEntryOf(const QString& siteFile) {
-  return RunPython(QStringLiteral("import sys, zipfile\n"
-                                  "print([n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith('plans/')][0])\n"),
+  return RunPython(QStringLiteral(
+                       "import sys, zipfile\n"
+                       "print([n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith('plans/')][0])\n"),
                    {siteFile})
       .trimmed();
 }
@@ -102,11 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                             return MakeZip(folder, "leer.kbsite", {"site.json", "deflated", "{}"});
                           },
                           QStringLiteral("Import fehlgeschlagen: Standortdaten fehlen.")},
-        SiteImportBadCase{"InflatingBomb",
-                          [](const QString& folder) {
-                            return Damaged(WriteSiteWithNewType(folder), "site.json", "bomb:300");
-                          },
-                          QStringLiteral("Import fehlgeschlagen: ")},
+        SiteImportBadCase{
+            "InflatingBomb",
+            [](const QString& folder) { return Damaged(WriteSiteWithNewType(folder), "site.json", "bomb:300"); },
+            QStringLiteral("Import fehlgeschlagen: ")},
         // The types are read before the plans, so they reached the library before the failure.
         SiteImportBadCase{"DamagedPlanAfterNewType",
                           [](const QString& folder) {
@@ -129,33 +129,33 @@ TEST_F(UiTest, ImportOfAFileByAnotherWriterBringsPlanAndTypeImage) {
   WriteBytes(front, EncodedImage(120, 12, 0xFF204060));
   const QString file = QDir(Home()).filePath("Von woanders.kbsite");
   // Upper-case entry names; the document names them in lower case.
-  RunPython(QStringLiteral(
-                "import json, sys, zipfile\n"
-                "out, plan, front, known = sys.argv[1:5]\n"
-                "T = '{0A0B0C0D-0000-4000-8000-00000000000A}'\n"
-                "F = '{0A0B0C0D-0000-4000-8000-00000000000F}'\n"
-                "def node(tag, n, name, children=(), **extra):\n"
-                "    d = {'type': tag, 'id': '{0A0B0C0D-0000-4000-8000-0000000001%02d}' % n, 'name': name}\n"
-                "    d.update(extra)\n"
-                "    d['children'] = list(children)\n"
-                "    return d\n"
-                "panel = node('panel', 6, 'SW-01', pos=1, he=1, width='19\"', kind=2, deviceType=T,\n"
-                "             ports=[{'nr': i + 1, 'target': 'Dose %d' % (i + 1)} for i in range(8)])\n"
-                "floor = node('floor', 3, 'EG', [node('room', 4, 'Lager', [node('rack', 5, 'R1', [panel])])],\n"
-                "             plan='plans/' + F.lower() + '.png')\n"
-                "floor['id'] = F\n"
-                "site = node('site', 1, 'Außenlager', [node('building', 2, 'Halle', [floor])], short='AL')\n"
-                "types = [{'id': T, 'name': 'Fremd-Switch', 'kind': 2, 'width': '19\"', 'he': 1, 'ports': 8,\n"
-                "          'image': 'types/' + T.lower() + '.png'},\n"
-                "         {'id': known, 'name': 'Fremder Name', 'kind': 0, 'ports': 48}]\n"
-                "doc = {'format': 'Kabelbuch-Site', 'version': 2, 'saved': '2025-03-14T09:26:53', 'site': site,\n"
-                "       'types': types}\n"
-                "with zipfile.ZipFile(out, 'w') as z:\n"
-                "    z.writestr('TYPES/' + T + '.PNG', open(front, 'rb').read())\n"
-                "    z.writestr('Site.JSON', json.dumps(doc, ensure_ascii=False).encode('utf-8'),\n"
-                "               zipfile.ZIP_DEFLATED)\n"
-                "    z.writestr('PLANS/' + F + '.PNG', open(plan, 'rb').read())\n"),
-            {file, plan, front, knownId});
+  RunPython(
+      QStringLiteral("import json, sys, zipfile\n"
+                     "out, plan, front, known = sys.argv[1:5]\n"
+                     "T = '{0A0B0C0D-0000-4000-8000-00000000000A}'\n"
+                     "F = '{0A0B0C0D-0000-4000-8000-00000000000F}'\n"
+                     "def node(tag, n, name, children=(), **extra):\n"
+                     "    d = {'type': tag, 'id': '{0A0B0C0D-0000-4000-8000-0000000001%02d}' % n, 'name': name}\n"
+                     "    d.update(extra)\n"
+                     "    d['children'] = list(children)\n"
+                     "    return d\n"
+                     "panel = node('panel', 6, 'SW-01', pos=1, he=1, width='19\"', kind=2, deviceType=T,\n"
+                     "             ports=[{'nr': i + 1, 'target': 'Dose %d' % (i + 1)} for i in range(8)])\n"
+                     "floor = node('floor', 3, 'EG', [node('room', 4, 'Lager', [node('rack', 5, 'R1', [panel])])],\n"
+                     "             plan='plans/' + F.lower() + '.png')\n"
+                     "floor['id'] = F\n"
+                     "site = node('site', 1, 'Außenlager', [node('building', 2, 'Halle', [floor])], short='AL')\n"
+                     "types = [{'id': T, 'name': 'Fremd-Switch', 'kind': 2, 'width': '19\"', 'he': 1, 'ports': 8,\n"
+                     "          'image': 'types/' + T.lower() + '.png'},\n"
+                     "         {'id': known, 'name': 'Fremder Name', 'kind': 0, 'ports': 48}]\n"
+                     "doc = {'format': 'Kabelbuch-Site', 'version': 2, 'saved': '2025-03-14T09:26:53', 'site': site,\n"
+                     "       'types': types}\n"
+                     "with zipfile.ZipFile(out, 'w') as z:\n"
+                     "    z.writestr('TYPES/' + T + '.PNG', open(front, 'rb').read())\n"
+                     "    z.writestr('Site.JSON', json.dumps(doc, ensure_ascii=False).encode('utf-8'),\n"
+                     "               zipfile.ZIP_DEFLATED)\n"
+                     "    z.writestr('PLANS/' + F + '.PNG', open(plan, 'rb').read())\n"),
+      {file, plan, front, knownId});
 
   Dialogs.ExpectOpenFile(file, QStringLiteral("Standort importieren"));
   Window->ImportSite();

@@ -1,7 +1,7 @@
 // Export of a site to a file of the user's choice and import of such a file into the data folder.
 #include "TestFiles.h"
-#include "TreeItem.h"
 #include "TestModel.h"
+#include "TreeItem.h"
 #include "UiFixture.h"
 
 #include <QDir>
@@ -161,8 +161,9 @@ TEST_F(SiteTransferTest, ExportRefusesTheFileOfAnotherSiteAndReportsWriteErrors)
   Window->SelectNode(Node("Rack A1"));
 
   Dialogs.ExpectSaveFile(otherFile);
-  Dialogs.ExpectMessage(QStringLiteral(
-      "Export fehlgeschlagen: Die Datei \"Neuer Standort.kbsite\" gehört zum Standort \"Neuer Standort\" im Datenordner."));
+  Dialogs.ExpectMessage(
+      QStringLiteral("Export fehlgeschlagen: Die Datei \"Neuer Standort.kbsite\" gehört zum Standort \"Neuer "
+                     "Standort\" im Datenordner."));
   Window->ExportSite();
   EXPECT_EQ(ReadBytes(otherFile), otherBytes);
 
@@ -251,7 +252,8 @@ TEST_P(SiteReimportTest, AnswerDecidesBetweenReplaceCopyAndNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, SiteReimportTest,
     ::testing::Values(
-        SiteReimportCase{"Yes", TAnswer::Yes, {"Rack A1"}, {".rackora.lock", "Gerätetypen.kbtypes", "Hauptsitz.kbsite"}, true},
+        SiteReimportCase{
+            "Yes", TAnswer::Yes, {"Rack A1"}, {".rackora.lock", "Gerätetypen.kbtypes", "Hauptsitz.kbsite"}, true},
         SiteReimportCase{"No",
                          TAnswer::No,
                          {"Rack Z9", "Rack A1"},
@@ -289,9 +291,8 @@ TEST_F(SiteTransferTest, FailedSaveAfterReplaceKeepsTheOldFileAndTheSiteUnsaved)
 
   ExpectImportOf(ExportFile());
   Dialogs.ExpectAsk(TAnswer::Yes, ReplaceQuestion);
-  Dialogs.ExpectMessage(QStringLiteral("Der Standort wurde übernommen, konnte aber nicht gespeichert werden: "), [&] {
-    EXPECT_EQ(RowsOfFreedElements(*Window, *Control<QTreeWidget>("Tree")), 0);
-  });
+  Dialogs.ExpectMessage(QStringLiteral("Der Standort wurde übernommen, konnte aber nicht gespeichert werden: "),
+                        [&] { EXPECT_EQ(RowsOfFreedElements(*Window, *Control<QTreeWidget>("Tree")), 0); });
   Window->ImportSite();
   ASSERT_EQ(Window->Workspace().Sites().size(), 1u);
   EXPECT_TRUE(Site()->Modified);
@@ -322,11 +323,12 @@ TEST_F(SiteTransferTest, ImportThatKeepsADamagedLibraryAsideSaysSo) {
   Window->LoadDataFolder(other);
 
   ExpectImportOf(ExportFile());
-  Dialogs.ExpectMessage(QStringLiteral("Gerätetypen.kbtypes: Die beschädigte Datei wurde als "
-                                       "\"Gerätetypen.kbtypes.defekt\" aufbewahrt."));
+  Dialogs.ExpectMessage(
+      QStringLiteral("Gerätetypen.kbtypes: Die beschädigte Datei wurde als "
+                     "\"Gerätetypen.kbtypes.defekt\" aufbewahrt."));
   Window->ImportSite();
-  EXPECT_EQ(FolderEntries(other), QStringList({".rackora.lock", "Gerätetypen.kbtypes", "Gerätetypen.kbtypes.defekt",
-                                               "Hauptsitz.kbsite"}));
+  EXPECT_EQ(FolderEntries(other),
+            QStringList({".rackora.lock", "Gerätetypen.kbtypes", "Gerätetypen.kbtypes.defekt", "Hauptsitz.kbsite"}));
   EXPECT_EQ(ReadBytes(QDir(other).filePath("Gerätetypen.kbtypes.defekt")), "kaputt");
   EXPECT_FALSE(TypeLibrary().Modified);
 }

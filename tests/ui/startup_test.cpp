@@ -10,8 +10,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QImage>
-#include <QPixmap>
 #include <QLabel>
+#include <QPixmap>
 #include <QTreeWidget>
 
 namespace {
@@ -78,11 +78,11 @@ TEST_F(UiTest, OnlyThePreviousVersionsDataFolderBecomesTheDefault) {
 struct TakeoverCase {
   const char* Name;
   QByteArray V1Text;
-  bool OtherFolder;       // Datenordner points elsewhere than the default folder
+  bool OtherFolder;  // Datenordner points elsewhere than the default folder
   bool SaveFails;
-  QString Message;        // expected start of the one message; empty: none
-  QStringList Sites;      // sites in the tree afterwards
-  bool Saved;             // the site has its file in the data folder
+  QString Message;    // expected start of the one message; empty: none
+  QStringList Sites;  // sites in the tree afterwards
+  bool Saved;         // the site has its file in the data folder
 };
 
 class TakeoverTest : public UiTest, public ::testing::WithParamInterface<TakeoverCase> {};
@@ -103,8 +103,10 @@ TEST_P(TakeoverTest, VersionOneDataInTheDefaultFolderOnly) {
     const QString file = QDir(DefaultFolder()).filePath("Standort (übernommen).kbsite");
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(Site()->FileName, file);
-    EXPECT_EQ(Dialogs.Shown().value(0), "Die bisherige Dokumentation wurde als Standort \"Standort (übernommen)\" "
-                                         "übernommen.\r\nDatei: " + file);
+    EXPECT_EQ(Dialogs.Shown().value(0),
+              "Die bisherige Dokumentation wurde als Standort \"Standort (übernommen)\" "
+              "übernommen.\r\nDatei: " +
+                  file);
     EXPECT_EQ(Window->windowTitle(), Caption);
     EXPECT_EQ(TreeTextOf(Node("Altbau")), "Altbau");
 
@@ -127,15 +129,29 @@ const QByteArray GoodV1 = R"({"project": {"name": "Kabelbuch", "children": [{"ty
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TakeoverTest,
-    ::testing::Values(
-        TakeoverCase{"DefaultFolder", GoodV1, false, false, "Die bisherige Dokumentation wurde als Standort",
-                     {"Standort (übernommen)"}, true},
-        TakeoverCase{"OtherFolder", GoodV1, true, false, {}, {"Hauptsitz"}, false},
-        TakeoverCase{"SaveFails", GoodV1, false, true, "Übernahme der alten Daten fehlgeschlagen: ",
-                     {"Standort (übernommen)"}, false},
-        TakeoverCase{"Damaged", "{\"kein\": 1}", false, false,
-                     "Übernahme der alten Daten fehlgeschlagen: Die Datei ist keine Kabelbuch-Datei (Version 1).",
-                     {}, false}),
+    ::testing::Values(TakeoverCase{"DefaultFolder",
+                                   GoodV1,
+                                   false,
+                                   false,
+                                   "Die bisherige Dokumentation wurde als Standort",
+                                   {"Standort (übernommen)"},
+                                   true},
+                      TakeoverCase{"OtherFolder", GoodV1, true, false, {}, {"Hauptsitz"}, false},
+                      TakeoverCase{"SaveFails",
+                                   GoodV1,
+                                   false,
+                                   true,
+                                   "Übernahme der alten Daten fehlgeschlagen: ",
+                                   {"Standort (übernommen)"},
+                                   false},
+                      TakeoverCase{
+                          "Damaged",
+                          "{\"kein\": 1}",
+                          false,
+                          false,
+                          "Übernahme der alten Daten fehlgeschlagen: Die Datei ist keine Kabelbuch-Datei (Version 1).",
+                          {},
+                          false}),
     CaseName());
 
 // ---- Damaged site files ------------------------------------------------------------------------
@@ -164,8 +180,10 @@ TEST_F(UiTest, DamagedSiteFilesAreListedInOneMessage) {
 
 TEST_F(UiTest, SettingsKeepUnknownContentAndUmlautFolders) {
   const QString folder = Home() + "/Dokumente/Straße Ü/Daten";
-  const QByteArray original = "; von Hand geschrieben\n[Hersteller]\nName=Müller & Söhne, Köln\nWeb=www.example.de\n\n"
-                              "[Allgemein]\nDatenordner=" + folder.toUtf8() + "\nZusatz=1,2,3\n\n[Eigenes]\nSchlüssel=Wert\n";
+  const QByteArray original =
+      "; von Hand geschrieben\n[Hersteller]\nName=Müller & Söhne, Köln\nWeb=www.example.de\n\n"
+      "[Allgemein]\nDatenordner=" +
+      folder.toUtf8() + "\nZusatz=1,2,3\n\n[Eigenes]\nSchlüssel=Wert\n";
   WriteText(SettingsFile(), original);
   Open();
   EXPECT_EQ(Window->Workspace().Folder(), folder);
@@ -196,14 +214,17 @@ TEST_F(UiTest, SettingsKeepUnknownContentAndUmlautFolders) {
 
 TEST_F(UiTest, EmptyOrRelativeDataFolderFallsBackToTheDefaultAndIsKept) {
   const QByteArray settings[] = {"[Allgemein]\nDatenordner=\n", "[Allgemein]\nDatenordner=   \n",
-                                 "[Allgemein]\nDatenordner=Standorte\n", "[Allgemein]\nDatenordner=./Daten/Standorte\n"};
+                                 "[Allgemein]\nDatenordner=Standorte\n",
+                                 "[Allgemein]\nDatenordner=./Daten/Standorte\n"};
   for (const QByteArray& text : settings) {
     SCOPED_TRACE(text.toStdString());
     const size_t shownBefore = Dialogs.Calls().size();
     WriteSite(DefaultFolder(), "Zentrale");
     WriteText(SettingsFile(), text);
-    Dialogs.ExpectMessage("Der eingestellte Datenordner ist kein gültiger Pfad; es wird der Standard-Datenordner "
-                          "verwendet:\r\n" + QDir::toNativeSeparators(DefaultFolder()));
+    Dialogs.ExpectMessage(
+        "Der eingestellte Datenordner ist kein gültiger Pfad; es wird der Standard-Datenordner "
+        "verwendet:\r\n" +
+        QDir::toNativeSeparators(DefaultFolder()));
     Open();
     EXPECT_EQ(Dialogs.Calls().size(), shownBefore + 1);
     EXPECT_EQ(Window->Workspace().Folder(), DefaultFolder());
@@ -269,20 +290,20 @@ TEST_P(SkinTest, ThemeFromSettingsIsAppliedAndChecked) {
   EXPECT_EQ(bar.pixel(bar.width() - 8, bar.height() / 2) & 0xFFFFFF, c.TitleBar & 0xFFFFFF);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SkinTest,
-    ::testing::Values(SkinCase{"Missing", {}, 1, 0xFF1F6F33},
-                      SkinCase{"MissingKey", "[Darstellung]\nAnderes=1\n", 1, 0xFF1F6F33},
-                      SkinCase{"LowerCaseWithBlanks", "[Darstellung]\nSkin= dunkel-blau \n", 2, 0xFF1F4E79},
-                      SkinCase{"Orange", "[Darstellung]\nSkin=DUNKEL-ORANGE\n", 3, 0xFFA8530A},
-                      SkinCase{"Light", "[Darstellung]\nSkin=Hell\n", 0, 0xFF1F3B5C},
-                      SkinCase{"Junk", "[Darstellung]\nSkin=Neon\n", 0, 0xFF1F3B5C}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, SkinTest,
+                         ::testing::Values(SkinCase{"Missing", {}, 1, 0xFF1F6F33},
+                                           SkinCase{"MissingKey", "[Darstellung]\nAnderes=1\n", 1, 0xFF1F6F33},
+                                           SkinCase{"LowerCaseWithBlanks", "[Darstellung]\nSkin= dunkel-blau \n", 2,
+                                                    0xFF1F4E79},
+                                           SkinCase{"Orange", "[Darstellung]\nSkin=DUNKEL-ORANGE\n", 3, 0xFFA8530A},
+                                           SkinCase{"Light", "[Darstellung]\nSkin=Hell\n", 0, 0xFF1F3B5C},
+                                           SkinCase{"Junk", "[Darstellung]\nSkin=Neon\n", 0, 0xFF1F3B5C}),
+                         CaseName());
 
 TEST_F(UiTest, ThemeMenuItemsSwitchCheckAndStoreTheTheme) {
   Open();
-  const std::pair<int, const char*> picks[] = {{0, "Hell"}, {2, "Dunkel-Blau"}, {3, "Dunkel-Orange"}, {1, "Dunkel"},
-                                               {1, "Dunkel"}};
+  const std::pair<int, const char*> picks[] = {
+      {0, "Hell"}, {2, "Dunkel-Blau"}, {3, "Dunkel-Orange"}, {1, "Dunkel"}, {1, "Dunkel"}};
   for (const auto& [index, name] : picks) {
     ThemeItem(index)->trigger();
     EXPECT_EQ(CurrentTheme(), index);

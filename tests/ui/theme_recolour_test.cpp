@@ -30,24 +30,23 @@ TEST_P(ThemeRecolourTest, TurnsOnlySaturatedBluesKeepingSaturationLightnessAndAl
   EXPECT_EQ(out >> 24, c.In >> 24);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colours, ThemeRecolourTest,
-    ::testing::Values(
-        // 0xFF0078D7: H ≈ 0.574, S = 1, L ≈ 0.42.
-        ThemeRecolourCase{"AccentBlueToGreen", 0xFF0078D7, GreenHue, 0xFF00D722},
-        ThemeRecolourCase{"AccentBlueToOrange", 0xFF0078D7, OrangeHue, 0xFFD76500},
-        ThemeRecolourCase{"SemiTransparentBlueKeepsAlpha", 0x800078D7, GreenHue, 0x8000D722},
-        ThemeRecolourCase{"CyanAtHueHalfIsChanged", 0xFF00FFFF, OrangeHue, 0xFFFF7700},
-        ThemeRecolourCase{"FullyTransparentBlue", 0x000078D7, GreenHue, 0x000078D7},
-        ThemeRecolourCase{"Grey", 0xFF808080, GreenHue, 0xFF808080},
-        ThemeRecolourCase{"White", 0xFFFFFFFF, GreenHue, 0xFFFFFFFF},
-        ThemeRecolourCase{"BlueWithSaturationExactly03", 0xFF466482, GreenHue, 0xFF466482},
-        ThemeRecolourCase{"GreyishBlue", 0xFF6B7A8F, OrangeHue, 0xFF6B7A8F},
-        ThemeRecolourCase{"Green", 0xFF3FB950, OrangeHue, 0xFF3FB950},
-        ThemeRecolourCase{"Violet", 0xFF8000FF, GreenHue, 0xFF8000FF},
-        ThemeRecolourCase{"Red", 0xFFE81123, GreenHue, 0xFFE81123},
-        ThemeRecolourCase{"TealJustBelowCyan", 0xFF00FFF8, GreenHue, 0xFF00FFF8}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Colours, ThemeRecolourTest,
+                         ::testing::Values(
+                             // 0xFF0078D7: H ≈ 0.574, S = 1, L ≈ 0.42.
+                             ThemeRecolourCase{"AccentBlueToGreen", 0xFF0078D7, GreenHue, 0xFF00D722},
+                             ThemeRecolourCase{"AccentBlueToOrange", 0xFF0078D7, OrangeHue, 0xFFD76500},
+                             ThemeRecolourCase{"SemiTransparentBlueKeepsAlpha", 0x800078D7, GreenHue, 0x8000D722},
+                             ThemeRecolourCase{"CyanAtHueHalfIsChanged", 0xFF00FFFF, OrangeHue, 0xFFFF7700},
+                             ThemeRecolourCase{"FullyTransparentBlue", 0x000078D7, GreenHue, 0x000078D7},
+                             ThemeRecolourCase{"Grey", 0xFF808080, GreenHue, 0xFF808080},
+                             ThemeRecolourCase{"White", 0xFFFFFFFF, GreenHue, 0xFFFFFFFF},
+                             ThemeRecolourCase{"BlueWithSaturationExactly03", 0xFF466482, GreenHue, 0xFF466482},
+                             ThemeRecolourCase{"GreyishBlue", 0xFF6B7A8F, OrangeHue, 0xFF6B7A8F},
+                             ThemeRecolourCase{"Green", 0xFF3FB950, OrangeHue, 0xFF3FB950},
+                             ThemeRecolourCase{"Violet", 0xFF8000FF, GreenHue, 0xFF8000FF},
+                             ThemeRecolourCase{"Red", 0xFFE81123, GreenHue, 0xFFE81123},
+                             ThemeRecolourCase{"TealJustBelowCyan", 0xFF00FFF8, GreenHue, 0xFF00FFF8}),
+                         CaseName());
 
 TEST(ThemeRecolourTest, BlueAccentBandAndItsHsl) {
   THsl hsl;
@@ -55,15 +54,16 @@ TEST(ThemeRecolourTest, BlueAccentBandAndItsHsl) {
   EXPECT_NEAR(hsl.H, 0.574, 0.001);
   EXPECT_DOUBLE_EQ(hsl.S, 1.0);
   EXPECT_NEAR(hsl.L, 0.42, 0.005);
-  EXPECT_TRUE(IsBlueAccent(0xFF00FFFF, hsl));   // H = 0.5 exactly
+  EXPECT_TRUE(IsBlueAccent(0xFF00FFFF, hsl));  // H = 0.5 exactly
   EXPECT_DOUBLE_EQ(hsl.H, 0.5);
   EXPECT_FALSE(IsBlueAccent(0xFF466482, hsl));  // S = 0.3 exactly
   EXPECT_DOUBLE_EQ(hsl.S, 0.3);
 }
 
 TEST(ThemeRecolourTest, SheetColoursAndBitmapPixelsFollowTheHue) {
-  const QString sheet = "a { color: #0078D7; background: #2D2D30; border: 1px solid rgba(0, 120, 215, 128); }\n"
-                        "b { color: #EDEDED; }";
+  const QString sheet =
+      "a { color: #0078D7; background: #2D2D30; border: 1px solid rgba(0, 120, 215, 128); }\n"
+      "b { color: #EDEDED; }";
   EXPECT_EQ(RecolourSheet(sheet, GreenHue),
             "a { color: #00D722; background: #2D2D30; border: 1px solid rgba(0, 215, 34, 128); }\n"
             "b { color: #EDEDED; }");
@@ -99,13 +99,13 @@ TEST_P(ReadableColorTest, SameHueAndSaturationWithEnoughContrast) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colours, ReadableColorTest,
-    ::testing::Values(ReadableCase{"SelectionUnderWhite", 0xFF308CC6, 0xFFFFFFFF, SelectionContrast},
-                      ReadableCase{"LinkOnLightDialog", 0xFF0078D7, 0xFFEFEFEF, 4.5},
-                      ReadableCase{"LinkOnDarkDialog", 0xFF3A96DD, 0xFF2D2D30, 4.5},
-                      ReadableCase{"AlreadyReadable", 0xFF1A5E9E, 0xFFFFFFFF, 4.5}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Colours, ReadableColorTest,
+                         ::testing::Values(ReadableCase{"SelectionUnderWhite", 0xFF308CC6, 0xFFFFFFFF,
+                                                        SelectionContrast},
+                                           ReadableCase{"LinkOnLightDialog", 0xFF0078D7, 0xFFEFEFEF, 4.5},
+                                           ReadableCase{"LinkOnDarkDialog", 0xFF3A96DD, 0xFF2D2D30, 4.5},
+                                           ReadableCase{"AlreadyReadable", 0xFF1A5E9E, 0xFFFFFFFF, 4.5}),
+                         CaseName());
 
 TEST(ThemeRecolourTest, ContrastRatioOfBlackAndWhite) {
   EXPECT_DOUBLE_EQ(ContrastRatio(0xFF000000, 0xFFFFFFFF), 21.0);

@@ -37,9 +37,7 @@ class TreeMenuTest : public UiTest {
     QApplication::sendEvent(target, &event);
     return entries;
   }
-  QPoint RowOf(const QString& name) const {
-    return Tree()->visualItemRect(Window->ItemOf(Node(name))).center();
-  }
+  QPoint RowOf(const QString& name) const { return Tree()->visualItemRect(Window->ItemOf(Node(name))).center(); }
 };
 
 struct TreeMenuCase {
@@ -55,24 +53,26 @@ TEST_P(TreeMenuEntriesTest, OffersTheCommandsThatApply) {
   Open();
   const QPoint at = c.Element.isEmpty() ? QPoint(20, Tree()->viewport()->height() - 5) : RowOf(c.Element);
   EXPECT_EQ(OpenMenu(QContextMenuEvent::Mouse, at), c.Entries);
-  if (!c.Element.isEmpty()) EXPECT_EQ(Window->Current(), Node(c.Element)) << "the clicked row is selected";
+  if (!c.Element.isEmpty()) {
+    EXPECT_EQ(Window->Current(), Node(c.Element)) << "the clicked row is selected";
+  }
 }
 
 const QStringList ElementCommands = {"Umbenennen", "Duplizieren", "Nach oben", "Nach unten", "Löschen"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TreeMenuEntriesTest,
-    ::testing::Values(
-        TreeMenuCase{"Site", "Hauptsitz", QStringList{"Standort hinzufügen", "Gebäude hinzufügen"} + ElementCommands},
-        TreeMenuCase{"Room", "Technik",
-                     QStringList{"Standort hinzufügen", "Gebäude hinzufügen", "Etage hinzufügen", "Raum hinzufügen",
-                                 "Schrank hinzufügen"} +
-                         ElementCommands},
-        TreeMenuCase{"Device", "KM-01",
-                     QStringList{"Standort hinzufügen", "Gebäude hinzufügen", "Etage hinzufügen", "Raum hinzufügen",
-                                 "Schrank hinzufügen", "Patchpanel hinzufügen"} +
-                         ElementCommands},
-        TreeMenuCase{"BelowTheRows", "", QStringList{"Standort hinzufügen"}}),
+    ::testing::Values(TreeMenuCase{"Site", "Hauptsitz",
+                                   QStringList{"Standort hinzufügen", "Gebäude hinzufügen"} + ElementCommands},
+                      TreeMenuCase{"Room", "Technik",
+                                   QStringList{"Standort hinzufügen", "Gebäude hinzufügen", "Etage hinzufügen",
+                                               "Raum hinzufügen", "Schrank hinzufügen"} +
+                                       ElementCommands},
+                      TreeMenuCase{"Device", "KM-01",
+                                   QStringList{"Standort hinzufügen", "Gebäude hinzufügen", "Etage hinzufügen",
+                                               "Raum hinzufügen", "Schrank hinzufügen", "Patchpanel hinzufügen"} +
+                                       ElementCommands},
+                      TreeMenuCase{"BelowTheRows", "", QStringList{"Standort hinzufügen"}}),
     CaseName());
 
 TEST_F(TreeMenuTest, CommandActsOnTheClickedRow) {

@@ -36,9 +36,9 @@ struct TypesCarryCase {
   const char* Name;
   std::function<void(QDialog&)> Edit;
   TPanelKind Kind;
-  int FreePorts;       // afterwards: the device without used ports
-  int LabelledPorts;   // afterwards: the device with a label on port 1
-  QString Message;     // empty: none
+  int FreePorts;      // afterwards: the device without used ports
+  int LabelledPorts;  // afterwards: the device with a label on port 1
+  QString Message;    // empty: none
 };
 
 class TypesCarryTest : public TypesEditorTest, public ::testing::WithParamInterface<TypesCarryCase> {};
@@ -79,12 +79,10 @@ TEST_P(TypesCarryTest, DevicesTakeTheTypeButKeepUsedPorts) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, TypesCarryTest,
     ::testing::Values(
-        TypesCarryCase{"FewerPorts", [](QDialog& w) { SetPorts(w, "16"); },
-                       pkCopper, 16, 24,
+        TypesCarryCase{"FewerPorts", [](QDialog& w) { SetPorts(w, "16"); }, pkCopper, 16, 24,
                        QStringLiteral("Bei 1 Gerät(en) wurde die Portanzahl nicht verringert, weil die betroffenen "
                                       "Ports belegt sind.")},
-        TypesCarryCase{"MorePorts", [](QDialog& w) { SetPorts(w, "48"); },
-                       pkCopper, 48, 48, QString()},
+        TypesCarryCase{"MorePorts", [](QDialog& w) { SetPorts(w, "48"); }, pkCopper, 48, 48, QString()},
         TypesCarryCase{"BlankPlate",
                        [](QDialog& w) { TypesEditorTest::In<QComboBox>(w, "TypeKind")->setCurrentIndex(pkBlank); },
                        pkBlank, 24, 24, QString()}),
@@ -101,8 +99,9 @@ TEST_F(TypesEditorTest, LargeJpegFrontIsStoredAsShrunkPngAndCanBeRemoved) {
   RunEditor([&](QDialog& w) {
     Dialogs.ExpectOpenFile(photo, QStringLiteral("Frontbild für \"Switch 48\" laden"));
     Click(w, QStringLiteral("Bild laden…"));
-    EXPECT_EQ(InfoText(w), QStringLiteral("Bild: 3000 x 750 Pixel – wird auf 19\" x 1 HE skaliert "
-                                          "(Seitenverhältnis wird an die Frontmaße angepasst). Verwendet von 0 Gerät(en)."));
+    EXPECT_EQ(InfoText(w),
+              QStringLiteral("Bild: 3000 x 750 Pixel – wird auf 19\" x 1 HE skaliert "
+                             "(Seitenverhältnis wird an die Frontmaße angepasst). Verwendet von 0 Gerät(en)."));
     Click(w, QStringLiteral("Schließen"));
   });
   EXPECT_EQ(t->ImageExt(), QStringLiteral(".png"));
@@ -150,44 +149,44 @@ TEST_P(TypesBadImageTest, IsRefusedWithItsMessageAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TypesBadImageTest,
-    ::testing::Values(
-        TypesBadImageCase{"NotAnImage",
-                          [](const QString& folder) {
-                            const QString f = QDir(folder).filePath("front.png");
-                            WriteBytes(f, "kein Bild, nur Text");
-                            return f;
-                          },
-                          QStringLiteral("Das Bild konnte nicht gelesen werden: ")},
-        TypesBadImageCase{"EmptyFile",
-                          [](const QString& folder) {
-                            const QString f = QDir(folder).filePath("leer.jpg");
-                            WriteBytes(f, QByteArray());
-                            return f;
-                          },
-                          QStringLiteral("Das Bild ist leer oder wird nicht unterstützt.")},
-        TypesBadImageCase{"ClaimsHugeSize",
+    ::testing::Values(TypesBadImageCase{"NotAnImage",
+                                        [](const QString& folder) {
+                                          const QString f = QDir(folder).filePath("front.png");
+                                          WriteBytes(f, "kein Bild, nur Text");
+                                          return f;
+                                        },
+                                        QStringLiteral("Das Bild konnte nicht gelesen werden: ")},
+                      TypesBadImageCase{"EmptyFile",
+                                        [](const QString& folder) {
+                                          const QString f = QDir(folder).filePath("leer.jpg");
+                                          WriteBytes(f, QByteArray());
+                                          return f;
+                                        },
+                                        QStringLiteral("Das Bild ist leer oder wird nicht unterstützt.")},
+                      TypesBadImageCase{
+                          "ClaimsHugeSize",
                           [](const QString& folder) {
                             // A PNG whose valid header claims 100000 × 100000 pixels.
                             const QString f = QDir(folder).filePath("riesig.png");
-                            RunPython(QStringLiteral(
-                                          "import struct, sys, zlib\n"
-                                          "def chunk(kind, data):\n"
-                                          "    return struct.pack('>I', len(data)) + kind + data + "
-                                          "struct.pack('>I', zlib.crc32(kind + data))\n"
-                                          "ihdr = struct.pack('>IIBBBBB', 100000, 100000, 8, 6, 0, 0, 0)\n"
-                                          "idat = zlib.compress(bytes(1000))\n"
-                                          "open(sys.argv[1], 'wb').write(b'\\x89PNG\\r\\n\\x1a\\n' + "
-                                          "chunk(b'IHDR', ihdr) + chunk(b'IDAT', idat) + chunk(b'IEND', b''))\n"),
-                                      {f});
+                            RunPython(
+                                QStringLiteral("import struct, sys, zlib\n"
+                                               "def chunk(kind, data):\n"
+                                               "    return struct.pack('>I', len(data)) + kind + data + "
+                                               "struct.pack('>I', zlib.crc32(kind + data))\n"
+                                               "ihdr = struct.pack('>IIBBBBB', 100000, 100000, 8, 6, 0, 0, 0)\n"
+                                               "idat = zlib.compress(bytes(1000))\n"
+                                               "open(sys.argv[1], 'wb').write(b'\\x89PNG\\r\\n\\x1a\\n' + "
+                                               "chunk(b'IHDR', ihdr) + chunk(b'IDAT', idat) + chunk(b'IEND', b''))\n"),
+                                {f});
                             return f;
                           },
                           QStringLiteral("Das Bild konnte nicht gelesen werden: ")},
-        TypesBadImageCase{"Unreadable",
-                          [](const QString& folder) {
-                            // A folder cannot be read as a file; the general error display shows it.
-                            const QString f = QDir(folder).filePath("ordner.png");
-                            QDir().mkpath(f);
-                            return f;
-                          },
-                          QStringLiteral("Die Datei \"ordner.png\" konnte nicht gelesen werden")}),
+                      TypesBadImageCase{"Unreadable",
+                                        [](const QString& folder) {
+                                          // A folder cannot be read as a file; the general error display shows it.
+                                          const QString f = QDir(folder).filePath("ordner.png");
+                                          QDir().mkpath(f);
+                                          return f;
+                                        },
+                                        QStringLiteral("Die Datei \"ordner.png\" konnte nicht gelesen werden")}),
     CaseName());

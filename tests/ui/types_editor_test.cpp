@@ -55,22 +55,25 @@ TEST_P(TypesOpenTest, ShowsTheEditorAndChangesNothingWhenClosedAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, TypesOpenTest,
-    ::testing::Values(
-        TypesOpenCase{"ToolBar",
-                      [](TMainForm& w) {
-                        for (QPushButton* b : w.findChild<QWidget*>("ToolBar")->findChildren<QPushButton*>())
-                          if (b->text() == QStringLiteral("Gerätetypen…")) QTest::mouseClick(b, Qt::LeftButton);
-                      }},
-        TypesOpenCase{"Menu",
-                      [](TMainForm& w) {
-                        for (QAction* a : w.menuBar()->findChildren<QAction*>())
-                          if (a->text() == QStringLiteral("&Gerätetypen…")) a->trigger();
-                      }},
-        TypesOpenCase{"PanelEditor",
-                      [](TMainForm& w) {
-                        for (QPushButton* b : w.findChild<QWidget*>("Editor")->findChildren<QPushButton*>())
-                          if (b->text() == QStringLiteral("Gerätetypen…")) QTest::mouseClick(b, Qt::LeftButton);
-                      }}),
+    ::testing::Values(TypesOpenCase{"ToolBar",
+                                    [](TMainForm& w) {
+                                      for (QPushButton* b :
+                                           w.findChild<QWidget*>("ToolBar")->findChildren<QPushButton*>())
+                                        if (b->text() == QStringLiteral("Gerätetypen…"))
+                                          QTest::mouseClick(b, Qt::LeftButton);
+                                    }},
+                      TypesOpenCase{"Menu",
+                                    [](TMainForm& w) {
+                                      for (QAction* a : w.menuBar()->findChildren<QAction*>())
+                                        if (a->text() == QStringLiteral("&Gerätetypen…")) a->trigger();
+                                    }},
+                      TypesOpenCase{"PanelEditor",
+                                    [](TMainForm& w) {
+                                      for (QPushButton* b :
+                                           w.findChild<QWidget*>("Editor")->findChildren<QPushButton*>())
+                                        if (b->text() == QStringLiteral("Gerätetypen…"))
+                                          QTest::mouseClick(b, Qt::LeftButton);
+                                    }}),
     CaseName());
 
 TEST_F(TypesEditorTest, ClosingWithoutChangeReturnsFalseAndWritesNothing) {

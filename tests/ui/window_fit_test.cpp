@@ -40,13 +40,12 @@ TEST_P(PlacementTest, CentredAndNeverLargerThanTheScreen) {
       << "frame off screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, PlacementTest,
-    ::testing::Values(PlacementCase{"FullHd", {0, 0, 1920, 1080}, {240, 100, 1440, 880}},
-                      PlacementCase{"FullHdWithPanel", {0, 32, 1920, 1048}, {240, 116, 1440, 880}},
-                      PlacementCase{"Laptop1366", {0, 0, 1366, 768}, {4, 36, 1358, 728}},
-                      PlacementCase{"SecondScreen", {1920, 0, 1366, 768}, {1924, 36, 1358, 728}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Screens, PlacementTest,
+                         ::testing::Values(PlacementCase{"FullHd", {0, 0, 1920, 1080}, {240, 100, 1440, 880}},
+                                           PlacementCase{"FullHdWithPanel", {0, 32, 1920, 1048}, {240, 116, 1440, 880}},
+                                           PlacementCase{"Laptop1366", {0, 0, 1366, 768}, {4, 36, 1358, 728}},
+                                           PlacementCase{"SecondScreen", {1920, 0, 1366, 768}, {1924, 36, 1358, 728}}),
+                         CaseName());
 
 // ---- The window never grows by itself -----------------------------------------------------------
 
@@ -147,16 +146,17 @@ TEST_P(LogoTest, ShownWhereItCoversNoButton) {
     for (QAbstractButton* button : Control<QWidget>(bar)->findChildren<QAbstractButton*>()) {
       if (!button->isVisible()) continue;
       const QRect r(button->mapTo(Window.get(), QPoint(0, 0)), button->size());
-      if (logo->isVisible()) EXPECT_FALSE(logoRect.intersects(r)) << button->text().toStdString() << " covered";
+      if (logo->isVisible()) {
+        EXPECT_FALSE(logoRect.intersects(r)) << button->text().toStdString() << " covered";
+      }
       crowded = crowded || needed.intersects(r);
     }
   EXPECT_EQ(logo->isVisible(), !crowded) << "at " << GetParam().Width;
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LogoTest,
-                         ::testing::Values(LogoCase{"W1280", 1280}, LogoCase{"W1366", 1366},
-                                           LogoCase{"W1440", 1440}, LogoCase{"W1460", 1460},
-                                           LogoCase{"W1920", 1920}),
+                         ::testing::Values(LogoCase{"W1280", 1280}, LogoCase{"W1366", 1366}, LogoCase{"W1440", 1440},
+                                           LogoCase{"W1460", 1460}, LogoCase{"W1920", 1920}),
                          CaseName());
 
 TEST_F(LogoTest, ShownWhereThereIsRoom) {
@@ -234,15 +234,15 @@ TEST_F(KeyboardTest, TabFollowsTheScreen) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     if (focus == Control<QTableWidget>("PortGrid")) break;
-    order << (focus == tree ? QStringLiteral("Baum")
+    order << (focus == tree                       ? QStringLiteral("Baum")
               : qobject_cast<QPushButton*>(focus) ? qobject_cast<QPushButton*>(focus)->text()
                                                   : focus->accessibleName());
     QTest::keyClick(focus, Qt::Key_Tab);
   }
-  EXPECT_EQ(order, QStringList({"Baum", "Name", "Gerätetyp", "Gerätetypen…", "Geräteart", "Breite",
-                                "Position (unterste HE)", "Höhe (HE)", "Anzahl Ports", "Bemerkung",
-                                "Automatisch beschriften…", "Kabel/Farbe der Zeile auf alle Ports", "Port leeren",
-                                "Im Grundriss zeigen"}));
+  EXPECT_EQ(order,
+            QStringList({"Baum", "Name", "Gerätetyp", "Gerätetypen…", "Geräteart", "Breite", "Position (unterste HE)",
+                         "Höhe (HE)", "Anzahl Ports", "Bemerkung", "Automatisch beschriften…",
+                         "Kabel/Farbe der Zeile auf alle Ports", "Port leeren", "Im Grundriss zeigen"}));
 }
 
 TEST_F(KeyboardTest, ElementButtonsNeedASelection) {
@@ -292,7 +292,8 @@ TEST_P(NarrowWindowTest, EveryButtonIsWholeOrInTheMoreMenu) {
         continue;
       }
       EXPECT_TRUE(bar->rect().contains(button->geometry())) << button->text().toStdString() << " is cut";
-      for (const QRect& other : taken) EXPECT_FALSE(other.intersects(button->geometry())) << button->text().toStdString();
+      for (const QRect& other : taken)
+        EXPECT_FALSE(other.intersects(button->geometry())) << button->text().toStdString();
       taken << button->geometry();
     }
     EXPECT_EQ(more->isVisible(), !hidden.isEmpty()) << name;

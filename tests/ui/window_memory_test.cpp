@@ -29,12 +29,13 @@ TEST_P(MemoryClampTest, MovedAndShrunkOnlyAsFarAsNeeded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, MemoryClampTest,
-    ::testing::Values(MemoryClampCase{"Fits", {100, 120, 1200, 700}, {0, 0, 1920, 1080}, {100, 120, 1200, 700}},
-                      MemoryClampCase{"TitleBarAboveTheScreen", {100, 0, 1200, 700}, {0, 0, 1920, 1080}, {100, 36, 1200, 700}},
-                      MemoryClampCase{"PartlyOffTheRight", {1000, 200, 1200, 700}, {0, 0, 1920, 1080}, {716, 200, 1200, 700}},
-                      MemoryClampCase{"SmallerScreenNow", {50, 60, 1800, 1000}, {0, 0, 1366, 768}, {4, 36, 1358, 728}},
-                      MemoryClampCase{"ScreenGone", {2500, 300, 1200, 700}, {0, 0, 1920, 1080}, {716, 300, 1200, 700}},
-                      MemoryClampCase{"ScreenWithPanel", {0, 0, 800, 600}, {0, 32, 1920, 1048}, {4, 68, 800, 600}}),
+    ::testing::Values(
+        MemoryClampCase{"Fits", {100, 120, 1200, 700}, {0, 0, 1920, 1080}, {100, 120, 1200, 700}},
+        MemoryClampCase{"TitleBarAboveTheScreen", {100, 0, 1200, 700}, {0, 0, 1920, 1080}, {100, 36, 1200, 700}},
+        MemoryClampCase{"PartlyOffTheRight", {1000, 200, 1200, 700}, {0, 0, 1920, 1080}, {716, 200, 1200, 700}},
+        MemoryClampCase{"SmallerScreenNow", {50, 60, 1800, 1000}, {0, 0, 1366, 768}, {4, 36, 1358, 728}},
+        MemoryClampCase{"ScreenGone", {2500, 300, 1200, 700}, {0, 0, 1920, 1080}, {716, 300, 1200, 700}},
+        MemoryClampCase{"ScreenWithPanel", {0, 0, 800, 600}, {0, 32, 1920, 1048}, {4, 68, 800, 600}}),
     CaseName());
 
 // ---- The window -------------------------------------------------------------------------------
@@ -95,13 +96,19 @@ TEST_P(WindowMemoryIniTest, StoredValuesAreClampedOrIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WindowMemoryIniTest,
-    ::testing::Values(
-        MemoryIniCase{"FirstStart", {}, {}, 346},
-        MemoryIniCase{"OtherSectionsOnly", "[Darstellung]\nSkin=Hell\n", {}, 346},
-        MemoryIniCase{"NotNumbers", "[Fenster]\nLinks=links\nOben=10\nBreite=breit\nHoehe=700\nBaumbreite=x\n", {}, 346},
-        MemoryIniCase{"ZeroSize", "[Fenster]\nLinks=10\nOben=40\nBreite=0\nHoehe=0\n", {}, 346},
-        MemoryIniCase{"LargerThanTheScreen", "[Fenster]\nLinks=-50\nOben=-20\nBreite=4000\nHoehe=3000\nBaumbreite=500\n",
-                      {4, 36, 1912, 1040}, 500},
-        MemoryIniCase{"OnAScreenThatIsGone", "[Fenster]\nLinks=2500\nOben=300\nBreite=1200\nHoehe=700\n",
-                      {716, 300, 1200, 700}, 346}),
+    ::testing::Values(MemoryIniCase{"FirstStart", {}, {}, 346},
+                      MemoryIniCase{"OtherSectionsOnly", "[Darstellung]\nSkin=Hell\n", {}, 346},
+                      MemoryIniCase{"NotNumbers",
+                                    "[Fenster]\nLinks=links\nOben=10\nBreite=breit\nHoehe=700\nBaumbreite=x\n",
+                                    {},
+                                    346},
+                      MemoryIniCase{"ZeroSize", "[Fenster]\nLinks=10\nOben=40\nBreite=0\nHoehe=0\n", {}, 346},
+                      MemoryIniCase{"LargerThanTheScreen",
+                                    "[Fenster]\nLinks=-50\nOben=-20\nBreite=4000\nHoehe=3000\nBaumbreite=500\n",
+                                    {4, 36, 1912, 1040},
+                                    500},
+                      MemoryIniCase{"OnAScreenThatIsGone",
+                                    "[Fenster]\nLinks=2500\nOben=300\nBreite=1200\nHoehe=700\n",
+                                    {716, 300, 1200, 700},
+                                    346}),
     CaseName());

@@ -38,7 +38,8 @@ struct TOptionDef {
 
 const std::vector<TOptionDef>& OptionDefs() {
   static const std::vector<TOptionDef> defs = {
-      {{"width"}, "PX",
+      {{"width"},
+       "PX",
        QStringLiteral("Breite jedes PNG-Bildes in Pixeln, %1 bis %2 (Vorgabe %3 = 300 dpi)")
            .arg(QString::number(MinWidthPx), QString::number(MaxWidthPx), QString::number(ExportWidthPx))},
       {{"h", "help"}, {}, QStringLiteral("Zeigt diese Hilfe an.")},
@@ -54,12 +55,13 @@ QString OptionText(const TOptionDef& def) {
 }
 
 QString HelpText() {
-  QString text = Usage + QStringLiteral(
-                             "\n\nSchreibt jede Druckseite (A4 quer) eines Standorts als PNG-Bild in einen Ordner "
-                             "oder alle zusammen als ein PDF-Dokument.\n\nArgumente:\n"
-                             "  STANDORT  eine Standort-Datei (.kbsite) oder ein Datenordner: dann alle Standorte darin\n"
-                             "  ZIEL      ein Ordner für die Bilder <Standort>_NN.png (wird bei Bedarf angelegt)\n"
-                             "            oder eine Datei auf .pdf: alle Seiten in einem PDF-Dokument\n\nOptionen:\n");
+  QString text =
+      Usage + QStringLiteral(
+                  "\n\nSchreibt jede Druckseite (A4 quer) eines Standorts als PNG-Bild in einen Ordner "
+                  "oder alle zusammen als ein PDF-Dokument.\n\nArgumente:\n"
+                  "  STANDORT  eine Standort-Datei (.kbsite) oder ein Datenordner: dann alle Standorte darin\n"
+                  "  ZIEL      ein Ordner für die Bilder <Standort>_NN.png (wird bei Bedarf angelegt)\n"
+                  "            oder eine Datei auf .pdf: alle Seiten in einem PDF-Dokument\n\nOptionen:\n");
   for (const TOptionDef& def : OptionDefs()) text += "  " + OptionText(def).leftJustified(15) + def.Description + "\n";
   return text;
 }
@@ -77,7 +79,8 @@ QString ParserError(const QCommandLineParser& parser, const QStringList& args) {
 // Throws ERackoraError with the reason; the caller prints the usage line with it.
 TOptions ParseArguments(const QStringList& args) {
   QCommandLineParser parser;
-  for (const TOptionDef& def : OptionDefs()) parser.addOption(QCommandLineOption(def.Names, def.Description, def.ValueName));
+  for (const TOptionDef& def : OptionDefs())
+    parser.addOption(QCommandLineOption(def.Names, def.Description, def.ValueName));
   if (!parser.parse(args)) throw ERackoraError(ParserError(parser, args));
 
   TOptions options;
@@ -93,7 +96,8 @@ TOptions ParseArguments(const QStringList& args) {
                               .arg(widthText, QString::number(MinWidthPx), QString::number(MaxWidthPx)));
   }
   const QStringList positional = parser.positionalArguments();
-  if (positional.size() != 2) throw ERackoraError(QStringLiteral("Eingabe (Standort-Datei oder Datenordner) und Ziel werden benötigt."));
+  if (positional.size() != 2)
+    throw ERackoraError(QStringLiteral("Eingabe (Standort-Datei oder Datenordner) und Ziel werden benötigt."));
   options.Input = positional[0];
   options.Output = positional[1];
   return options;
@@ -122,7 +126,8 @@ std::vector<std::unique_ptr<TSite>> LoadSites(const QString& input, QTextStream&
     return sites;
   }
   const QDir dir(input);
-  for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.kbsite")}, QDir::Files | QDir::Hidden, QDir::Name)) {
+  for (const QFileInfo& file :
+       dir.entryInfoList({QStringLiteral("*.kbsite")}, QDir::Files | QDir::Hidden, QDir::Name)) {
     try {
       sites.push_back(TWorkspace::LoadSiteFile(file.filePath()));
     } catch (const ERackoraError& e) {
@@ -133,7 +138,8 @@ std::vector<std::unique_ptr<TSite>> LoadSites(const QString& input, QTextStream&
   if (sites.empty() && !anyFailed)
     throw ERackoraError(
         QStringLiteral("Im Ordner \"%1\" gibt es keine Standort-Dateien.").arg(QDir::toNativeSeparators(input)));
-  std::stable_sort(sites.begin(), sites.end(), [](const auto& a, const auto& b) { return CompareText(a->Name, b->Name) < 0; });
+  std::stable_sort(sites.begin(), sites.end(),
+                   [](const auto& a, const auto& b) { return CompareText(a->Name, b->Name) < 0; });
   return sites;
 }
 
@@ -147,7 +153,8 @@ int ExportPng(const std::vector<std::unique_ptr<TSite>>& sites, const TOptions& 
   int total = 0;
   for (const auto& site : sites) {
     QString stem = SafeFileName(site->Name);
-    for (int n = 2; stems.contains(stem.toLower()); ++n) stem = SafeFileName(site->Name) + QStringLiteral(" (%1)").arg(n);
+    for (int n = 2; stems.contains(stem.toLower()); ++n)
+      stem = SafeFileName(site->Name) + QStringLiteral(" (%1)").arg(n);
     stems.insert(stem.toLower());
     const TPageList pages = BuildPages(site.get(), true);
     const int count = static_cast<int>(pages.size());
@@ -180,7 +187,8 @@ int ExportPdf(const std::vector<std::unique_ptr<TSite>>& sites, const TOptions& 
     return 0;
   }
   WritePagesPdf(pages, options.Output);
-  for (int i = 0; i < count; ++i) out << PageText(i + 1, count) << QStringLiteral(": ") << PageTitle(pages[i]) << Qt::endl;
+  for (int i = 0; i < count; ++i)
+    out << PageText(i + 1, count) << QStringLiteral(": ") << PageTitle(pages[i]) << Qt::endl;
   out << QStringLiteral("%1 Seiten als PDF nach \"%2\" geschrieben.")
              .arg(QString::number(count), QDir::toNativeSeparators(QFileInfo(options.Output).absoluteFilePath()))
       << Qt::endl;

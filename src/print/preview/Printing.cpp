@@ -24,7 +24,8 @@ void PrintOnto(QPrinter& printer, const TPageList& pages) {
   }
   const int count = static_cast<int>(pages.size());
   for (int i = 0; i < count; ++i) {
-    if (i > 0 && !printer.newPage()) throw ERackoraError(QStringLiteral("Der Drucker hat keine neue Seite angenommen."));
+    if (i > 0 && !printer.newPage())
+      throw ERackoraError(QStringLiteral("Der Drucker hat keine neue Seite angenommen."));
     PrepareCanvas(painter);
     DrawPage(painter, {0, 0, float(printer.width()), float(printer.height())}, pages[i], i + 1, count);
   }

@@ -199,8 +199,8 @@ QString TPreviewForm::AskFileName(const QString& title, const QString& filter, c
 }
 
 void TPreviewForm::SavePngClick() {
-  const QString chosen =
-      AskFileName(QStringLiteral("Als PNG speichern"), QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("Patchpanel.png"));
+  const QString chosen = AskFileName(QStringLiteral("Als PNG speichern"), QStringLiteral("PNG-Bild (*.png)"),
+                                     QStringLiteral("Patchpanel.png"));
   if (chosen.isEmpty()) return;
   const QString base = PngBaseName(chosen);
   const int count = static_cast<int>(FPages.size());

@@ -70,8 +70,9 @@ void TAboutForm::Build(const QString& iniFileName, const QString& sysInfo) {
   FHeader->OnPaint = [this](QPainter& canvas) { HeaderPaint(canvas); };
 
   int y = 132;
-  AddTextLabel(y, QStringLiteral("Version %1  ·  erstellt am %2")
-                      .arg(ProgramVersion(), ProgramFileDate().toString(QStringLiteral("dd.MM.yyyy"))),
+  AddTextLabel(y,
+               QStringLiteral("Version %1  ·  erstellt am %2")
+                   .arg(ProgramVersion(), ProgramFileDate().toString(QStringLiteral("dd.MM.yyyy"))),
                12, false);
   y += 22;
   AddTextLabel(y, QStringLiteral("Dokumentiert Standorte, Gebäude, Etagen, Räume, Netzwerkschränke (19\" und 10\"),"),

@@ -56,9 +56,7 @@ QString PhoneLine(const QString& phone, const QString& fax) {
   return {};
 }
 
-QString WebTarget(const QString& web) {
-  return SameText(web.left(4), QStringLiteral("http")) ? web : "https://" + web;
-}
+QString WebTarget(const QString& web) { return SameText(web.left(4), QStringLiteral("http")) ? web : "https://" + web; }
 
 QString MailSubject() { return "Rackora " + ProgramVersion(); }
 
@@ -99,7 +97,8 @@ QDateTime ProgramFileDate() {
 
 QString CompilerText() {
 #if defined(__clang__)
-  const QString compiler = QStringLiteral("Clang %1.%2.%3").arg(__clang_major__).arg(__clang_minor__).arg(__clang_patchlevel__);
+  const QString compiler =
+      QStringLiteral("Clang %1.%2.%3").arg(__clang_major__).arg(__clang_minor__).arg(__clang_patchlevel__);
 #elif defined(__GNUC__)
   const QString compiler = QStringLiteral("GCC %1.%2.%3").arg(__GNUC__).arg(__GNUC_MINOR__).arg(__GNUC_PATCHLEVEL__);
 #elif defined(_MSC_VER)
@@ -107,8 +106,8 @@ QString CompilerText() {
 #else
   const QString compiler = QStringLiteral("unbekannter Compiler");
 #endif
-  return compiler + ", Qt " + QT_VERSION_STR + " (" + QSysInfo::buildCpuArchitecture() + "-" +
-         QSysInfo::kernelType() + ")";
+  return compiler + ", Qt " + QT_VERSION_STR + " (" + QSysInfo::buildCpuArchitecture() + "-" + QSysInfo::kernelType() +
+         ")";
 }
 
 QString OperatingSystemText() {

@@ -53,8 +53,9 @@ TStartOptions ParseStartOptions(const QStringList& args) {
   if (!ok) {
     const QStringList unknown = parser.unknownOptionNames();
     const QString name = unknown.isEmpty() ? QString() : unknown.first();
-    options.Error = name.isEmpty() ? QStringLiteral("Die Befehlszeile ist ungültig.")
-                                   : QStringLiteral("Unbekannte Option \"%1\".").arg((name.size() == 1 ? "-" : "--") + name);
+    options.Error = name.isEmpty()
+                        ? QStringLiteral("Die Befehlszeile ist ungültig.")
+                        : QStringLiteral("Unbekannte Option \"%1\".").arg((name.size() == 1 ? "-" : "--") + name);
     return options;
   }
   const QStringList positional = parser.positionalArguments();

@@ -177,7 +177,8 @@ bool TMainForm::SaveChanges() {
   }
   if (!errors.isEmpty()) FDialogs.ShowMessage("Fehler beim Speichern:\r\n" + errors);
   UpdateTitle();
-  if (dynamic_cast<TSite*>(FCurrent) && FInfo->isVisible()) FInfo->setText(QString(InfoText(FCurrent)).replace("\r\n", "\n"));
+  if (dynamic_cast<TSite*>(FCurrent) && FInfo->isVisible())
+    FInfo->setText(QString(InfoText(FCurrent)).replace("\r\n", "\n"));
   return errors.isEmpty() && !kept;
 }
 
@@ -185,8 +186,8 @@ bool TMainForm::ConfirmSaveChanges() {
   CommitOpenEditors();
   const int unsaved = FWs->ModifiedCount();
   if (unsaved == 0) return true;
-  switch (FDialogs.AskYesNoCancel(
-      QStringLiteral("%1 Standort(e) wurden geändert. Änderungen speichern?").arg(unsaved), TAnswer::Yes)) {
+  switch (FDialogs.AskYesNoCancel(QStringLiteral("%1 Standort(e) wurden geändert. Änderungen speichern?").arg(unsaved),
+                                  TAnswer::Yes)) {
     case TAnswer::Yes: return SaveChanges();
     case TAnswer::No: return true;
     default: return false;

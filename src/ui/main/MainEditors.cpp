@@ -1,6 +1,6 @@
 // The element editor: one row per field, written straight into the model while the user types.
-#include "EditorWidgets.h"
 #include "Binder.h"
+#include "EditorWidgets.h"
 #include "PaintBox.h"
 #include "uDialogs.h"
 #include "uDraw.h"
@@ -146,9 +146,7 @@ void TMainForm::ShowNode(TDocNode* e) {
       ShowPanelArea(static_cast<TPatchPanel*>(e));
       if (another) FGrid->scrollToTop();  // not where the previous device's table was scrolled to
       break;
-    default:
-      FInfo->setText(LabelText(InfoText(e)));
-      FInfo->show();
+    default: FInfo->setText(LabelText(InfoText(e))); FInfo->show();
   }
   UpdateAddButtons();
   SetEditorTabOrder();
@@ -285,8 +283,9 @@ void TMainForm::PanelTypeChosen(TPatchPanel* p, int index) {
   const auto& types = TypeLibrary().Items();
   const TDeviceType* t = index == 0 || index > static_cast<int>(types.size()) ? nullptr : types[index - 1].get();
   if (t && KindHasPorts(t->Kind) && t->PortCount < p->PortCount() && p->UsedPorts() > 0) {
-    const QString question = QStringLiteral("Der Typ hat %1 Ports, das Gerät hat %2. Ports %3 bis %4 werden entfernt. "
-                                            "Fortfahren?")
+    const QString question = QStringLiteral(
+                                 "Der Typ hat %1 Ports, das Gerät hat %2. Ports %3 bis %4 werden entfernt. "
+                                 "Fortfahren?")
                                  .arg(QString::number(t->PortCount), QString::number(p->PortCount()),
                                       QString::number(t->PortCount + 1), QString::number(p->PortCount()));
     if (!Confirm(question)) {

@@ -218,9 +218,8 @@ void TMainForm::PlaceOutlet(TPort* port, const QPointF& pt) {
 
 void TMainForm::LoadPlan() {
   if (!FPlanFloor) return;
-  const QString file = FDialogs.OpenFileName(
-      "Grundriss für \"" + FPlanFloor->Name + "\" laden",
-      ImageFileFilter, QString());
+  const QString file =
+      FDialogs.OpenFileName("Grundriss für \"" + FPlanFloor->Name + "\" laden", ImageFileFilter, QString());
   if (file.isEmpty()) return;
   QByteArray data;
   QString ext;

@@ -81,8 +81,9 @@ void TMainForm::UpdatePlanHint() {
   if (!FPlanFloor->HasPlan()) {
     hint = "Noch kein Grundriss – laden Sie ein Bild (PNG, JPG, BMP).";
   } else if (!FPlanSel) {
-    hint = "Dose rechts auswählen und in den Grundriss klicken. Dosen ziehen zum Verschieben, Mausrad = Zoom, freie "
-           "Fläche ziehen = verschieben, Doppelklick auf Dose = Patchpanel öffnen.";
+    hint =
+        "Dose rechts auswählen und in den Grundriss klicken. Dosen ziehen zum Verschieben, Mausrad = Zoom, freie "
+        "Fläche ziehen = verschieben, Doppelklick auf Dose = Patchpanel öffnen.";
   } else if (FPlanSel->PlanFloor == FPlanFloor->Id) {
     hint = "Ausgewählte Dose ist hier platziert – zum Verschieben ziehen.";
   } else if (FPlanSel->IsPlaced()) {

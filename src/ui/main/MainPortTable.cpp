@@ -70,9 +70,9 @@ void TMainForm::AutoLabelPorts() {
   TPatchPanel* p = CurrentPanel();
   if (!p || p->PortCount() == 0) return;
   QStringList values{p->Name + "-", "1", "2", "nein"};
-  if (!FDialogs.InputQuery("Ports automatisch beschriften",
-                           {"Präfix", "Startnummer", "Stellen (führende Nullen)", "Vorhandene überschreiben? (ja/nein)"},
-                           values))
+  if (!FDialogs.InputQuery(
+          "Ports automatisch beschriften",
+          {"Präfix", "Startnummer", "Stellen (führende Nullen)", "Vorhandene überschreiben? (ja/nein)"}, values))
     return;
   bool ok = false;
   int start = values.value(1).trimmed().toInt(&ok);

@@ -46,8 +46,9 @@ bool SamePath(const QString& a, const QString& b) {
 
 void TMainForm::ImportSite() {
   CommitOpenEditors();
-  const QString file = FDialogs.OpenFileName(QStringLiteral("Standort importieren"),
-                                             QStringLiteral("Rackora-Standort (*.kbsite);;Alle Dateien (*)"), QString());
+  const QString file =
+      FDialogs.OpenFileName(QStringLiteral("Standort importieren"),
+                            QStringLiteral("Rackora-Standort (*.kbsite);;Alle Dateien (*)"), QString());
   if (file.isEmpty()) return;
   ImportSiteFile(file);
 }
@@ -120,7 +121,8 @@ void TMainForm::ExportSite() {
     return;
   }
   // Proposed outside the data folder: a second file of the same site there would load as a copy.
-  const QString proposed = SiteFileName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), site->Name);
+  const QString proposed =
+      SiteFileName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), site->Name);
   QString path = FDialogs.SaveFileName("Standort \"" + site->Name + "\" exportieren",
                                        QStringLiteral("Rackora-Standort (*.kbsite)"), proposed);
   if (path.isEmpty()) return;

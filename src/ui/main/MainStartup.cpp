@@ -24,8 +24,10 @@ TMainForm::TMainForm(TDialogs& dialogs) : FDialogs(dialogs), FWs(std::make_uniqu
   ApplyThemeColours();
   qApp->installEventFilter(this);
   if (!folderValid)
-    FDialogs.ShowMessage("Der eingestellte Datenordner ist kein gültiger Pfad; es wird der Standard-Datenordner "
-                         "verwendet:\r\n" + QDir::toNativeSeparators(folder));
+    FDialogs.ShowMessage(
+        "Der eingestellte Datenordner ist kein gültiger Pfad; es wird der Standard-Datenordner "
+        "verwendet:\r\n" +
+        QDir::toNativeSeparators(folder));
   LoadDataFolder(folder, folderValid);
 }
 

@@ -29,9 +29,7 @@ TCounts CountBelow(const TDocNode& e) {
 }
 }  // namespace
 
-TTreeItem* TMainForm::ItemOf(const TDocNode* e) const {
-  return FItems.value(e, nullptr);
-}
+TTreeItem* TMainForm::ItemOf(const TDocNode* e) const { return FItems.value(e, nullptr); }
 
 TTreeItem* TMainForm::AddTreeItems(TDocNode* e, TTreeItem* parent) {
   auto* item = new TTreeItem(e);
@@ -179,6 +177,4 @@ QString TMainForm::InfoText(const TDocNode* e) const {
 
 TPatchPanel* TMainForm::CurrentPanel() const { return dynamic_cast<TPatchPanel*>(FCurrent); }
 
-TSite* TMainForm::CurrentSite() const {
-  return FCurrent ? static_cast<TSite*>(FCurrent->Ancestor(ntSite)) : nullptr;
-}
+TSite* TMainForm::CurrentSite() const { return FCurrent ? static_cast<TSite*>(FCurrent->Ancestor(ntSite)) : nullptr; }

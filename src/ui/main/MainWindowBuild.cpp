@@ -6,10 +6,10 @@
 #include "EditorWidgets.h"
 #include "PaintBox.h"
 #include "PickListDelegate.h"
+#include "WindowPlacement.h"
 #include "uDialogs.h"
 #include "uMain.h"
 #include "uSettings.h"
-#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -28,8 +28,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -121,10 +121,8 @@ void TMainForm::BuildMenu() {
   settings->addSeparator();
   QMenu* look = settings->addMenu("&Darstellung");
   auto* group = new QActionGroup(this);
-  const std::pair<int, QString> themeItems[] = {{1, "Dunkel – &grüne Akzente"},
-                                                {2, "Dunkel – &blaue Akzente"},
-                                                {3, "Dunkel – &orange Akzente"},
-                                                {0, "&Hell"}};
+  const std::pair<int, QString> themeItems[] = {
+      {1, "Dunkel – &grüne Akzente"}, {2, "Dunkel – &blaue Akzente"}, {3, "Dunkel – &orange Akzente"}, {0, "&Hell"}};
   for (const auto& [index, caption] : themeItems) {
     QAction* item = look->addAction(caption, this, [this, index = index] { SetTheme(index); });
     item->setCheckable(true);
@@ -168,27 +166,32 @@ void TMainForm::BuildToolBars() {
   AddBarButton("Speichern", 96, 0, [this] { SaveChanges(); });
   AddBarButton("Datenordner…", 124, 16, [this] { ChooseDataFolder(); });
   AddBarButton("Ordner öffnen", 124, 0, [this] { OpenDataFolder(); });
-  AddBarButton("Standort importieren…", 180, 16, [this] { ImportSite(); })
-      ->setToolTip("Eine Standort-Datei (*.kbsite) in den Datenordner übernehmen");
-  AddBarButton("Standort exportieren…", 180, 0, [this] { ExportSite(); })
-      ->setToolTip("Den ausgewählten Standort als einzelne Datei inkl. Grundrisse weitergeben");
-  AddBarButton("Gerätetypen…", 128, 16, [this] { TypesClick(); })
-      ->setToolTip("Typen für Patchpanels, Switches usw. definieren – mit Frontbild");
+  AddBarButton("Standort importieren…", 180, 16, [this] {
+    ImportSite();
+  })->setToolTip("Eine Standort-Datei (*.kbsite) in den Datenordner übernehmen");
+  AddBarButton("Standort exportieren…", 180, 0, [this] {
+    ExportSite();
+  })->setToolTip("Den ausgewählten Standort als einzelne Datei inkl. Grundrisse weitergeben");
+  AddBarButton("Gerätetypen…", 128, 16, [this] {
+    TypesClick();
+  })->setToolTip("Typen für Patchpanels, Switches usw. definieren – mit Frontbild");
   AddBarButton("Druckvorschau", 128, 16, [this] { PreviewSelection(); });
-  AddBarButton("Drucken (A4 quer)…", 164, 0, [this] { PrintSelection(); })
-      ->setToolTip("Druckt die Auswahl: Panel, Schrank, Etage (mit Grundriss) oder alles darunter");
+  AddBarButton("Drucken (A4 quer)…", 164, 0, [this] {
+    PrintSelection();
+  })->setToolTip("Druckt die Auswahl: Panel, Schrank, Etage (mit Grundriss) oder alles darunter");
 
   FToolBar2 = new TButtonBar(centralWidget(), 42);
   FToolBar2->setObjectName("ToolBar2");
   FCurBar = FToolBar2;
   AddBarButton("+ Standort", 104, 0, [this] { AddElement(ntSite); });
   const std::pair<TNodeType, std::pair<const char*, int>> adds[] = {{ntBuilding, {"+ Gebäude", 104}},
-                                                                     {ntFloor, {"+ Etage", 84}},
-                                                                     {ntRoom, {"+ Raum", 84}},
-                                                                     {ntRack, {"+ Schrank", 100}},
-                                                                     {ntPanel, {"+ Patchpanel", 120}}};
+                                                                    {ntFloor, {"+ Etage", 84}},
+                                                                    {ntRoom, {"+ Raum", 84}},
+                                                                    {ntRack, {"+ Schrank", 100}},
+                                                                    {ntPanel, {"+ Patchpanel", 120}}};
   for (const auto& [kind, button] : adds)
-    FBtnAdd[kind - ntBuilding] = AddBarButton(button.first, button.second, 0, [this, kind = kind] { AddElement(kind); });
+    FBtnAdd[kind - ntBuilding] =
+        AddBarButton(button.first, button.second, 0, [this, kind = kind] { AddElement(kind); });
   FBtnElement = {AddBarButton("Duplizieren", 108, 16, [this] { DuplicateElement(); }),
                  AddBarButton("▲", 36, 0, [this] { MoveElementUp(); }),
                  AddBarButton("▼", 36, 0, [this] { MoveElementDown(); }),
@@ -311,11 +314,10 @@ void TMainForm::BuildPortGrid() {
   FGrid = new QTableWidget(0, 9, FPanelArea);
   FGrid->setObjectName("PortGrid");
   FGrid->setAccessibleName("Ports");
-  const std::pair<const char*, int> columns[] = {{"Nr.", 46},         {"Bezeichnung", 140},
-                                                 {"Ziel / Dose", 210}, {"Gegenstelle (Switch/Port)", 190},
-                                                 {"Kabel", 90},        {"Farbe", 90},
-                                                 {"VLAN", 60},         {"Bemerkung", 220},
-                                                 {"Grundriss", 130}};
+  const std::pair<const char*, int> columns[] = {
+      {"Nr.", 46},       {"Bezeichnung", 140}, {"Ziel / Dose", 210}, {"Gegenstelle (Switch/Port)", 190},
+      {"Kabel", 90},     {"Farbe", 90},        {"VLAN", 60},         {"Bemerkung", 220},
+      {"Grundriss", 130}};
   for (int c = 0; c < 9; ++c) {
     FGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(columns[c].first)));
     FGrid->setColumnWidth(c, columns[c].second);

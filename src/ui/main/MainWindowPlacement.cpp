@@ -1,8 +1,8 @@
 // Window memory: size, position, maximised state, tree width and the editor rows' height kept in
 // the settings file.
+#include "WindowPlacement.h"
 #include "uMain.h"
 #include "uSettings.h"
-#include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -6,8 +6,7 @@
 #include <QFileInfo>
 
 TTreeItem::TTreeItem(TDocNode* node)
-    : FNode(node),
-      FBold(node->NodeType() == ntSite || node->NodeType() == ntBuilding || node->NodeType() == ntRack) {}
+    : FNode(node), FBold(node->NodeType() == ntSite || node->NodeType() == ntBuilding || node->NodeType() == ntRack) {}
 
 const QString& TTreeItem::Text() const {
   if (!FHasText) {

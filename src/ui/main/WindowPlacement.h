@@ -27,9 +27,9 @@ inline QRect RestoredGeometry(const QRect& saved, const QRect& available) {
   const QSize size = saved.size().boundedTo(available.size() - QSize(FrameAllowanceX, FrameAllowanceY));
   const int left = available.left() + FrameAllowanceX / 2;
   const int top = available.top() + FrameAllowanceY - FrameAllowanceX / 2;
-  const int right = available.left() + available.width() - FrameAllowanceX / 2;  // first column outside
+  const int right = available.left() + available.width() - FrameAllowanceX / 2;   // first column outside
   const int bottom = available.top() + available.height() - FrameAllowanceX / 2;  // first row outside
-  return QRect(QPoint(std::clamp(saved.x(), left, right - size.width()),
-                      std::clamp(saved.y(), top, bottom - size.height())),
-               size);
+  return QRect(
+      QPoint(std::clamp(saved.x(), left, right - size.width()), std::clamp(saved.y(), top, bottom - size.height())),
+      size);
 }

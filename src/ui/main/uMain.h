@@ -240,7 +240,7 @@ class TMainForm : public QMainWindow {
 
   TDialogs& FDialogs;
   std::unique_ptr<TWorkspace> FWs;
-  TFolderLock FLock;  // held on the open data folder, so a second program can warn
+  TFolderLock FLock;                          // held on the open data folder, so a second program can warn
   QHash<const TDocNode*, TTreeItem*> FItems;  // stores entries in place: one refresh fills tens of thousands
   TDocNode* FCurrent = nullptr;
   int FSelPort = -1;
@@ -252,8 +252,8 @@ class TMainForm : public QMainWindow {
   float FZoom = 1.0f;
   float FPanX = 0, FPanY = 0;
   bool FAutoFit = true;
-  TPortRef FDrag;  // the dragged outlet and its device, whose name its label may show
-  TConstPortRefs FDragOutlets;        // the floor's outlets, fixed while a marker is dragged
+  TPortRef FDrag;               // the dragged outlet and its device, whose name its label may show
+  TConstPortRefs FDragOutlets;  // the floor's outlets, fixed while a marker is dragged
   bool FDragMoved = false, FPanning = false;
   QPointF FLastPt, FMousePt;
   QPointF FDragFrom;  // the dragged outlet's fractions at the press, restored by Escape
@@ -271,7 +271,7 @@ class TMainForm : public QMainWindow {
   QFrame* FTitleBar = nullptr;
   QLabel* FEditorTitle = nullptr;
   QSplitter* FViewSplitter = nullptr;  // editor rows / views
-  int FEditorLimit = 0;                 // the editor rows' height as the user set it; 0: not set
+  int FEditorLimit = 0;                // the editor rows' height as the user set it; 0: not set
   QScrollArea* FScroll = nullptr;
   QWidget* FEditor = nullptr;
   QWidget* FContent = nullptr;

@@ -108,7 +108,8 @@ void RecolourImages(const QString& folder, float hue, const QString& target) {
 
 QString DarkStyleImageFolder(int index) {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
-      .filePath(index == 3 ? QStringLiteral("Rackora/Darstellung-Orange") : QStringLiteral("Rackora/Darstellung-Gruen"));
+      .filePath(index == 3 ? QStringLiteral("Rackora/Darstellung-Orange")
+                           : QStringLiteral("Rackora/Darstellung-Gruen"));
 }
 
 QString DarkStyleSource() { return GSource; }

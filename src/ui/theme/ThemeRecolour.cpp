@@ -110,7 +110,8 @@ QString RecolourSheet(const QString& sheet, float targetHue) {
     if (m.capturedLength(1) > 0) {
       const std::uint32_t argb = 0xFF000000u | m.captured(1).toUInt(nullptr, 16);
       const std::uint32_t out = RecolourColor(argb, targetHue);
-      result += out == argb ? m.captured(0) : QStringLiteral("#%1").arg(out & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+      result +=
+          out == argb ? m.captured(0) : QStringLiteral("#%1").arg(out & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
     } else {
       const auto part = [&](int i) { return std::min(m.captured(i).toUInt(), 255u); };
       const std::uint32_t argb = part(5) << 24 | part(2) << 16 | part(3) << 8 | part(4);

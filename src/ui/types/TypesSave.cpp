@@ -32,7 +32,8 @@ bool SaveTypesAsking(TWorkspace& ws, TDialogs& dialogs) {
     return false;
   const QString kept = ws.SaveTypes();
   if (!kept.isEmpty())
-    dialogs.ShowMessage(TypesFileName + ": " +
-                        QStringLiteral("Die beschädigte Datei wurde als \"%1\" aufbewahrt.").arg(QFileInfo(kept).fileName()));
+    dialogs.ShowMessage(
+        TypesFileName + ": " +
+        QStringLiteral("Die beschädigte Datei wurde als \"%1\" aufbewahrt.").arg(QFileInfo(kept).fileName()));
   return true;
 }

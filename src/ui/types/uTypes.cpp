@@ -141,8 +141,9 @@ void TTypesForm::DeleteTypeClick() {
   const std::vector<TPatchPanel*> users = FWs.PanelsOfType(FCur->Id);
   QString question = QStringLiteral("Gerätetyp \"%1\" löschen?").arg(FCur->Name);
   if (!users.empty())
-    question += QStringLiteral("\r\n%1 Gerät(e) verwenden diesen Typ. Sie behalten ihre Daten, werden aber ohne Bild "
-                               "und unter ihrer Geräteart angezeigt.")
+    question += QStringLiteral(
+                    "\r\n%1 Gerät(e) verwenden diesen Typ. Sie behalten ihre Daten, werden aber ohne Bild "
+                    "und unter ihrer Geräteart angezeigt.")
                     .arg(users.size());
   if (!FDialogs.Confirm(question)) return;
   for (TPatchPanel* p : users) {
@@ -159,9 +160,7 @@ void TTypesForm::DeleteTypeClick() {
 
 void TTypesForm::LoadTypeImageClick() {
   if (!FCur) return;
-  const QString file = FDialogs.OpenFileName(
-      "Frontbild für \"" + FCur->Name + "\" laden",
-      ImageFileFilter, QString());
+  const QString file = FDialogs.OpenFileName("Frontbild für \"" + FCur->Name + "\" laden", ImageFileFilter, QString());
   if (file.isEmpty()) return;
   QByteArray data;
   QString ext;

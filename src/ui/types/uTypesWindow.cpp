@@ -173,8 +173,7 @@ QWidget* TTypesForm::BuildEditPanel() {
     connect(edit, &QLineEdit::textChanged, this, [this] { TypeFieldChanged(); });
   for (QComboBox* combo : {FCbKind, FCbWidth})
     connect(combo, &QComboBox::currentIndexChanged, this, [this] { TypeFieldChanged(); });
-  for (QSpinBox* spin : {FSpHE, FSpPorts})
-    connect(spin, &QSpinBox::valueChanged, this, [this] { TypeFieldChanged(); });
+  for (QSpinBox* spin : {FSpHE, FSpPorts}) connect(spin, &QSpinBox::valueChanged, this, [this] { TypeFieldChanged(); });
   connect(FChkEars, &QCheckBox::toggled, this, [this] { TypeFieldChanged(); });
   return FEditPanel;
 }

@@ -3,8 +3,8 @@
 // values. A value that is not in the list (read from a file) is offered too, so opening the cell
 // keeps it.
 
-#include <QStyledItemDelegate>
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 class TPickListDelegate : public QStyledItemDelegate {
  public:
