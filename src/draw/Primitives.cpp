@@ -81,8 +81,7 @@ void PrepareCanvas(QPainter& canvas) {
 void TextInRect(QPainter& canvas, const TRectF& r, const QString& text, float size, TArgb color, TTextAlign hAlign,
                 TTextAlign vAlign, bool bold, bool wordWrap) {
   if (text.isEmpty() || !(size >= 0.5f) || !(r.Width() > 0) || !(r.Height() > 0)) return;
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  const QString shown = WithLineFeeds(text);
   const QFont font = CanvasFont(canvas, size, bold);
   int flags = AlignFlag(hAlign, true) | AlignFlag(vAlign, false) | Qt::TextDontClip;
   flags |= wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);

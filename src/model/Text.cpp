@@ -99,6 +99,10 @@ QString CutToUtf8Bytes(const QString& s, int maxBytes) {
   return s.left(end);
 }
 
+QString WithLineFeeds(const QString& s) {
+  return QString(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
 QString GermanCount(qint64 n) { return QLocale(QLocale::German, QLocale::Germany).toString(n); }
 
 QString ElideMiddle(const QString& s, int maxChars) {

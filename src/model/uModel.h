@@ -58,6 +58,10 @@ QString CutToUtf8Bytes(const QString& s, int maxBytes);
 // A count as German text, with a dot between thousands: "250.000".
 QString GermanCount(qint64 n);
 
+// The text with its line breaks as Qt shows them: the program's texts and older files break lines
+// with CR LF, and a lone CR may come from a file too.
+QString WithLineFeeds(const QString& s);
+
 // "%.2d"-style formatting of an integer with at least `digits` digits.
 QString ZeroPad(int value, int digits);
 

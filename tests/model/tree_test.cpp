@@ -351,4 +351,10 @@ TEST(SameText, OnlyLettersAToZIgnoreCase) {
   EXPECT_EQ(CompareText("ABC", "abc"), 0);
 }
 
+TEST(WithLineFeeds, EveryBreakBecomesOneLineFeed) {
+  EXPECT_EQ(WithLineFeeds("Inhalt:\r\n  Gebäude: 1\r\n"), "Inhalt:\n  Gebäude: 1\n");
+  EXPECT_EQ(WithLineFeeds("a\rb\nc\r\n\r\nd"), "a\nb\nc\n\nd");
+  EXPECT_EQ(WithLineFeeds("\n\r"), "\n\n") << "LF CR is two breaks, not one";
+}
+
 }  // namespace

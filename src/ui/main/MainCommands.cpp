@@ -177,8 +177,7 @@ bool TMainForm::SaveChanges() {
   }
   if (!errors.isEmpty()) FDialogs.ShowMessage("Fehler beim Speichern:\r\n" + errors);
   UpdateTitle();
-  if (dynamic_cast<TSite*>(FCurrent) && FInfo->isVisible())
-    FInfo->setText(QString(InfoText(FCurrent)).replace("\r\n", "\n"));
+  if (dynamic_cast<TSite*>(FCurrent) && FInfo->isVisible()) ShowInfo(InfoText(FCurrent));
   return errors.isEmpty() && !kept;
 }
 

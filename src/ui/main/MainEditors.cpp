@@ -25,8 +25,6 @@
 
 namespace {
 QStringList WidthItems() { return {RackWidthTexts[rw19], RackWidthTexts[rw10]}; }
-
-QString LabelText(const QString& text) { return QString(text).replace("\r\n", "\n"); }
 }  // namespace
 
 bool TMainForm::Confirm(const QString& text) { return FDialogs.Confirm(text); }
@@ -117,11 +115,10 @@ void TMainForm::ShowNode(TDocNode* e) {
   FPlanArea->hide();
   if (!e) {
     FEditorTitle->setText("Kein Element ausgewählt");
-    FInfo->setText(LabelText(
+    ShowInfo(
         "Legen Sie mit \"+ Standort\" einen Standort an. Anschließend Gebäude, Etagen, Räume, Netzwerkschränke und "
         "Patchpanels hinzufügen.\r\n\r\nDatenordner: " +
-        ElideMiddle(FWs->Folder())));
-    FInfo->show();
+        ElideMiddle(FWs->Folder()));
     UpdateAddButtons();
     return;
   }
@@ -146,11 +143,16 @@ void TMainForm::ShowNode(TDocNode* e) {
       ShowPanelArea(static_cast<TPatchPanel*>(e));
       if (another) FGrid->scrollToTop();  // not where the previous device's table was scrolled to
       break;
-    default: FInfo->setText(LabelText(InfoText(e))); FInfo->show();
+    default: ShowInfo(InfoText(e));
   }
   UpdateAddButtons();
   SetEditorTabOrder();
   FitEditorPane();
+}
+
+void TMainForm::ShowInfo(const QString& text) {
+  FInfo->setText(WithLineFeeds(text));
+  FInfo->show();
 }
 
 void TMainForm::SetEditorTabOrder() {

@@ -85,6 +85,8 @@ class TMainForm : public QMainWindow {
   // ---- Element editors
   void ShowNode(TDocNode* e);
   void ShowPanelArea(TPatchPanel* p);
+  // The info text below the editor rows, for sites, buildings, rooms and no selection.
+  void ShowInfo(const QString& text);
   bool Confirm(const QString& text);
   // Stores what is still typed into an open cell editor of the port table or a spin box, so no
   // command (save, close, folder switch, print, export) runs past the user's last input.
