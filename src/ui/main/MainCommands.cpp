@@ -106,9 +106,7 @@ void TMainForm::DeleteElement() {
 
   TDocNode* parent = e->Parent();
   ShowNode(nullptr);
-  FPlanFloor = nullptr;
-  FPlanSel = nullptr;
-  FListRefs.clear();
+  ForgetPlanState();
   if (auto* site = dynamic_cast<TSite*>(e)) {
     try {
       FWs->DeleteSite(site);

@@ -271,6 +271,12 @@ void TMainForm::RemovePlacement() {
   FPlanBox->update();
 }
 
+void TMainForm::ForgetPlanState() {
+  FPlanFloor = nullptr;
+  FPlanSel = nullptr;
+  FListRefs.clear();
+}
+
 void TMainForm::ShowPortInPlan() {
   TPatchPanel* p = CurrentPanel();
   const int row = FGrid->currentRow();

@@ -77,9 +77,7 @@ void TMainForm::ImportSiteFile(const QString& file) {
     switch (FDialogs.AskYesNoCancel(question, TAnswer::Cancel)) {
       case TAnswer::Yes:
         ShowNode(nullptr);
-        FPlanFloor = nullptr;
-        FPlanSel = nullptr;
-        FListRefs.clear();
+        ForgetPlanState();
         // The save below replaces the existing file only by the complete new one (or, under a new
         // name, removes it after the new file is written), so a failed save loses nothing.
         site->FileName = existing->FileName;

@@ -98,9 +98,7 @@ void TMainForm::ChooseDataFolder() {
   if (!ConfirmSaveChanges()) return;
   const QString folder = FDialogs.PickFolder("Datenordner für Standort-Dateien wählen", FWs->Folder());
   if (folder.isEmpty()) return;
-  FPlanFloor = nullptr;
-  FPlanSel = nullptr;
-  FListRefs.clear();
+  ForgetPlanState();
   LoadDataFolder(folder);
 }
 

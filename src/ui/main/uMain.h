@@ -117,6 +117,9 @@ class TMainForm : public QMainWindow {
   void RemovePlan();
   void FitPlanClick();
   void RemovePlacement();
+  // The plan editor lets go of its floor, selected outlet and list entries: the elements they
+  // point to are about to go (a deleted or replaced site, another data folder).
+  void ForgetPlanState();
 
   // ---- Element commands
   // Whether AddElement(kind) has a place with e selected: a site always, other kinds below the
