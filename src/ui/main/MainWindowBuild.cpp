@@ -42,6 +42,15 @@ QString ArgbCss(std::uint32_t argb) { return QColor::fromRgba(argb).name(QColor:
 // Room for the tree and for the editor rows beside it; the tool bars move what does not fit into
 // their "»" menus.
 constexpr int MinimumWindowWidth = 900;
+
+// The row of buttons above the port table or the plan: 36 pixels high, buttons 4 from its edges.
+QHBoxLayout* ToolRowLayout(QWidget* row) {
+  row->setFixedHeight(36);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 4, 0, 4);
+  layout->setSpacing(0);
+  return layout;
+}
 }  // namespace
 
 void TMainForm::BuildUI() {
@@ -293,10 +302,7 @@ void TMainForm::BuildPanelArea(QWidget* content) {
 
   FPortTools = new QWidget(FPanelArea);
   FPortTools->setObjectName("PortTools");
-  FPortTools->setFixedHeight(36);
-  auto* tools = new QHBoxLayout(FPortTools);
-  tools->setContentsMargins(0, 4, 0, 4);
-  tools->setSpacing(0);
+  QHBoxLayout* tools = ToolRowLayout(FPortTools);
   AddRowButton(tools, "Automatisch beschriften…", 170, [this] { AutoLabelPorts(); });
   AddRowButton(tools, "Kabel/Farbe der Zeile auf alle Ports", 250, [this] { ApplyCableToAllPorts(); });
   AddRowButton(tools, "Port leeren", 110, [this] { ClearPort(); });
@@ -352,10 +358,7 @@ void TMainForm::BuildPlanArea(QWidget* content) {
   area->setSpacing(0);
 
   auto* toolRow = new QWidget(FPlanArea);
-  toolRow->setFixedHeight(36);
-  auto* tools = new QHBoxLayout(toolRow);
-  tools->setContentsMargins(0, 4, 0, 4);
-  tools->setSpacing(0);
+  QHBoxLayout* tools = ToolRowLayout(toolRow);
   AddRowButton(tools, "Grundriss laden…", 130, [this] { LoadPlan(); });
   AddRowButton(tools, "Grundriss entfernen", 140, [this] { RemovePlan(); });
   AddRowButton(tools, "Einpassen", 80, [this] { FitPlanClick(); });
