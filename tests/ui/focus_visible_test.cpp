@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -79,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(0, 1, 2, 3),
         ::testing::Values(FocusCase{"CheckBox", [](QWidget* p) { return new QCheckBox("Nur nicht platzierte", p); }},
                           FocusCase{"Button", [](QWidget* p) { return new QPushButton("Speichern", p); }},
+                          FocusCase{"MoreButton",
+                                    [](QWidget* p) {
+                                      auto* more = new QToolButton(p);
+                                      more->setText("»");
+                                      more->setFixedSize(32, 32);
+                                      return more;
+                                    }},
                           FocusCase{"LineEdit", [](QWidget* p) { return new QLineEdit("Erdgeschoss", p); }},
                           FocusCase{"SpinBox", [](QWidget* p) { return new QSpinBox(p); }},
                           FocusCase{"ComboBox",
