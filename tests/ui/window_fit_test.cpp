@@ -304,6 +304,15 @@ TEST_P(NarrowWindowTest, EveryButtonIsWholeOrInTheMoreMenu) {
     QStringList entries;
     for (QAction* action : more->menu()->actions()) entries << action->text().section("  ", 0, 0);
     EXPECT_EQ(entries, hidden) << name;
+    // Reached by Tab from the last button shown.
+    QApplication::setActiveWindow(Window.get());
+    QWidget* last = nullptr;
+    for (QPushButton* button : bar->findChildren<QPushButton*>())
+      if (button->isVisible() && button->isEnabled()) last = button;
+    ASSERT_NE(last, nullptr);
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Tab);
+    EXPECT_TRUE(more->hasFocus()) << name << ": Tab went to " << QApplication::focusWidget()->metaObject()->className();
   }
 }
 

@@ -25,8 +25,6 @@ TButtonBar::TButtonBar(QWidget* parent, int height)
 void TButtonBar::AddButton(QPushButton* button, int gap) {
   button->setParent(this);
   FEntries.push_back({button, gap});
-  // The "»" button stays last in the Tab order.
-  setTabOrder(button, FMore);
   Arrange();
 }
 
@@ -49,17 +47,22 @@ void TButtonBar::Arrange() {
   const int room = all ? width() : width() - MoreGap - MoreSize;
   int x = 0;
   bool fits = true;
+  QPushButton* lastShown = nullptr;
   for (const TEntry& e : FEntries) {
     QPushButton* b = e.Button;
     fits = fits && x + e.Gap + b->width() <= room;
     if (fits) {
       b->move(x + e.Gap, (height() - b->height()) / 2);
       x += e.Gap + b->width();
+      lastShown = b;
     }
     b->setVisible(fits);
   }
   FMore->setVisible(!all);
-  if (!all) FMore->setGeometry(x + MoreGap, (height() - MoreSize) / 2, MoreSize, MoreSize);
+  if (all) return;
+  FMore->setGeometry(x + MoreGap, (height() - MoreSize) / 2, MoreSize, MoreSize);
+  // Tab reaches it right after the last button shown, whatever the window did to the order since.
+  if (lastShown) setTabOrder(lastShown, FMore);
 }
 
 void TButtonBar::FillOverflowMenu() {
