@@ -5,6 +5,8 @@
 
 #include "uModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -22,7 +22,7 @@ class TValueCounter : public nlohmann::json_sax<TJson> {
   bool end_object() override { return Leave(); }
   bool start_array(std::size_t) override { return Enter(); }
   bool end_array() override { return Leave(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  bool parse_error(std::size_t, const std::string&, const TJson::exception&) override { return false; }
 
  private:
   bool Count() { return ++FCount <= FLimit; }

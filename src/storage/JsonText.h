@@ -3,6 +3,8 @@
 
 #include "uModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
 // Deeper documents are refused: ours nest about fifteen levels, and a limit keeps hostile input

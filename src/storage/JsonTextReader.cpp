@@ -23,61 +23,71 @@ T Take(simdjson::simdjson_result<T>&& result) {
   return value;
 }
 
-// The checks ParseJson makes while counting, on the parser's structural tokens (brackets, commas,
-// colons and the first character of each scalar), so the reading itself may skip what it does not
-// need: the grammar, the depth and the number of values (keys not counted). Walks its own copy of
-// the document's token cursor.
-bool CheckTokens(od::json_iterator it, const QString& source) {
-  enum TExpect { exValue, exValueOrClose, exKey, exKeyOrClose, exColon, exCommaOrClose, exEnd };
-  std::vector<char> open;  // '{' or '[' per open container, from the outside in
-  std::size_t values = 0;
-  TExpect expect = exValue;
-  const auto afterValue = [&] { return open.empty() ? exEnd : exCommaOrClose; };
-  const auto count = [&] {
-    if (++values > MaxJsonValues) throw ERackoraError(QStringLiteral("%1 ist zu groß.").arg(source));
-  };
-  while (!it.at_end()) {
-    const char c = static_cast<char>(*it.return_current_and_advance());
-    const bool closes = (c == '}' && expect == exKeyOrClose) || (c == ']' && expect == exValueOrClose) ||
-                        (expect == exCommaOrClose && (c == '}' || c == ']') && c == (open.back() == '{' ? '}' : ']'));
-    if (closes) {
-      open.pop_back();
-      expect = afterValue();
-      continue;
-    }
-    switch (expect) {
-      case exValue:
-      case exValueOrClose:
-        if (c == '{' || c == '[') {
-          if (open.size() >= static_cast<std::size_t>(MaxJsonDepth)) return false;
-          count();
-          open.push_back(c);
-          expect = c == '{' ? exKeyOrClose : exValueOrClose;
-        } else if (c == '"' || c == '-' || (c >= '0' && c <= '9') || c == 't' || c == 'f' || c == 'n') {
-          count();
-          expect = afterValue();
-        } else {
-          return false;
-        }
-        break;
-      case exKey:
-      case exKeyOrClose:
-        if (c != '"') return false;
-        expect = exColon;
-        break;
-      case exColon:
-        if (c != ':') return false;
-        expect = exValue;
-        break;
-      case exCommaOrClose:
-        if (c != ',') return false;
-        expect = open.back() == '{' ? exKey : exValue;
-        break;
-      case exEnd: return false;
+// The checks ParseJson makes while counting, made on the parsed document before the model reads it,
+// so the reading itself may skip what it does not need: the grammar, the depth and the number of
+// values (keys not counted). Leaves the document to be rewound.
+class TJsonCheck {
+ public:
+  explicit TJsonCheck(const QString& source) : FSource(source) {}
+
+  bool Document(od::document& doc) {
+    try {
+      switch (Take(doc.type())) {
+        case od::json_type::object:
+          if (!Object(Take(doc.get_object()), 1)) return false;
+          break;
+        case od::json_type::array:
+          if (!Array(Take(doc.get_array()), 1)) return false;
+          break;
+        default:
+          if (!RootScalar(doc)) return false;
+      }
+      return doc.current_location().error() == simdjson::OUT_OF_BOUNDS;  // nothing after the value
+    } catch (const TDamagedJson&) {
+      return false;
     }
   }
-  return expect == exEnd;
-}
+
+ private:
+  void Count() {
+    if (++FValues > MaxJsonValues) throw ERackoraError(QStringLiteral("%1 ist zu groß.").arg(FSource));
+  }
+  // A value inside a container. Scalars are left to the iteration, which steps over them.
+  bool Value(od::value v, int depth) {
+    switch (Take(v.type())) {
+      case od::json_type::object: return Object(Take(v.get_object()), depth + 1);
+      case od::json_type::array: return Array(Take(v.get_array()), depth + 1);
+      default: Count(); return true;
+    }
+  }
+  bool Object(od::object obj, int depth) {
+    if (depth > MaxJsonDepth) return false;
+    Count();
+    for (auto field : obj)
+      if (!Value(Take(std::move(field)).value(), depth)) return false;
+    return true;
+  }
+  bool Array(od::array array, int depth) {
+    if (depth > MaxJsonDepth) return false;
+    Count();
+    for (auto element : array)
+      if (!Value(Take(std::move(element)), depth)) return false;
+    return true;
+  }
+  // A scalar document is only ever refused later, as not an object; taking it checks what follows.
+  bool RootScalar(od::document& doc) {
+    Count();
+    switch (Take(doc.type())) {
+      case od::json_type::string: return !doc.get_raw_json_string().error();
+      case od::json_type::boolean: return !doc.get_bool().error();
+      case od::json_type::null: return Take(doc.is_null());
+      default: return !doc.get_number().error();
+    }
+  }
+
+  const QString& FSource;
+  std::size_t FValues = 0;
+};
 
 // simdjson indexes every token of the text, in four bytes each, before the checks can count them.
 // Every token is a comma, colon or opening bracket, a closing bracket (no more than opened), or a
@@ -105,13 +115,6 @@ bool FewEnoughSeparators(const QByteArray& utf8) {
   for (; p != utf8.constData() + utf8.size(); ++p) n += IsSeparator(*p);
   return n <= MaxIndexedSeparators;
 }
-
-// The token cursor of a document, so the checks walk the tokens the first stage already found
-// instead of indexing the text a second time. `iter` is protected; a pointer to it formed through
-// a derived class is allowed to read it.
-struct TDocumentTokens : od::document {
-  static od::json_iterator Of(od::document& doc) { return od::json_iterator(doc.*(&TDocumentTokens::iter)); }
-};
 
 // What the objects of one text share while it is read.
 class TReadState {
@@ -285,7 +288,8 @@ bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::func
   od::parser& parser = borrowed.Kept ? *borrowed.Kept : ownParser;
   od::document doc;
   if (parser.iterate(text).get(doc) != simdjson::SUCCESS) return false;  // broken UTF-8 or strings, no value
-  if (!CheckTokens(TDocumentTokens::Of(doc), source)) return false;
+  if (!TJsonCheck(source).Document(doc)) return false;
+  doc.rewind();
   try {
     if (Take(doc.type()) != od::json_type::object) {
       read(nullptr);

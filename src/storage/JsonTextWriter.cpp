@@ -5,17 +5,6 @@
 #include <algorithm>
 
 namespace {
-// Lets nlohmann's serializer append to the writer's text.
-class TByteArrayOutput final : public nlohmann::detail::output_adapter_protocol<char> {
- public:
-  explicit TByteArrayOutput(QByteArray& text) : FText(text) {}
-  void write_character(char c) override { FText.append(c); }
-  void write_characters(const char* s, std::size_t length) override { FText.append(s, static_cast<qsizetype>(length)); }
-
- private:
-  QByteArray& FText;
-};
-
 // True when dump() would escape a byte of the text. UTF-8 made from a QString is always valid, so
 // every other byte, non-ASCII included, is written as it is.
 bool NeedsEscapes(const QByteArray& utf8) {
@@ -24,18 +13,13 @@ bool NeedsEscapes(const QByteArray& utf8) {
 }
 }  // namespace
 
-// Floats and strings with escapes go through nlohmann's own serializer, so they come out as dump()
-// writes them (100.0, 1e-05, \u001f); reused values keep each scalar free of allocations.
-struct TJsonTextWriter::TScalars {
-  explicit TScalars(QByteArray& text)
-      : Serializer(std::make_shared<TByteArrayOutput>(text), ' ', TJson::error_handler_t::replace) {}
-  nlohmann::detail::serializer<TJson> Serializer;
-  TJson String = std::string();
-  TJson Float = 0.0;
-};
+TJsonTextWriter::TJsonTextWriter() { Open('{'); }
 
-TJsonTextWriter::TJsonTextWriter() : FScalars(std::make_unique<TScalars>(FText)) { Open('{'); }
-TJsonTextWriter::~TJsonTextWriter() = default;
+// Floats and strings with escapes are written by dump(), so they come out as the document form
+// writes them (100.0, 1e-05, \u001f). Only plan positions are floats, and escapes are rare.
+void TJsonTextWriter::Dumped(const TJson& value) {
+  FText += QByteArray::fromStdString(value.dump(-1, ' ', false, TJson::error_handler_t::replace));
+}
 
 void TJsonTextWriter::StartElement() {
   ++FValues;
@@ -57,8 +41,6 @@ void TJsonTextWriter::Open(char bracket) {
   FOpen.push_back({bracket == '{' ? '}' : ']', false});
 }
 
-void TJsonTextWriter::Scalar(const TJson& value) { FScalars->Serializer.dump(value, true, false, 2); }
-
 void TJsonTextWriter::Str(const char* key, const QString& value) {
   StartMember(key);
   const QByteArray utf8 = value.toUtf8();
@@ -68,8 +50,7 @@ void TJsonTextWriter::Str(const char* key, const QString& value) {
     FText += '"';
     return;
   }
-  FScalars->String.get_ref<std::string&>().assign(utf8.constData(), static_cast<size_t>(utf8.size()));
-  Scalar(FScalars->String);
+  Dumped(TJson(utf8.toStdString()));
 }
 
 void TJsonTextWriter::Int(const char* key, int value) {
@@ -79,8 +60,7 @@ void TJsonTextWriter::Int(const char* key, int value) {
 
 void TJsonTextWriter::Float(const char* key, double value) {
   StartMember(key);
-  FScalars->Float.get_ref<TJson::number_float_t&>() = value;
-  Scalar(FScalars->Float);
+  Dumped(TJson(value));
 }
 
 void TJsonTextWriter::Bool(const char* key, bool value) {

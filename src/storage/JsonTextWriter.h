@@ -7,14 +7,13 @@
 
 #include <QByteArray>
 
-#include <memory>
 #include <vector>
 
 class TJsonTextWriter : public TJsonSink {
  public:
   // Opens the top-level object.
   TJsonTextWriter();
-  ~TJsonTextWriter() override;
+  ~TJsonTextWriter() override = default;
 
   void Str(const char* key, const QString& value) override;
   void Int(const char* key, int value) override;
@@ -32,11 +31,10 @@ class TJsonTextWriter : public TJsonSink {
   QByteArray FinishForFile(const QString& shownName);
 
  private:
-  struct TScalars;
   void StartMember(const char* key);  // separator, line break, indentation and the key
   void StartElement();
   void Open(char bracket);
-  void Scalar(const TJson& value);
+  void Dumped(const TJson& value);
 
   // A QByteArray rather than a std::string: it grows with realloc, which moves a large buffer
   // without copying it, and Finish hands it over as it is.
@@ -48,5 +46,4 @@ class TJsonTextWriter : public TJsonSink {
   };
   std::vector<TOpen> FOpen;
   std::size_t FValues = 1;  // as the reader counts them: the top-level object and every member or element
-  std::unique_ptr<TScalars> FScalars;
 };

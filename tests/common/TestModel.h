@@ -4,6 +4,8 @@
 
 #include "uModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 const QString Caption = QStringLiteral("Rackora – Netzwerk-Dokumentation");
 }

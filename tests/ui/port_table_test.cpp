@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 const QString Caption = QStringLiteral("Rackora – Netzwerk-Dokumentation");
 
