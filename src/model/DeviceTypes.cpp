@@ -3,19 +3,7 @@
 
 #include <algorithm>
 
-void TDeviceType::SetImage(const QByteArray& data, const QString& ext) {
-  FImageCache.reset();
-  FImageData = data;
-  FImageExt = ext.isEmpty() ? QStringLiteral(".png") : ext.toLower();
-}
-
-void TDeviceType::ClearImage() {
-  FImageCache.reset();
-  FImageData.clear();
-  FImageExt.clear();
-}
-
-QString TDeviceType::ImageFileName() const { return "types/" + SafeFileName(Id) + FImageExt; }
+QString TDeviceType::ImageFileName() const { return "types/" + SafeFileName(Id) + ImageExt(); }
 
 QString TDeviceType::DisplayText() const {
   QString text = QStringLiteral("%1  (%2, %3 HE").arg(Name, RackWidthTexts[Width], QString::number(HeightHE));
@@ -62,7 +50,7 @@ void TDeviceType::Assign(const TDeviceType& src) {
   PortCount = src.PortCount;
   ImageWithEars = src.ImageWithEars;
   if (src.HasImage())
-    SetImage(src.FImageData, src.FImageExt);
+    SetImage(src.ImageData(), src.ImageExt());
   else
     ClearImage();
 }
@@ -115,8 +103,7 @@ void TTypeLibrary::Remove(TDeviceType* t) {
 }
 
 void TTypeLibrary::Sort() {
-  std::stable_sort(FItems.begin(), FItems.end(),
-                   [](const auto& a, const auto& b) { return CompareText(a->Name, b->Name) < 0; });
+  SortByName(FItems);
   FIndexValid = false;  // another type of an id may come first now
 }
 

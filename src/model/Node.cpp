@@ -165,19 +165,7 @@ void TSite::ReadFields(TJsonSource& source) {
 void TBuilding::WriteFields(TJsonSink& sink) const { sink.Str("address", Address); }
 void TBuilding::ReadFields(TJsonSource& source) { Address = source.Str("address", QString()); }
 
-void TFloor::SetPlan(const QByteArray& data, const QString& ext) {
-  FPlanCache.reset();
-  FPlanData = data;
-  FPlanExt = ext.isEmpty() ? QStringLiteral(".png") : ext.toLower();
-}
-
-void TFloor::ClearPlan() {
-  FPlanCache.reset();
-  FPlanData.clear();
-  FPlanExt.clear();
-}
-
-QString TFloor::PlanEntryName() const { return "plans/" + SafeFileName(Id) + FPlanExt; }
+QString TFloor::PlanEntryName() const { return "plans/" + SafeFileName(Id) + PlanExt(); }
 
 void TFloor::WriteFields(TJsonSink& sink) const {
   sink.Str("level", Level);
@@ -187,7 +175,7 @@ void TFloor::WriteFields(TJsonSink& sink) const {
 void TFloor::ReadFields(TJsonSource& source) {
   Level = source.Str("level", QString());
   PlanFile = source.Str("plan", QString());
-  FPlanExt = LowerExtension(PlanFile);
+  FPlan.SetExt(LowerExtension(PlanFile));
 }
 
 QString TRoom::DisplayText() const { return RoomNo.isEmpty() ? Name : Name + " (" + RoomNo + ")"; }

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "StoredImage.h"
+
 #include <nlohmann/json_fwd.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -45,6 +48,12 @@ class ERackoraError : public std::runtime_error {
 bool SameText(const QString& a, const QString& b);
 int CompareText(const QString& a, const QString& b);          // <0, 0, >0
 bool ContainsText(const QString& text, const QString& part);  // an empty part is in every text
+// Orders pointers to things with a Name by CompareText; equal names keep their order.
+template <typename Pointers>
+void SortByName(Pointers& items) {
+  std::stable_sort(items.begin(), items.end(),
+                   [](const auto& a, const auto& b) { return CompareText(a->Name, b->Name) < 0; });
+}
 
 // Removes leading and trailing characters with codes up to 32 (blanks and control characters).
 QString TrimBlanks(const QString& s);
@@ -201,17 +210,16 @@ class TFloor : public TDocNode {
   // The plan's entry name as read from JSON; meaningful only while a site file is loaded.
   QString PlanFile;
 
-  const QByteArray& PlanData() const { return FPlanData; }
-  const QString& PlanExt() const { return FPlanExt; }
-  bool HasPlan() const { return !FPlanData.isEmpty(); }
-  void SetPlan(const QByteArray& data, const QString& ext);
-  void ClearPlan();
+  const QByteArray& PlanData() const { return FPlan.Data(); }
+  const QString& PlanExt() const { return FPlan.Ext(); }
+  bool HasPlan() const { return !FPlan.IsEmpty(); }
+  void SetPlan(const QByteArray& data, const QString& ext) { FPlan.Set(data, ext); }
+  void ClearPlan() { FPlan.Clear(); }
   // "plans/" + SafeFileName(Id) + PlanExt: the plan's entry name in a site file.
   QString PlanEntryName() const;
 
-  // Decoded plan image, filled by the drawing code and dropped whenever the bytes change.
-  const std::shared_ptr<QImage>& PlanCache() const { return FPlanCache; }
-  void SetPlanCache(std::shared_ptr<QImage> image) const { FPlanCache = std::move(image); }
+  const std::shared_ptr<QImage>& PlanCache() const { return FPlan.Cache(); }
+  void SetPlanCache(std::shared_ptr<QImage> image) const { FPlan.SetCache(std::move(image)); }
 
   TNodeType NodeType() const override { return ntFloor; }
   std::optional<TNodeType> ChildClass() const override { return ntRoom; }
@@ -221,9 +229,7 @@ class TFloor : public TDocNode {
   void ReadFields(TJsonSource& source) override;
 
  private:
-  QByteArray FPlanData;
-  QString FPlanExt;
-  mutable std::shared_ptr<QImage> FPlanCache;
+  TStoredImage FPlan;
 };
 
 class TRoom : public TDocNode {
@@ -356,6 +362,7 @@ bool NodeTypeFromTag(const QString& s, TNodeType& kind);
 TDocNode* FindNode(TDocNode* n, const QString& id);
 const TDocNode* FindNode(const TDocNode* n, const QString& id);
 QString NodePath(const TDocNode* n, const QString& sep);
+// The one way a change is recorded: the site of n (n itself when a site) needs saving.
 void MarkModified(TDocNode* n);
 
 // ---- Ports across the tree ----------------------------------------------------------------------
@@ -404,11 +411,11 @@ class TDeviceType {
   int PortCount = 24;
   bool ImageWithEars = true;
 
-  const QByteArray& ImageData() const { return FImageData; }
-  const QString& ImageExt() const { return FImageExt; }
-  bool HasImage() const { return !FImageData.isEmpty(); }
-  void SetImage(const QByteArray& data, const QString& ext);
-  void ClearImage();
+  const QByteArray& ImageData() const { return FImage.Data(); }
+  const QString& ImageExt() const { return FImage.Ext(); }
+  bool HasImage() const { return !FImage.IsEmpty(); }
+  void SetImage(const QByteArray& data, const QString& ext) { FImage.Set(data, ext); }
+  void ClearImage() { FImage.Clear(); }
   QString ImageFileName() const;
   QString DisplayText() const;
   void WriteJSON(TJsonSink& sink) const;
@@ -417,14 +424,11 @@ class TDeviceType {
   void FromJSON(const TJson& obj);
   void Assign(const TDeviceType& src);
 
-  // Decoded front image, filled by the drawing code and dropped whenever the bytes change.
-  const std::shared_ptr<QImage>& ImageCache() const { return FImageCache; }
-  void SetImageCache(std::shared_ptr<QImage> image) const { FImageCache = std::move(image); }
+  const std::shared_ptr<QImage>& ImageCache() const { return FImage.Cache(); }
+  void SetImageCache(std::shared_ptr<QImage> image) const { FImage.SetCache(std::move(image)); }
 
  private:
-  QByteArray FImageData;
-  QString FImageExt;
-  mutable std::shared_ptr<QImage> FImageCache;
+  TStoredImage FImage;
 };
 
 class TTypeLibrary {

@@ -30,7 +30,7 @@ std::unique_ptr<TSite> ReadV1File(const QString& fn) {
     throw ERackoraError(QStringLiteral("\"%1\" ist zu groß: %2").arg(FileNameOf(fn), tooLarge));
   site->Id = NewId();
   site->Name = QStringLiteral("Standort (übernommen)");
-  site->Modified = true;
+  MarkModified(site.get());
   return site;
 }
 }  // namespace

@@ -114,7 +114,7 @@ std::unique_ptr<TSite> BuildSampleSite() {
   site->ShortName = QStringLiteral("HS");
   site->Address = QStringLiteral("Musterstraße 1, 12345 Musterstadt");
   site->Contact = QStringLiteral("IT-Abteilung");
-  site->Modified = true;
+  MarkModified(site.get());
 
   auto* building = AddNode<TBuilding>(*site, QStringLiteral("Hauptgebäude"));
   building->Address = QStringLiteral("Musterstraße 1");

@@ -145,7 +145,7 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
         RecordStamp(paths[i], r.Stamp);
         if (same) {
           site->Id = NewId();
-          site->Modified = true;
+          MarkModified(site.get());
         }
         replaces[site.get()] = r.Site.Replaces;
         FRoot->AddChild(std::move(site));
@@ -164,8 +164,7 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
 
   std::vector<TNodePtr> sites;
   while (!FRoot->Children().empty()) sites.push_back(FRoot->ExtractChild(FRoot->Children().front().get()));
-  std::stable_sort(sites.begin(), sites.end(),
-                   [](const TNodePtr& a, const TNodePtr& b) { return CompareText(a->Name, b->Name) < 0; });
+  SortByName(sites);
   for (TNodePtr& s : sites) FRoot->AddChild(std::move(s));
 
   if (library.Modified) {

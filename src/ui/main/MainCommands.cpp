@@ -41,11 +41,7 @@ TDocNode* TMainForm::AddElement(TNodeType kind) {
 }
 
 void TMainForm::ShowAdded(TDocNode* added) {
-  // A new site has no file yet; any other element makes its site unsaved.
-  if (auto* site = dynamic_cast<TSite*>(added))
-    site->Modified = true;
-  else
-    MarkModified(added);
+  MarkModified(added);  // a new site has no file yet; any other element changes its site
   RefreshTree(added);
   UpdateTitle();
   FocusNameField();

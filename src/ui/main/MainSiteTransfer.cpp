@@ -103,7 +103,7 @@ void TMainForm::ImportSiteFile(const QString& file) {
     if (TypeLibrary().Modified) SaveTypesAsking(*FWs, FDialogs);
     FWs->SaveSite(*added);
   } catch (const ERackoraError& e) {
-    added->Modified = true;
+    MarkModified(added);
     FDialogs.ShowMessage(QStringLiteral("Der Standort wurde übernommen, konnte aber nicht gespeichert werden: ") +
                          e.Message());
   }
