@@ -2,6 +2,7 @@
 // site of a data folder, as TARGET/<site>_NN.png or, for a TARGET ending in .pdf, as one PDF
 // document; one line per page and a summary. The German reason and a non-zero exit code when
 // something cannot be read or written.
+#include "OptionTable.h"
 #include "PageOutput.h"
 #include "uDraw.h"
 #include "uPrint.h"
@@ -29,58 +30,37 @@ struct TOptions {
   bool Version = false;
 };
 
-// The options in the order the help lists them; the parser and the help text both read this table.
-struct TOptionDef {
-  QStringList Names;
-  QString ValueName;  // empty for a switch
-  QString Description;
-};
-
 const std::vector<TOptionDef>& OptionDefs() {
-  static const std::vector<TOptionDef> defs = {
-      {{"width"},
-       "PX",
-       QStringLiteral("Breite jedes PNG-Bildes in Pixeln, %1 bis %2 (Vorgabe %3 = 300 dpi)")
-           .arg(QString::number(MinWidthPx), QString::number(MaxWidthPx), QString::number(ExportWidthPx))},
-      {{"h", "help"}, {}, QStringLiteral("Zeigt diese Hilfe an.")},
-      {{"V", "version"}, {}, QStringLiteral("Zeigt die Versionsnummer an.")},
-  };
+  static const std::vector<TOptionDef> defs = WithHelpAndVersion(
+      {{{"width"},
+        "PX",
+        QStringLiteral("Breite jedes PNG-Bildes in Pixeln, %1 bis %2 (Vorgabe %3 = 300 dpi)")
+            .arg(QString::number(MinWidthPx), QString::number(MaxWidthPx), QString::number(ExportWidthPx))}});
   return defs;
 }
 
-QString OptionText(const TOptionDef& def) {
-  QStringList names;
-  for (const QString& n : def.Names) names << (n.size() == 1 ? "-" : "--") + n;
-  return names.join(QStringLiteral(", ")) + (def.ValueName.isEmpty() ? QString() : " " + def.ValueName);
-}
-
 QString HelpText() {
-  QString text =
-      Usage + QStringLiteral(
-                  "\n\nSchreibt jede Druckseite (A4 quer) eines Standorts als PNG-Bild in einen Ordner "
-                  "oder alle zusammen als ein PDF-Dokument.\n\nArgumente:\n"
-                  "  STANDORT  eine Standort-Datei (.kbsite) oder ein Datenordner: dann alle Standorte darin\n"
-                  "  ZIEL      ein Ordner für die Bilder <Standort>_NN.png (wird bei Bedarf angelegt)\n"
-                  "            oder eine Datei auf .pdf: alle Seiten in einem PDF-Dokument\n\nOptionen:\n");
-  for (const TOptionDef& def : OptionDefs()) text += "  " + OptionText(def).leftJustified(15) + def.Description + "\n";
-  return text;
+  return Usage +
+         QStringLiteral(
+             "\n\nSchreibt jede Druckseite (A4 quer) eines Standorts als PNG-Bild in einen Ordner "
+             "oder alle zusammen als ein PDF-Dokument.\n\nArgumente:\n"
+             "  STANDORT  eine Standort-Datei (.kbsite) oder ein Datenordner: dann alle Standorte darin\n"
+             "  ZIEL      ein Ordner für die Bilder <Standort>_NN.png (wird bei Bedarf angelegt)\n"
+             "            oder eine Datei auf .pdf: alle Seiten in einem PDF-Dokument\n\nOptionen:\n") +
+         OptionsHelp(OptionDefs());
 }
 
 // The German reason for a command line the parser refused; its own texts are English.
 QString ParserError(const QCommandLineParser& parser, const QStringList& args) {
-  if (!parser.unknownOptionNames().isEmpty()) {
-    const QString name = parser.unknownOptionNames().first();
-    return QStringLiteral("Unbekannte Option \"%1\".").arg((name.size() == 1 ? "-" : "--") + name);
-  }
-  if (args.last() == QStringLiteral("--width")) return QStringLiteral("Nach --width fehlt die Breite in Pixeln.");
-  return QStringLiteral("Die Befehlszeile ist ungültig.");
+  if (parser.unknownOptionNames().isEmpty() && args.last() == QStringLiteral("--width"))
+    return QStringLiteral("Nach --width fehlt die Breite in Pixeln.");
+  return ParserErrorText(parser);
 }
 
 // Throws ERackoraError with the reason; the caller prints the usage line with it.
 TOptions ParseArguments(const QStringList& args) {
   QCommandLineParser parser;
-  for (const TOptionDef& def : OptionDefs())
-    parser.addOption(QCommandLineOption(def.Names, def.Description, def.ValueName));
+  AddOptions(parser, OptionDefs());
   if (!parser.parse(args)) throw ERackoraError(ParserError(parser, args));
 
   TOptions options;
@@ -138,8 +118,7 @@ std::vector<std::unique_ptr<TSite>> LoadSites(const QString& input, QTextStream&
   if (sites.empty() && !anyFailed)
     throw ERackoraError(
         QStringLiteral("Im Ordner \"%1\" gibt es keine Standort-Dateien.").arg(QDir::toNativeSeparators(input)));
-  std::stable_sort(sites.begin(), sites.end(),
-                   [](const auto& a, const auto& b) { return CompareText(a->Name, b->Name) < 0; });
+  SortByName(sites);
   return sites;
 }
 
