@@ -1,6 +1,7 @@
 // rackora-export run as a program: the sample site's pages as PNG files, and hostile input.
 #ifdef RACKORA_EXPORT_EXE
 
+#include "CaseName.h"
 #include "PageOutput.h"
 #include "PdfTools.h"
 #include "TestFiles.h"
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TSampleCase{"Default", {}, QSize(3508, 2480), "11811 11811 1"},  // 300 dpi
                       TSampleCase{"Preview", {"--width", "1754"}, QSize(1754, 1240), "5906 5906 1"},
                       TSampleCase{"WidthWithEquals", {"--width=297"}, QSize(297, 210), "1000 1000 1"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(Export, AnUndecodablePlanStillGivesItsPage) {
   QTemporaryDir dir;
@@ -285,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return QStringList{"a.kbsite", d.path(), "--farbe"};
                  },
                  2, "Unbekannte Option"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct TInfoCase {
   const char* Name;
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Options, ExportInfoTest,
                          ::testing::Values(TInfoCase{"Help", "--help", HelpTexts}, TInfoCase{"H", "-h", HelpTexts},
                                            TInfoCase{"Version", "--version", VersionTexts},
                                            TInfoCase{"V", "-V", VersionTexts}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(Export, PageNumbersAreAsWideAsThePageCountSoNamesSort) {
   struct TCase {

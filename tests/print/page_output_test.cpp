@@ -1,4 +1,5 @@
 // Saving a page list as PNG files and as one PDF document, checked with tools other than Qt.
+#include "CaseName.h"
 #include "PageOutput.h"
 #include "PdfTools.h"
 #include "SmallDisk.h"
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, PageOutputFullDiskTest,
                                                            });
                                                          },
                                                          {"S_01.png"}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST_F(PageOutputTest, AnUndecodablePlanStillGivesEveryPage) {
   auto* floor = static_cast<TFloor*>(FSite->Children()[0]->Children()[0].get());

@@ -1,5 +1,6 @@
 // German reasons for failed file operations: the English system texts that Qt, std::filesystem and
 // libzip pass on are replaced, everything else stays as it was.
+#include "CaseName.h"
 #include "FileErrorText.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReasonCase{"ShorterText", "open: Too many open files", "open: Zu viele geöffnete Dateien"},
                       ReasonCase{"AlreadyGerman", "Größe stimmt nicht", "Größe stimmt nicht"},
                       ReasonCase{"UnknownStaysAsItIs", "Unknown error", "Unknown error"}, ReasonCase{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(GermanFileError, ReasonsOfRealFiles) {
   QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // Readers under hostile input: a failure of any kind becomes the file's German error line, JSON
 // with more values than any of our files is refused before it is built, and many types load in
 // time proportional to their number.
+#include "CaseName.h"
 #include "JsonText.h"
 #include "ReadFailure.h"
 #include "TestFiles.h"
@@ -102,4 +103,4 @@ INSTANTIATE_TEST_SUITE_P(
                          "Die Datei kann nicht gelesen werden ([json.exception.out_of_range.401] array index 5 is "
                          "out of range)."},
         TReadFailureCase{"OwnErrorPassesUnchanged", [] { throw ERackoraError("Eigene Meldung"); }, "Eigene Meldung"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());

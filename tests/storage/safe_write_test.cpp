@@ -1,5 +1,6 @@
 // The write-then-rename object: a committed write replaces the target, anything else leaves the
 // target as it was and no temporary file behind.
+#include "CaseName.h"
 #include "SafeWrite.h"
 #include "TestFiles.h"
 #include "uModel.h"
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TSafeWriteCase{"ExceptionKeepsTarget", QByteArray("alter Inhalt"), false,
                                      QByteArray("alter Inhalt")},
                       TSafeWriteCase{"ExceptionCreatesNothing", std::nullopt, false, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(SafeWrite, StartingCreatesTheFolderAndRemovesAStaleTmp) {
   QTemporaryDir dir;

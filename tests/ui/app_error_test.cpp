@@ -61,4 +61,4 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"OutOfMemory", [] { throw std::bad_alloc(); },
                                  QStringLiteral("Nicht genügend Arbeitsspeicher für diesen Vorgang.")},
                       EscapeCase{"AnythingElse", [] { throw 42; }, QStringLiteral("Unerwarteter Fehler.")}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());

@@ -1,6 +1,7 @@
 // Qt's own texts in German: the translation is loaded at start, the standard buttons of the
 // program's questions read exactly "&Ja", "&Nein", "Abbre&chen" and "OK" (answered with Alt+J, Alt+N,
 // Alt+C), and every box is titled "Rackora" and shows its message as written.
+#include "CaseName.h"
 #include "uDialogs.h"
 
 #include <QAbstractButton>
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               "Neue Etage",
                               {"Abbre&chen", "OK"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(QtGerman, MessagesShowMarkupAsWritten) {
   // A folder name from the settings file, quoted in a message.

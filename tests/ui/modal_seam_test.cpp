@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("Serverraum")},
         ModalCase{"Escape", [](QDialog& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Escape); }, QString()},
         ModalCase{"CloseButton", [](QDialog& w) { w.close(); }, QString()}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST_F(UiTest, ModalWindowOpenedFromAStepIsScriptedToo) {
   Dialogs.ExpectModal([&](QDialog& outer) {
