@@ -117,6 +117,7 @@ TEST(DeviceTypeJson, IdRules) {
 }
 
 struct EarsCase {
+  const char* Name;
   const char* json;
   bool before;
   bool after;
@@ -132,12 +133,14 @@ TEST_P(ImageWithEarsReadTest, TakenOnlyFromTruthValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, ImageWithEarsReadTest,
-                         ::testing::Values(EarsCase{R"({})", true, true}, EarsCase{R"({})", false, false},
-                                           EarsCase{R"({"imageWithEars": false})", true, false},
-                                           EarsCase{R"({"imageWithEars": true})", false, true},
-                                           EarsCase{R"({"imageWithEars": "false"})", true, true},
-                                           EarsCase{R"({"imageWithEars": 0})", true, true},
-                                           EarsCase{R"({"imageWithEars": null})", false, false}));
+                         ::testing::Values(EarsCase{"MissingKeepsTrue", R"({})", true, true},
+                                           EarsCase{"MissingKeepsFalse", R"({})", false, false},
+                                           EarsCase{"False", R"({"imageWithEars": false})", true, false},
+                                           EarsCase{"True", R"({"imageWithEars": true})", false, true},
+                                           EarsCase{"TextIgnored", R"({"imageWithEars": "false"})", true, true},
+                                           EarsCase{"NumberIgnored", R"({"imageWithEars": 0})", true, true},
+                                           EarsCase{"NullIgnored", R"({"imageWithEars": null})", false, false}),
+                         CaseName());
 
 TEST(DeviceTypeJson, NewTypeWithoutEarsPairKeepsTrue) {
   TDeviceType type;
@@ -148,6 +151,7 @@ TEST(DeviceTypeJson, NewTypeWithoutEarsPairKeepsTrue) {
 // ---- Image --------------------------------------------------------------------------------------
 
 struct ExtCase {
+  const char* Name;
   const char* ext;
   const char* stored;
 };
@@ -167,8 +171,10 @@ TEST_P(SetImageTest, LowerCaseExtensionAndEntryName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Extensions, SetImageTest,
-                         ::testing::Values(ExtCase{".PNG", ".png"}, ExtCase{"", ".png"}, ExtCase{".Jpg", ".jpg"},
-                                           ExtCase{".gif", ".gif"}));
+                         ::testing::Values(ExtCase{"PngInCapitals", ".PNG", ".png"},
+                                           ExtCase{"MissingIsPng", "", ".png"}, ExtCase{"JpgMixedCase", ".Jpg", ".jpg"},
+                                           ExtCase{"Gif", ".gif", ".gif"}),
+                         CaseName());
 
 TEST(DeviceTypeImage, ClearImage) {
   TDeviceType type;
@@ -217,6 +223,7 @@ TEST(DeviceTypeAssign, CopiesFieldsAndImageButNotCache) {
 // ---- Display text -------------------------------------------------------------------------------
 
 struct TypeTextCase {
+  const char* Name;
   TPanelKind kind;
   TRackWidth width;
   int height;
@@ -237,12 +244,14 @@ TEST_P(DeviceTypeDisplayTextTest, PortsOnlyForKindsWithPorts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DeviceTypeDisplayTextTest,
-                         ::testing::Values(TypeTextCase{pkCopper, rw19, 1, 24, "Typ  (19\", 1 HE, 24 Ports)"},
-                                           TypeTextCase{pkSwitch, rw10, 2, 8, "Typ  (10\", 2 HE, 8 Ports)"},
-                                           TypeTextCase{pkFiber, rw19, 1, 0, "Typ  (19\", 1 HE, 0 Ports)"},
-                                           TypeTextCase{pkBlank, rw19, 1, 24, "Typ  (19\", 1 HE)"},
-                                           TypeTextCase{pkCableMgmt, rw10, 2, 24, "Typ  (10\", 2 HE)"},
-                                           TypeTextCase{pkOther, rw19, 3, 0, "Typ  (19\", 3 HE)"}));
+                         ::testing::Values(TypeTextCase{"Copper", pkCopper, rw19, 1, 24, "Typ  (19\", 1 HE, 24 Ports)"},
+                                           TypeTextCase{"Switch", pkSwitch, rw10, 2, 8, "Typ  (10\", 2 HE, 8 Ports)"},
+                                           TypeTextCase{"FiberWithoutPorts", pkFiber, rw19, 1, 0,
+                                                        "Typ  (19\", 1 HE, 0 Ports)"},
+                                           TypeTextCase{"Blank", pkBlank, rw19, 1, 24, "Typ  (19\", 1 HE)"},
+                                           TypeTextCase{"CableManager", pkCableMgmt, rw10, 2, 24, "Typ  (10\", 2 HE)"},
+                                           TypeTextCase{"Other", pkOther, rw19, 3, 0, "Typ  (19\", 3 HE)"}),
+                         CaseName());
 
 // ---- Library ------------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 namespace {
 
 struct StrCase {
+  const char* Name;
   const char* json;
   const char* expected;
 };
@@ -19,17 +20,20 @@ TEST_P(JsonStrTest, ReadsValueText) {
   EXPECT_EQ(JsonStr(obj, "v", "DEF"), QString::fromUtf8(GetParam().expected)) << GetParam().json;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, JsonStrTest,
-                         ::testing::Values(StrCase{R"({})", "DEF"},          // absent
-                                           StrCase{R"({"V": "x"})", "DEF"},  // keys are case-sensitive
-                                           StrCase{R"({"v": null})", "DEF"}, StrCase{R"({"v": ""})", ""},
-                                           StrCase{R"({"v": "Büro \"1\""})", "Büro \"1\""},
-                                           StrCase{R"({"v": 42})", "42"}, StrCase{R"({"v": -7})", "-7"},
-                                           StrCase{R"({"v": 2.5})", "2.5"}, StrCase{R"({"v": true})", "true"},
-                                           StrCase{R"({"v": false})", "false"}, StrCase{R"({"v": [1, 2]})", ""},
-                                           StrCase{R"({"v": {"a": 1}})", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, JsonStrTest,
+    ::testing::Values(StrCase{"Absent", R"({})", "DEF"},
+                      StrCase{"KeyInOtherCase", R"({"V": "x"})", "DEF"},  // keys are case-sensitive
+                      StrCase{"Null", R"({"v": null})", "DEF"}, StrCase{"Empty", R"({"v": ""})", ""},
+                      StrCase{"QuotesAndUmlaut", R"({"v": "Büro \"1\""})", "Büro \"1\""},
+                      StrCase{"Integer", R"({"v": 42})", "42"}, StrCase{"NegativeInteger", R"({"v": -7})", "-7"},
+                      StrCase{"Fraction", R"({"v": 2.5})", "2.5"}, StrCase{"True", R"({"v": true})", "true"},
+                      StrCase{"False", R"({"v": false})", "false"}, StrCase{"Array", R"({"v": [1, 2]})", ""},
+                      StrCase{"Object", R"({"v": {"a": 1}})", ""}),
+    CaseName());
 
 struct IntCase {
+  const char* Name;
   const char* json;
   int expected;
 };
@@ -43,25 +47,39 @@ TEST_P(JsonIntTest, ReadsWholeNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, JsonIntTest,
-    ::testing::Values(IntCase{R"({})", -99}, IntCase{R"({"v": null})", -99}, IntCase{R"({"v": 7})", 7},
-                      IntCase{R"({"v": 0})", 0}, IntCase{R"({"v": -3})", -3},
-                      IntCase{R"({"v": 2147483647})", 2147483647}, IntCase{R"({"v": -2147483648})", -2147483647 - 1},
-                      IntCase{R"({"v": "2"})", 2}, IntCase{R"({"v": "-12"})", -12}, IntCase{R"({"v": "x"})", -99},
-                      IntCase{R"({"v": ""})", -99}, IntCase{R"({"v": "2.5"})", -99},  // text that is no integer
-                      IntCase{R"({"v": true})", -99}, IntCase{R"({"v": [3]})", -99}, IntCase{R"({"v": {}})", -99}));
+    ::testing::Values(IntCase{"Absent", R"({})", -99}, IntCase{"Null", R"({"v": null})", -99},
+                      IntCase{"Positive", R"({"v": 7})", 7}, IntCase{"Zero", R"({"v": 0})", 0},
+                      IntCase{"Negative", R"({"v": -3})", -3}, IntCase{"Max", R"({"v": 2147483647})", 2147483647},
+                      IntCase{"Min", R"({"v": -2147483648})", -2147483647 - 1}, IntCase{"Text", R"({"v": "2"})", 2},
+                      IntCase{"NegativeText", R"({"v": "-12"})", -12}, IntCase{"Letters", R"({"v": "x"})", -99},
+                      IntCase{"EmptyText", R"({"v": ""})", -99},
+                      IntCase{"FractionText", R"({"v": "2.5"})", -99},  // text that is no integer
+                      IntCase{"True", R"({"v": true})", -99}, IntCase{"Array", R"({"v": [3]})", -99},
+                      IntCase{"Object", R"({"v": {}})", -99}),
+    CaseName());
 
-class JsonIntErrorTest : public ::testing::TestWithParam<const char*> {};
+struct IntErrorCase {
+  const char* Name;
+  const char* json;
+};
+
+class JsonIntErrorTest : public ::testing::TestWithParam<IntErrorCase> {};
 
 // Numbers with a fraction, an exponent or outside the 32-bit range fail the whole load.
 TEST_P(JsonIntErrorTest, RaisesConversionError) {
-  const TJson obj = ParseJson(GetParam());
-  EXPECT_THROW(JsonInt(obj, "v", 0), ERackoraError) << GetParam();
+  const TJson obj = ParseJson(GetParam().json);
+  EXPECT_THROW(JsonInt(obj, "v", 0), ERackoraError) << GetParam().json;
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, JsonIntErrorTest,
-                         ::testing::Values(R"({"v": 2.5})", R"({"v": 2.0})", R"({"v": 1e3})", R"({"v": 2147483648})",
-                                           R"({"v": -2147483649})", R"({"v": 18446744073709551615})",
-                                           R"({"v": 1e30})"));
+                         ::testing::Values(IntErrorCase{"Fraction", R"({"v": 2.5})"},
+                                           IntErrorCase{"WholeWithPoint", R"({"v": 2.0})"},
+                                           IntErrorCase{"Exponent", R"({"v": 1e3})"},
+                                           IntErrorCase{"AboveMax", R"({"v": 2147483648})"},
+                                           IntErrorCase{"BelowMin", R"({"v": -2147483649})"},
+                                           IntErrorCase{"Unsigned64Max", R"({"v": 18446744073709551615})"},
+                                           IntErrorCase{"HugeExponent", R"({"v": 1e30})"}),
+                         CaseName());
 
 TEST(JsonIntError, MessageIsNotEmpty) {
   try {
@@ -73,6 +91,7 @@ TEST(JsonIntError, MessageIsNotEmpty) {
 }
 
 struct FloatCase {
+  const char* Name;
   const char* json;
   double expected;
 };
@@ -84,13 +103,16 @@ TEST_P(JsonFloatTest, ReadsNumbersAndDotTexts) {
   EXPECT_DOUBLE_EQ(JsonFloat(obj, "v", -1.0), GetParam().expected) << GetParam().json;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, JsonFloatTest,
-                         ::testing::Values(FloatCase{R"({})", -1.0}, FloatCase{R"({"v": null})", -1.0},
-                                           FloatCase{R"({"v": 0.25})", 0.25}, FloatCase{R"({"v": 3})", 3.0},
-                                           FloatCase{R"({"v": 1.7})", 1.7}, FloatCase{R"({"v": "0.25"})", 0.25},
-                                           FloatCase{R"({"v": "0,25"})", -1.0},  // only "." separates decimals
-                                           FloatCase{R"({"v": "abc"})", -1.0}, FloatCase{R"({"v": true})", -1.0},
-                                           FloatCase{R"({"v": []})", -1.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, JsonFloatTest,
+    ::testing::Values(FloatCase{"Absent", R"({})", -1.0}, FloatCase{"Null", R"({"v": null})", -1.0},
+                      FloatCase{"Quarter", R"({"v": 0.25})", 0.25}, FloatCase{"Integer", R"({"v": 3})", 3.0},
+                      FloatCase{"NotExactInBinary", R"({"v": 1.7})", 1.7},
+                      FloatCase{"TextWithPoint", R"({"v": "0.25"})", 0.25},
+                      FloatCase{"TextWithComma", R"({"v": "0,25"})", -1.0},  // only "." separates decimals
+                      FloatCase{"Letters", R"({"v": "abc"})", -1.0}, FloatCase{"True", R"({"v": true})", -1.0},
+                      FloatCase{"Array", R"({"v": []})", -1.0}),
+    CaseName());
 
 // A German default locale must not turn "0.25" into a failure or accept "0,25".
 TEST(JsonFloatLocale, DotSeparatorIndependentOfDefaultLocale) {

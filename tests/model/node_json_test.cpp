@@ -72,6 +72,7 @@ TEST(NodeJsonWrite, RackWithPanelDumpsInTwoSpaceLayoutAndOrder) {
 }
 
 struct KeyCase {
+  const char* Name;
   TNodeType kind;
   Keys keys;
 };
@@ -86,13 +87,15 @@ TEST_P(NodeKeyOrderTest, LeafWritesKindPairsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NodeKeyOrderTest,
-    ::testing::Values(KeyCase{ntProject, {"type", "id", "name", "notes"}},
-                      KeyCase{ntSite, {"type", "id", "name", "notes", "short", "address", "contact"}},
-                      KeyCase{ntBuilding, {"type", "id", "name", "notes", "address"}},
-                      KeyCase{ntFloor, {"type", "id", "name", "notes", "level"}},
-                      KeyCase{ntRoom, {"type", "id", "name", "notes", "roomno"}},
-                      KeyCase{ntRack, {"type", "id", "name", "notes", "width", "he", "manufacturer", "location"}},
-                      KeyCase{ntPanel, {"type", "id", "name", "notes", "pos", "he", "width", "kind", "ports"}}));
+    ::testing::Values(
+        KeyCase{"Project", ntProject, {"type", "id", "name", "notes"}},
+        KeyCase{"Site", ntSite, {"type", "id", "name", "notes", "short", "address", "contact"}},
+        KeyCase{"Building", ntBuilding, {"type", "id", "name", "notes", "address"}},
+        KeyCase{"Floor", ntFloor, {"type", "id", "name", "notes", "level"}},
+        KeyCase{"Room", ntRoom, {"type", "id", "name", "notes", "roomno"}},
+        KeyCase{"Rack", ntRack, {"type", "id", "name", "notes", "width", "he", "manufacturer", "location"}},
+        KeyCase{"Panel", ntPanel, {"type", "id", "name", "notes", "pos", "he", "width", "kind", "ports"}}),
+    CaseName());
 
 TEST(NodeJsonWrite, TypeTagAndIdentity) {
   TSite site;
@@ -159,6 +162,7 @@ TEST(PortJsonWrite, PlacementOnlyWhenPlaced) {
 }
 
 struct RoundCase {
+  const char* Name;
   float value;
   const char* text;
 };
@@ -176,9 +180,12 @@ TEST_P(PortPlanRoundingTest, WritesFiveDecimals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PortPlanRoundingTest,
-                         ::testing::Values(RoundCase{0.123456f, "0.12346"}, RoundCase{0.1f, "0.1"},
-                                           RoundCase{0.333333f, "0.33333"}, RoundCase{1.0f, "1.0"},
-                                           RoundCase{0.0f, "0.0"}, RoundCase{0.999999f, "1.0"}));
+                         ::testing::Values(RoundCase{"SixDecimalsRounded", 0.123456f, "0.12346"},
+                                           RoundCase{"OneDecimal", 0.1f, "0.1"},
+                                           RoundCase{"SixDecimalsCut", 0.333333f, "0.33333"},
+                                           RoundCase{"One", 1.0f, "1.0"}, RoundCase{"Zero", 0.0f, "0.0"},
+                                           RoundCase{"RoundedUpToOne", 0.999999f, "1.0"}),
+                         CaseName());
 
 // ---- Reading nodes ------------------------------------------------------------------------------
 
@@ -191,19 +198,27 @@ TEST(NodeJsonRead, IdentityFields) {
   EXPECT_EQ(room.RoomNo, "E.10");  // the node's own "type" is not examined
 }
 
-class MissingIdTest : public ::testing::TestWithParam<const char*> {};
+struct MissingIdCase {
+  const char* Name;
+  const char* json;
+};
+
+class MissingIdTest : public ::testing::TestWithParam<MissingIdCase> {};
 
 TEST_P(MissingIdTest, GetsFreshId) {
   TBuilding a, b;
   const QString old = a.Id;
-  a.FromJSON(ParseJson(GetParam()));
-  b.FromJSON(ParseJson(GetParam()));
+  a.FromJSON(ParseJson(GetParam().json));
+  b.FromJSON(ParseJson(GetParam().json));
   EXPECT_TRUE(IsGuidText(a.Id)) << a.Id.toStdString();
   EXPECT_NE(a.Id, old);
   EXPECT_NE(a.Id, b.Id);
 }
 
-INSTANTIATE_TEST_SUITE_P(Objects, MissingIdTest, ::testing::Values(R"({"name": "x"})", R"({"id": null, "name": "x"})"));
+INSTANTIATE_TEST_SUITE_P(Objects, MissingIdTest,
+                         ::testing::Values(MissingIdCase{"Absent", R"({"name": "x"})"},
+                                           MissingIdCase{"Null", R"({"id": null, "name": "x"})"}),
+                         CaseName());
 
 TEST(NodeJsonRead, MissingStringsBecomeEmpty) {
   TSite site;
@@ -219,6 +234,7 @@ TEST(NodeJsonRead, MissingStringsBecomeEmpty) {
 }
 
 struct RackCase {
+  const char* Name;
   const char* json;
   TRackWidth width;
   int height;
@@ -233,16 +249,23 @@ TEST_P(RackReadTest, WidthAndHeightRules) {
   EXPECT_EQ(rack.HeightHE, GetParam().height) << GetParam().json;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RackReadTest,
-    ::testing::Values(RackCase{R"({})", rw19, 42}, RackCase{R"({"he": 0})", rw19, 1},
-                      RackCase{R"({"he": -5})", rw19, 1}, RackCase{R"({"he": 61})", rw19, 60},
-                      RackCase{R"({"he": 60})", rw19, 60}, RackCase{R"({"he": "24"})", rw19, 24},
-                      RackCase{R"({"he": "x"})", rw19, 42}, RackCase{R"({"width": "10\""})", rw10, 42},
-                      RackCase{R"({"width": "10"})", rw19, 42}, RackCase{R"({"width": "10\" "})", rw19, 42},
-                      RackCase{R"({"width": 10})", rw19, 42}, RackCase{R"({"width": "19\""})", rw19, 42}));
+INSTANTIATE_TEST_SUITE_P(Values, RackReadTest,
+                         ::testing::Values(RackCase{"Empty", R"({})", rw19, 42},
+                                           RackCase{"ZeroUnits", R"({"he": 0})", rw19, 1},
+                                           RackCase{"NegativeUnits", R"({"he": -5})", rw19, 1},
+                                           RackCase{"AboveSixtyUnits", R"({"he": 61})", rw19, 60},
+                                           RackCase{"SixtyUnits", R"({"he": 60})", rw19, 60},
+                                           RackCase{"UnitsAsText", R"({"he": "24"})", rw19, 24},
+                                           RackCase{"UnitsNotANumber", R"({"he": "x"})", rw19, 42},
+                                           RackCase{"TenInch", R"({"width": "10\""})", rw10, 42},
+                                           RackCase{"TenWithoutInchSign", R"({"width": "10"})", rw19, 42},
+                                           RackCase{"TenInchWithBlank", R"({"width": "10\" "})", rw19, 42},
+                                           RackCase{"TenAsNumber", R"({"width": 10})", rw19, 42},
+                                           RackCase{"NineteenInch", R"({"width": "19\""})", rw19, 42}),
+                         CaseName());
 
 struct PanelCase {
+  const char* Name;
   const char* json;
   int pos;
   int height;
@@ -261,16 +284,21 @@ TEST_P(PanelReadTest, PositionHeightKindWidthRules) {
   EXPECT_EQ(panel.Width, GetParam().width) << GetParam().json;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, PanelReadTest,
-    ::testing::Values(
-        PanelCase{R"({})", 1, 1, pkCopper, rw19}, PanelCase{R"({"pos": 0})", 1, 1, pkCopper, rw19},
-        PanelCase{R"({"pos": -4})", 1, 1, pkCopper, rw19}, PanelCase{R"({"pos": 100})", 100, 1, pkCopper, rw19},
-        PanelCase{R"({"he": 12})", 1, 10, pkCopper, rw19}, PanelCase{R"({"he": 0})", 1, 1, pkCopper, rw19},
-        PanelCase{R"({"he": "2"})", 1, 2, pkCopper, rw19}, PanelCase{R"({"he": "x"})", 1, 1, pkCopper, rw19},
-        PanelCase{R"({"kind": 2})", 1, 1, pkSwitch, rw19}, PanelCase{R"({"kind": 5})", 1, 1, pkOther, rw19},
-        PanelCase{R"({"kind": 9})", 1, 1, pkOther, rw19}, PanelCase{R"({"kind": -1})", 1, 1, pkOther, rw19},
-        PanelCase{R"({"width": "10\""})", 1, 1, pkCopper, rw10}));
+INSTANTIATE_TEST_SUITE_P(Values, PanelReadTest,
+                         ::testing::Values(PanelCase{"Empty", R"({})", 1, 1, pkCopper, rw19},
+                                           PanelCase{"PositionZero", R"({"pos": 0})", 1, 1, pkCopper, rw19},
+                                           PanelCase{"PositionNegative", R"({"pos": -4})", 1, 1, pkCopper, rw19},
+                                           PanelCase{"PositionHundred", R"({"pos": 100})", 100, 1, pkCopper, rw19},
+                                           PanelCase{"HeightAboveTen", R"({"he": 12})", 1, 10, pkCopper, rw19},
+                                           PanelCase{"HeightZero", R"({"he": 0})", 1, 1, pkCopper, rw19},
+                                           PanelCase{"HeightAsText", R"({"he": "2"})", 1, 2, pkCopper, rw19},
+                                           PanelCase{"HeightNotANumber", R"({"he": "x"})", 1, 1, pkCopper, rw19},
+                                           PanelCase{"KindSwitch", R"({"kind": 2})", 1, 1, pkSwitch, rw19},
+                                           PanelCase{"KindOther", R"({"kind": 5})", 1, 1, pkOther, rw19},
+                                           PanelCase{"KindBeyondTheList", R"({"kind": 9})", 1, 1, pkOther, rw19},
+                                           PanelCase{"KindNegative", R"({"kind": -1})", 1, 1, pkOther, rw19},
+                                           PanelCase{"TenInch", R"({"width": "10\""})", 1, 1, pkCopper, rw10}),
+                         CaseName());
 
 TEST(NodeJsonRead, FractionalIntegerFieldFailsTheLoad) {
   TPatchPanel panel;
@@ -428,19 +456,27 @@ TEST(PanelPortsRead, NonObjectsDoNotCountTowardsTheLimit) {
   EXPECT_EQ(panel.PortCount(), 96);
 }
 
-class PanelWithoutPortListTest : public ::testing::TestWithParam<const char*> {};
+struct PortListCase {
+  const char* Name;
+  const char* json;
+};
+
+class PanelWithoutPortListTest : public ::testing::TestWithParam<PortListCase> {};
 
 TEST_P(PanelWithoutPortListTest, EndsWithNoPorts) {
   TPatchPanel panel;  // starts with 24
-  panel.FromJSON(ParseJson(GetParam()));
+  panel.FromJSON(ParseJson(GetParam().json));
   EXPECT_EQ(panel.PortCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, PanelWithoutPortListTest,
-                         ::testing::Values(R"({})", R"({"ports": null})", R"({"ports": {"nr": 1}})",
-                                           R"({"ports": []})"));
+                         ::testing::Values(PortListCase{"Absent", R"({})"}, PortListCase{"Null", R"({"ports": null})"},
+                                           PortListCase{"Object", R"({"ports": {"nr": 1}})"},
+                                           PortListCase{"EmptyArray", R"({"ports": []})"}),
+                         CaseName());
 
 struct PlanCase {
+  const char* Name;
   const char* plan;
   const char* floor;
   float x;
@@ -462,15 +498,17 @@ TEST_P(PortPlanReadTest, ClampsAndDefaults) {
   EXPECT_FLOAT_EQ(port.PlanY, GetParam().y) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PortPlanReadTest,
-                         ::testing::Values(PlanCase{R"({"floor": "{F}", "x": 1.7, "y": -0.2})", "{F}", 1.0f, 0.0f},
-                                           PlanCase{R"({"floor": "{F}", "x": "0.25", "y": 0.5})", "{F}", 0.25f, 0.5f},
-                                           PlanCase{R"({"floor": "{F}", "x": "abc"})", "{F}", 0.0f, 0.0f},
-                                           PlanCase{R"({"floor": "{F}", "x": "2"})", "{F}", 1.0f, 0.0f},
-                                           PlanCase{R"({"x": 0.5, "y": 0.5})", "", 0.5f, 0.5f},
-                                           PlanCase{"", "", 0.0f, 0.0f},          // no "plan": placement cleared
-                                           PlanCase{R"("{F}")", "", 0.0f, 0.0f},  // not an object
-                                           PlanCase{R"([0.1, 0.2])", "", 0.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PortPlanReadTest,
+    ::testing::Values(PlanCase{"Clamped", R"({"floor": "{F}", "x": 1.7, "y": -0.2})", "{F}", 1.0f, 0.0f},
+                      PlanCase{"NumberAsText", R"({"floor": "{F}", "x": "0.25", "y": 0.5})", "{F}", 0.25f, 0.5f},
+                      PlanCase{"LettersAsZero", R"({"floor": "{F}", "x": "abc"})", "{F}", 0.0f, 0.0f},
+                      PlanCase{"TextClamped", R"({"floor": "{F}", "x": "2"})", "{F}", 1.0f, 0.0f},
+                      PlanCase{"WithoutFloor", R"({"x": 0.5, "y": 0.5})", "", 0.5f, 0.5f},
+                      PlanCase{"Absent", "", "", 0.0f, 0.0f},        // no "plan": placement cleared
+                      PlanCase{"Text", R"("{F}")", "", 0.0f, 0.0f},  // not an object
+                      PlanCase{"Array", R"([0.1, 0.2])", "", 0.0f, 0.0f}),
+    CaseName());
 
 TEST(PortRead, FieldsAndNumberDefault) {
   TPort port;

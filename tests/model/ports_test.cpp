@@ -96,6 +96,7 @@ TEST(PortGrid, NoPorts) {
 // ---- Port count ---------------------------------------------------------------------------------
 
 struct CountCase {
+  const char* Name;
   int set;
   int expected;
 };
@@ -110,8 +111,10 @@ TEST_P(PortCountTest, ClampedAndNumbered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PortCountTest,
-                         ::testing::Values(CountCase{100, 96}, CountCase{96, 96}, CountCase{-3, 0}, CountCase{0, 0},
-                                           CountCase{1, 1}, CountCase{48, 48}));
+                         ::testing::Values(CountCase{"AboveMax", 100, 96}, CountCase{"Max", 96, 96},
+                                           CountCase{"Negative", -3, 0}, CountCase{"Zero", 0, 0},
+                                           CountCase{"One", 1, 1}, CountCase{"FortyEight", 48, 48}),
+                         CaseName());
 
 TEST(PortCount, LoweringDropsTailRaisingAddsEmptyPorts) {
   TPatchPanel panel;
@@ -175,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Ports, IsUsedTest,
 // ---- Display texts ------------------------------------------------------------------------------
 
 struct PanelTextCase {
-  const char* name;
+  const char* Name;
+  const char* panelName;
   TPanelKind kind;
   int pos;
   int height;
@@ -190,7 +194,7 @@ class PanelDisplayTextTest : public ::testing::TestWithParam<PanelTextCase> {};
 TEST_P(PanelDisplayTextTest, RangeNameAndCounts) {
   const PanelTextCase& c = GetParam();
   TPatchPanel panel;
-  panel.Name = c.name;
+  panel.Name = c.panelName;
   panel.Kind = c.kind;
   panel.PosHE = c.pos;
   panel.HeightHE = c.height;
@@ -203,13 +207,15 @@ TEST_P(PanelDisplayTextTest, RangeNameAndCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PanelDisplayTextTest,
-    ::testing::Values(PanelTextCase{"PP", pkCopper, 1, 1, 24, 0, "HE 1", "HE 1: PP (0/24 Ports)"},
-                      PanelTextCase{"PP-A1-01", pkCopper, 42, 1, 24, 12, "HE 42", "HE 42: PP-A1-01 (12/24 Ports)"},
-                      PanelTextCase{"SW", pkSwitch, 40, 2, 48, 3, "HE 40-41", "HE 40-41: SW (3/48 Ports)"},
-                      PanelTextCase{"KM", pkCableMgmt, 5, 1, 24, 2, "HE 5", "HE 5: KM"},
-                      PanelTextCase{"Blende", pkBlank, 7, 3, 0, 0, "HE 7-9", "HE 7-9: Blende"},
-                      PanelTextCase{"LWL", pkFiber, 3, 1, 0, 0, "HE 3", "HE 3: LWL"},
-                      PanelTextCase{"P%1", pkOther, 2, 1, 4, 1, "HE 2", "HE 2: P%1"}));
+    ::testing::Values(
+        PanelTextCase{"CopperUnused", "PP", pkCopper, 1, 1, 24, 0, "HE 1", "HE 1: PP (0/24 Ports)"},
+        PanelTextCase{"CopperHalfUsed", "PP-A1-01", pkCopper, 42, 1, 24, 12, "HE 42", "HE 42: PP-A1-01 (12/24 Ports)"},
+        PanelTextCase{"SwitchTwoUnits", "SW", pkSwitch, 40, 2, 48, 3, "HE 40-41", "HE 40-41: SW (3/48 Ports)"},
+        PanelTextCase{"CableManagerWithoutCounts", "KM", pkCableMgmt, 5, 1, 24, 2, "HE 5", "HE 5: KM"},
+        PanelTextCase{"BlankThreeUnits", "Blende", pkBlank, 7, 3, 0, 0, "HE 7-9", "HE 7-9: Blende"},
+        PanelTextCase{"FiberWithoutPorts", "LWL", pkFiber, 3, 1, 0, 0, "HE 3", "HE 3: LWL"},
+        PanelTextCase{"OtherWithPercentInName", "P%1", pkOther, 2, 1, 4, 1, "HE 2", "HE 2: P%1"}),
+    CaseName());
 
 // ---- Device types applied to devices ------------------------------------------------------------
 
@@ -348,24 +354,27 @@ TEST(PortTextField, NumbersOneToSevenAreTheTextFields) {
 }
 
 struct ColorCase {
-  const char* name;
+  const char* Name;
+  const char* colorName;
   TArgb value;
 };
 
 class ColorValueTest : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(ColorValueTest, LooksUpByName) {
-  EXPECT_EQ(ColorValue(QString::fromUtf8(GetParam().name)), GetParam().value) << GetParam().name;
+  EXPECT_EQ(ColorValue(QString::fromUtf8(GetParam().colorName)), GetParam().value) << GetParam().colorName;
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ColorValueTest,
-                         ::testing::Values(ColorCase{"blau", 0xFF1E63D6}, ColorCase{"BLAU", 0xFF1E63D6},
-                                           ColorCase{"Blau", 0xFF1E63D6}, ColorCase{"Lila", 0}, ColorCase{"", 0},
-                                           ColorCase{"Grau", 0xFF9E9E9E}, ColorCase{"grün", 0xFF2E9E3E},
-                                           ColorCase{"GRüN", 0xFF2E9E3E},
-                                           ColorCase{"GRÜN", 0},  // Ü is not one of the letters a to z
-                                           ColorCase{"weiß", 0xFFF5F5F5}, ColorCase{"Türkis", 0xFF1FB5B5},
-                                           ColorCase{"Blau ", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, ColorValueTest,
+    ::testing::Values(ColorCase{"LowerCase", "blau", 0xFF1E63D6}, ColorCase{"Capitals", "BLAU", 0xFF1E63D6},
+                      ColorCase{"Capitalised", "Blau", 0xFF1E63D6}, ColorCase{"Unknown", "Lila", 0},
+                      ColorCase{"Empty", "", 0}, ColorCase{"Grey", "Grau", 0xFF9E9E9E},
+                      ColorCase{"Umlaut", "grün", 0xFF2E9E3E}, ColorCase{"CapitalsAroundUmlaut", "GRüN", 0xFF2E9E3E},
+                      ColorCase{"CapitalUmlaut", "GRÜN", 0},  // Ü is not one of the letters a to z
+                      ColorCase{"SharpS", "weiß", 0xFFF5F5F5}, ColorCase{"UmlautInside", "Türkis", 0xFF1FB5B5},
+                      ColorCase{"TrailingBlank", "Blau ", 0}),
+    CaseName());
 
 // ---- Outlet lists -------------------------------------------------------------------------------
 
@@ -476,6 +485,7 @@ TEST_F(OutletListTest, FloorWithEmptyIdFindsNothing) {
 }
 
 struct OutletCase {
+  const char* Name;
   const char* caption;
   const char* target;
   const char* outletCaption;
@@ -495,14 +505,16 @@ TEST_P(OutletTextTest, CaptionAndListLine) {
   EXPECT_EQ(OutletText(ref), QString::fromUtf8(GetParam().outletText));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ports, OutletTextTest,
-                         ::testing::Values(OutletCase{"", "", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5"},
-                                           OutletCase{"E.10-1", "", "E.10-1", "PP-A1-01 \u00B7 Port 5  E.10-1"},
-                                           OutletCase{"E.10-1", "Büro E.010 Dose 1", "E.10-1",
-                                                      "PP-A1-01 \u00B7 Port 5  E.10-1  (Büro E.010 Dose 1)"},
-                                           OutletCase{"", "Büro", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5  (Büro)"},
-                                           OutletCase{"  ", "", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5    "},
-                                           OutletCase{" E.1 ", "", " E.1 ", "PP-A1-01 \u00B7 Port 5   E.1 "}));
+INSTANTIATE_TEST_SUITE_P(
+    Ports, OutletTextTest,
+    ::testing::Values(OutletCase{"Bare", "", "", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5"},
+                      OutletCase{"Caption", "E.10-1", "", "E.10-1", "PP-A1-01 \u00B7 Port 5  E.10-1"},
+                      OutletCase{"CaptionAndTarget", "E.10-1", "Büro E.010 Dose 1", "E.10-1",
+                                 "PP-A1-01 \u00B7 Port 5  E.10-1  (Büro E.010 Dose 1)"},
+                      OutletCase{"Target", "", "Büro", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5  (Büro)"},
+                      OutletCase{"BlankCaption", "  ", "", "PP-A1-01/5", "PP-A1-01 \u00B7 Port 5    "},
+                      OutletCase{"CaptionWithBlanks", " E.1 ", "", " E.1 ", "PP-A1-01 \u00B7 Port 5   E.1 "}),
+    CaseName());
 
 TEST(OutletText, NameWithPlaceholdersStaysLiteral) {
   TPatchPanel panel;

@@ -134,6 +134,7 @@ TEST(SortedPanels, TopDeviceFirst) {
 }
 
 struct UsedCase {
+  const char* Name;
   std::vector<Device> devices;
   int used;
 };
@@ -143,9 +144,11 @@ class UsedHETest : public ::testing::TestWithParam<UsedCase> {};
 TEST_P(UsedHETest, SumsHeights) { EXPECT_EQ(MakeRack(12, GetParam().devices)->UsedHE(), GetParam().used); }
 
 INSTANTIATE_TEST_SUITE_P(Racks, UsedHETest,
-                         ::testing::Values(UsedCase{{}, 0}, UsedCase{{{1, 1}, {3, 2}, {6, 1}}, 4},
-                                           UsedCase{{{1, 1}, {1, 2}, {2, 1}}, 4},  // overlapping
-                                           UsedCase{{{12, 10}, {1, 10}}, 20}));    // beyond the top
+                         ::testing::Values(UsedCase{"Empty", {}, 0},
+                                           UsedCase{"ThreeDevices", {{1, 1}, {3, 2}, {6, 1}}, 4},
+                                           UsedCase{"Overlapping", {{1, 1}, {1, 2}, {2, 1}}, 4},
+                                           UsedCase{"BeyondTheTop", {{12, 10}, {1, 10}}, 20}),
+                         CaseName());
 
 struct AtCase {
   const char* Name;

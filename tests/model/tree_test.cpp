@@ -151,6 +151,7 @@ TEST(TreeChildren, AddAppendsAndMoveReorders) {
 // ---- SafeFileName -------------------------------------------------------------------------------
 
 struct SafeCase {
+  const char* Name;
   const char* input;
   const char* expected;
 };
@@ -164,20 +165,25 @@ TEST_P(SafeFileNameTest, Converts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SafeFileNameTest,
-    ::testing::Values(SafeCase{" Büro: 1/2.", "Büro_ 1_2"}, SafeCase{"...", "Standort"}, SafeCase{"", "Standort"},
-                      SafeCase{" \t\r\n", "Standort"},
-                      SafeCase{"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}", "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}"},
-                      SafeCase{"a\"b*c/d:e<f>g?h\\i|j", "a_b_c_d_e_f_g_h_i_j"},
-                      SafeCase{"a\tb\x01"
-                               "c",
-                               "a_b_c"},
-                      SafeCase{"\tName\n", "Name"}, SafeCase{"Name. . .", "Name"}, SafeCase{"Name.:", "Name._"},
-                      SafeCase{".Name", ".Name"}, SafeCase{"Straße 東京 €", "Straße 東京 €"}, SafeCase{"?", "_"}));
+    ::testing::Values(
+        SafeCase{"ColonSlashAndOuterBlanksAndDot", " Büro: 1/2.", "Büro_ 1_2"}, SafeCase{"OnlyDots", "...", "Standort"},
+        SafeCase{"Empty", "", "Standort"}, SafeCase{"OnlyWhiteSpace", " \t\r\n", "Standort"},
+        SafeCase{"Guid", "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}", "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}"},
+        SafeCase{"EveryReservedCharacter", "a\"b*c/d:e<f>g?h\\i|j", "a_b_c_d_e_f_g_h_i_j"},
+        SafeCase{"ControlCharacters",
+                 "a\tb\x01"
+                 "c",
+                 "a_b_c"},
+        SafeCase{"OuterControlCharacters", "\tName\n", "Name"}, SafeCase{"TrailingDotsAndBlanks", "Name. . .", "Name"},
+        SafeCase{"DotBeforeReserved", "Name.:", "Name._"}, SafeCase{"LeadingDot", ".Name", ".Name"},
+        SafeCase{"BeyondAscii", "Straße 東京 €", "Straße 東京 €"}, SafeCase{"OnlyReserved", "?", "_"}),
+    CaseName());
 
 // ---- Display texts ------------------------------------------------------------------------------
 
 struct SiteTextCase {
-  const char* name;
+  const char* Name;
+  const char* siteName;
   const char* shortName;
   bool modified;
   const char* expected;
@@ -187,17 +193,19 @@ class SiteDisplayTextTest : public ::testing::TestWithParam<SiteTextCase> {};
 
 TEST_P(SiteDisplayTextTest, ShowsShortNameAndMark) {
   TSite site;
-  site.Name = GetParam().name;
+  site.Name = GetParam().siteName;
   site.ShortName = GetParam().shortName;
   site.Modified = GetParam().modified;
   EXPECT_EQ(site.DisplayText(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SiteDisplayTextTest,
-                         ::testing::Values(SiteTextCase{"Hauptsitz", "HS", true, "Hauptsitz [HS] *"},
-                                           SiteTextCase{"Hauptsitz", "HS", false, "Hauptsitz [HS]"},
-                                           SiteTextCase{"Hauptsitz", "", true, "Hauptsitz *"},
-                                           SiteTextCase{"Hauptsitz", "", false, "Hauptsitz"}));
+                         ::testing::Values(SiteTextCase{"ShortNameModified", "Hauptsitz", "HS", true,
+                                                        "Hauptsitz [HS] *"},
+                                           SiteTextCase{"ShortName", "Hauptsitz", "HS", false, "Hauptsitz [HS]"},
+                                           SiteTextCase{"Modified", "Hauptsitz", "", true, "Hauptsitz *"},
+                                           SiteTextCase{"NameOnly", "Hauptsitz", "", false, "Hauptsitz"}),
+                         CaseName());
 
 TEST(DisplayText, OtherKinds) {
   TProject project;
@@ -219,7 +227,8 @@ TEST(DisplayText, OtherKinds) {
 }
 
 struct RackTextCase {
-  const char* name;
+  const char* Name;
+  const char* rackName;
   TRackWidth width;
   int height;
   const char* expected;
@@ -229,20 +238,23 @@ class RackDisplayTextTest : public ::testing::TestWithParam<RackTextCase> {};
 
 TEST_P(RackDisplayTextTest, NameWidthHeight) {
   TRack rack;
-  rack.Name = GetParam().name;
+  rack.Name = GetParam().rackName;
   rack.Width = GetParam().width;
   rack.HeightHE = GetParam().height;
   EXPECT_EQ(rack.DisplayText(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RackDisplayTextTest,
-                         ::testing::Values(RackTextCase{"Schrank A1", rw19, 42, "Schrank A1 (19\", 42 HE)"},
-                                           RackTextCase{"Mini", rw10, 9, "Mini (10\", 9 HE)"},
-                                           RackTextCase{"R%1%2", rw19, 12, "R%1%2 (19\", 12 HE)"}));
+                         ::testing::Values(RackTextCase{"NineteenInch", "Schrank A1", rw19, 42,
+                                                        "Schrank A1 (19\", 42 HE)"},
+                                           RackTextCase{"TenInch", "Mini", rw10, 9, "Mini (10\", 9 HE)"},
+                                           RackTextCase{"PercentInName", "R%1%2", rw19, 12, "R%1%2 (19\", 12 HE)"}),
+                         CaseName());
 
 // ---- Creation -----------------------------------------------------------------------------------
 
 struct KindCase {
+  const char* Name;
   TNodeType kind;
   std::optional<TNodeType> child;
   const char* tag;
@@ -272,12 +284,13 @@ TEST_P(CreateNodeTest, TagRecognisedInAnyLetterCase) {
   EXPECT_EQ(kind, GetParam().kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CreateNodeTest,
-                         ::testing::Values(KindCase{ntProject, ntSite, "project"}, KindCase{ntSite, ntBuilding, "site"},
-                                           KindCase{ntBuilding, ntFloor, "building"},
-                                           KindCase{ntFloor, ntRoom, "floor"}, KindCase{ntRoom, ntRack, "room"},
-                                           KindCase{ntRack, ntPanel, "rack"},
-                                           KindCase{ntPanel, std::nullopt, "panel"}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CreateNodeTest,
+    ::testing::Values(KindCase{"Project", ntProject, ntSite, "project"}, KindCase{"Site", ntSite, ntBuilding, "site"},
+                      KindCase{"Building", ntBuilding, ntFloor, "building"},
+                      KindCase{"Floor", ntFloor, ntRoom, "floor"}, KindCase{"Room", ntRoom, ntRack, "room"},
+                      KindCase{"Rack", ntRack, ntPanel, "rack"}, KindCase{"Panel", ntPanel, std::nullopt, "panel"}),
+    CaseName());
 
 TEST(NodeTypeFromTag, RejectsUnknownTags) {
   for (const char* tag : {"", "flor", "floors", " floor", "Patchpanel", "panel "}) {
