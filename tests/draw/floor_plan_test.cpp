@@ -6,6 +6,7 @@
 namespace {
 
 struct TOutletColourCase {
+  const char* Name;
   QString Color;
   TArgb Expected;
 };
@@ -19,10 +20,14 @@ TEST_P(OutletColorTest, WhiteAndMissingColoursAreBlue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, OutletColorTest,
-                         ::testing::Values(TOutletColourCase{"", 0xFF1E63D6}, TOutletColourCase{"Weiß", 0xFF1E63D6},
-                                           TOutletColourCase{"WEIß", 0xFF1E63D6}, TOutletColourCase{"Lila", 0xFF1E63D6},
-                                           TOutletColourCase{"Rot", 0xFFD62828}, TOutletColourCase{"grau", 0xFF9E9E9E},
-                                           TOutletColourCase{"Schwarz", 0xFF202020}));
+                         ::testing::Values(TOutletColourCase{"Missing", "", 0xFF1E63D6},
+                                           TOutletColourCase{"White", "Weiß", 0xFF1E63D6},
+                                           TOutletColourCase{"WhiteInCapitals", "WEIß", 0xFF1E63D6},
+                                           TOutletColourCase{"UnknownName", "Lila", 0xFF1E63D6},
+                                           TOutletColourCase{"Red", "Rot", 0xFFD62828},
+                                           TOutletColourCase{"GreyInLowerCase", "grau", 0xFF9E9E9E},
+                                           TOutletColourCase{"Black", "Schwarz", 0xFF202020}),
+                         CaseName());
 
 // One outlet panel whose ports are placed on the tree's floor at the given canvas points of R.
 struct TPlanTree : TTestTree {
@@ -99,6 +104,7 @@ QImage DrawPlanImage(TPlanTree& tree, const TPort* selected, float fontSize, boo
 }
 
 struct TMarkerCase {
+  const char* Name;
   QString Color;
   TArgb Expected;
 };
@@ -115,8 +121,10 @@ TEST_P(MarkerTest, MarkerCentreInOutletColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, MarkerTest,
-                         ::testing::Values(TMarkerCase{"", 0xFF1E63D6}, TMarkerCase{"Weiß", 0xFF1E63D6},
-                                           TMarkerCase{"Rot", 0xFFD62828}));
+                         ::testing::Values(TMarkerCase{"Missing", "", 0xFF1E63D6},
+                                           TMarkerCase{"White", "Weiß", 0xFF1E63D6},
+                                           TMarkerCase{"Red", "Rot", 0xFFD62828}),
+                         CaseName());
 
 TEST(DrawPlan, SelectedOutletHasAnOrangeHalo) {
   TPlanTree tree;
@@ -136,6 +144,7 @@ int MarksRightOf(const QImage& image, int x, int y) {
 }
 
 struct TLabelCase {
+  const char* Name;
   float FontSize;
   bool Labels;
   bool Drawn;
@@ -153,8 +162,10 @@ TEST_P(MarkerLabelTest, LabelBoxRightOfTheMarker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarkerLabelTest,
-                         ::testing::Values(TLabelCase{12, true, true}, TLabelCase{1, true, true},
-                                           TLabelCase{0.9f, true, false}, TLabelCase{12, false, false}));
+                         ::testing::Values(TLabelCase{"Font12", 12, true, true}, TLabelCase{"Font1", 1, true, true},
+                                           TLabelCase{"FontBelow1", 0.9f, true, false},
+                                           TLabelCase{"LabelsOff", 12, false, false}),
+                         CaseName());
 
 TEST(DrawPlan, NeighbourMarkerStaysUnderTheLabel) {
   // Outlet 0's label box spans x 313 … 313 + text + 7.2, y 291 … 309; outlet 1's red disc

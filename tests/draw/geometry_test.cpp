@@ -11,6 +11,7 @@ void ExpectRect(const TRectF& actual, const TRectF& expected, float tolerance = 
 }
 
 struct TFitCase {
+  const char* Name;
   TRectF R;
   float W, H;
   TRectF Expected;
@@ -23,15 +24,18 @@ TEST_P(FitRectTest, CentresTheLargestRectangleOfTheAspect) {
   ExpectRect(FitRect(c.R, c.W, c.H), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FitRectTest,
-                         ::testing::Values(TFitCase{{0, 0, 200, 100}, 400, 100, {0, 25, 200, 75}},
-                                           TFitCase{{0, 0, 200, 100}, 0, 100, {0, 0, 200, 100}},
-                                           TFitCase{{0, 0, 200, 100}, 100, -1, {0, 0, 200, 100}},
-                                           TFitCase{{0, 0, 200, 100}, 100, 100, {50, 0, 150, 100}},
-                                           TFitCase{{10, 20, 110, 70}, 2, 1, {10, 20, 110, 70}},
-                                           TFitCase{{10, 20, 110, 70}, 1, 5, {55, 20, 65, 70}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitRectTest,
+    ::testing::Values(TFitCase{"WiderCentredDown", {0, 0, 200, 100}, 400, 100, {0, 25, 200, 75}},
+                      TFitCase{"ZeroWidthKeepsBox", {0, 0, 200, 100}, 0, 100, {0, 0, 200, 100}},
+                      TFitCase{"NegativeHeightKeepsBox", {0, 0, 200, 100}, 100, -1, {0, 0, 200, 100}},
+                      TFitCase{"SquareCentredAcross", {0, 0, 200, 100}, 100, 100, {50, 0, 150, 100}},
+                      TFitCase{"SameAspectFills", {10, 20, 110, 70}, 2, 1, {10, 20, 110, 70}},
+                      TFitCase{"TallerCentredAcross", {10, 20, 110, 70}, 1, 5, {55, 20, 65, 70}}),
+    CaseName());
 
 struct TFrontCase {
+  const char* Name;
   TRackWidth Width;
   int HeightHE;
   float WidthMM, HeightMM;
@@ -48,8 +52,11 @@ TEST_P(FrontSizeTest, NominalDimensions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrontSizeTest,
-                         ::testing::Values(TFrontCase{rw19, 1, 482.6f, 43.65f}, TFrontCase{rw10, 2, 254, 88.1f},
-                                           TFrontCase{rw19, 0, 482.6f, 43.65f}, TFrontCase{rw19, 4, 482.6f, 177.0f}));
+                         ::testing::Values(TFrontCase{"OneUnit19", rw19, 1, 482.6f, 43.65f},
+                                           TFrontCase{"TwoUnits10", rw10, 2, 254, 88.1f},
+                                           TFrontCase{"ZeroUnitsCountAsOne", rw19, 0, 482.6f, 43.65f},
+                                           TFrontCase{"FourUnits19", rw19, 4, 482.6f, 177.0f}),
+                         CaseName());
 
 struct TRackLayoutCase {
   const char* Name;

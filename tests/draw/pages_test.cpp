@@ -7,6 +7,17 @@ const TRectF PreviewR{0, 0, 1754, 1240};
 
 enum TPageCase { kRackPage, kPanelPage, kPanelSheet2, kFloorPage, kFloorWithoutPlan };
 
+std::string PageCaseName(const ::testing::TestParamInfo<TPageCase>& info) {
+  switch (info.param) {
+    case kRackPage: return "Rack";
+    case kPanelPage: return "Panel";
+    case kPanelSheet2: return "PanelSheet2";
+    case kFloorPage: return "Floor";
+    case kFloorWithoutPlan: return "FloorWithoutPlan";
+  }
+  return {};
+}
+
 QImage DrawTestPage(TTestTree& tree, TPageCase page) {
   QImage image = WhiteImage(int(PreviewR.Right), int(PreviewR.Bottom));
   image.fill(0xFF000000);  // pages paint their own white background
@@ -46,7 +57,8 @@ TEST_P(PageFrameTest, DarkBlueTitleBarOnWhitePaper) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageFrameTest,
-                         ::testing::Values(kRackPage, kPanelPage, kPanelSheet2, kFloorPage, kFloorWithoutPlan));
+                         ::testing::Values(kRackPage, kPanelPage, kPanelSheet2, kFloorPage, kFloorWithoutPlan),
+                         PageCaseName);
 
 TEST(FloorPage, WithoutPlanShowsAGreyFrame) {
   TTestTree tree;

@@ -203,6 +203,7 @@ TEST(PanelFront, CableManagerHasFiveRings) {
 }
 
 struct THoleCase {
+  const char* Name;
   int HeightHE;
   int Holes;
 };
@@ -228,9 +229,17 @@ TEST_P(EarHolesTest, TwoHolesPerUnitOnEachEar) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, EarHolesTest, ::testing::Values(THoleCase{1, 2}, THoleCase{2, 4}, THoleCase{3, 6}));
+INSTANTIATE_TEST_SUITE_P(Heights, EarHolesTest,
+                         ::testing::Values(THoleCase{"OneUnit", 1, 2}, THoleCase{"TwoUnits", 2, 4},
+                                           THoleCase{"ThreeUnits", 3, 6}),
+                         CaseName());
 
-class TinyFrontTest : public ::testing::TestWithParam<TRectF> {};
+struct TTinyCase {
+  const char* Name;
+  TRectF R;
+};
+
+class TinyFrontTest : public ::testing::TestWithParam<TTinyCase> {};
 
 TEST_P(TinyFrontTest, DrawsNothing) {
   TPatchPanel panel;
@@ -238,13 +247,15 @@ TEST_P(TinyFrontTest, DrawsNothing) {
   { QPainter p(&empty); }
   {
     QPainter p(&picture);
-    DrawPanelFront(p, GetParam(), panel, true, 0);
+    DrawPanelFront(p, GetParam().R, panel, true, 0);
   }
   EXPECT_EQ(picture.size(), empty.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rects, TinyFrontTest,
-                         ::testing::Values(TRectF{0, 0, 9.9f, 100}, TRectF{0, 0, 100, 5.9f}, TRectF{5, 5, 5, 5}));
+                         ::testing::Values(TTinyCase{"Narrow", {0, 0, 9.9f, 100}}, TTinyCase{"Low", {0, 0, 100, 5.9f}},
+                                           TTinyCase{"Empty", {5, 5, 5, 5}}),
+                         CaseName());
 
 // A device type with a magenta front image in the process-wide library for one test.
 class ImageFrontTest : public ::testing::TestWithParam<bool> {
@@ -275,6 +286,8 @@ TEST_P(ImageFrontTest, ImageWithOrWithoutDrawnEars) {
   EXPECT_TRUE(NearColor(PixelAt(image, j.CenterX(), j.CenterY()), 0xFFFF00FF));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ears, ImageFrontTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Ears, ImageFrontTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+  return std::string(info.param ? "EarsInImage" : "EarsDrawn");
+});
 
 }  // namespace

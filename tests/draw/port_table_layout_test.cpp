@@ -4,6 +4,7 @@
 namespace {
 
 struct TRowsCase {
+  const char* Name;
   float Top, RowH;
   int Expected;
 };
@@ -14,12 +15,15 @@ TEST_P(RowsThatFitTest, DataRowsBelowTheHeader) {
   EXPECT_EQ(RowsThatFit(GetParam().Top, GetParam().RowH), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RowsThatFitTest,
-                         ::testing::Values(TRowsCase{73, PortRowNormal, 26}, TRowsCase{73, PortRowMin, 33},
-                                           // 111 / 3.7 is exactly 30 in decimals, but 3.7f is a little more.
-                                           TRowsCase{88, PortRowMin, 28}, TRowsCase{88, PortRowNormal, 23},
-                                           TRowsCase{106, PortRowMin, 24}, TRowsCase{39, PortRowMin, 42},
-                                           TRowsCase{39, PortRowNormal, 33}, TRowsCase{198.5f, PortRowNormal, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowsThatFitTest,
+    ::testing::Values(TRowsCase{"Below73Normal", 73, PortRowNormal, 26}, TRowsCase{"Below73Min", 73, PortRowMin, 33},
+                      // 111 / 3.7 is exactly 30 in decimals, but 3.7f is a little more.
+                      TRowsCase{"Below88Min", 88, PortRowMin, 28}, TRowsCase{"Below88Normal", 88, PortRowNormal, 23},
+                      TRowsCase{"Below106Min", 106, PortRowMin, 24}, TRowsCase{"Below39Min", 39, PortRowMin, 42},
+                      TRowsCase{"Below39Normal", 39, PortRowNormal, 33},
+                      TRowsCase{"JustAboveTheFooter", 198.5f, PortRowNormal, 1}),
+    CaseName());
 
 struct TSheetCase {
   const char* Name;
@@ -119,6 +123,7 @@ TEST(PortFieldText, EveryFieldNumber) {
 }
 
 struct TListCase {
+  const char* Name;
   int Devices;
   float RowH, TextPt;
 };
@@ -134,7 +139,9 @@ TEST_P(RackListRowTest, AllRowsFitThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RackListRowTest,
-                         ::testing::Values(TListCase{0, 4.6f, 7}, TListCase{10, 4.6f, 7},
-                                           TListCase{50, 160.0f / 51, 5.02f}, TListCase{200, 160.0f / 201, 1.27f}));
+                         ::testing::Values(TListCase{"NoDevices", 0, 4.6f, 7}, TListCase{"TenDevices", 10, 4.6f, 7},
+                                           TListCase{"FiftyDevices", 50, 160.0f / 51, 5.02f},
+                                           TListCase{"TwoHundredDevices", 200, 160.0f / 201, 1.27f}),
+                         CaseName());
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST_P(TextSizeTest, SizeIsInCanvasUnits) {
   EXPECT_NEAR(InkHeight(image), 71, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resolutions, TextSizeTest, ::testing::Values(72, 96, 150, 300, 600));
+INSTANTIATE_TEST_SUITE_P(Resolutions, TextSizeTest, ::testing::Values(72, 96, 150, 300, 600),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Dpi" + std::to_string(info.param); });
 
 TEST(TextInRect, AWideLineIsCutAtTheSidesOfItsRectangle) {
   QImage image = WhiteImage(300, 60);
@@ -100,6 +101,7 @@ TEST(Shapes, FillFrameSegmentOval) {
 }
 
 struct TKindCase {
+  const char* Name;
   TPanelKind Kind;
   TArgb Color;
 };
@@ -112,10 +114,12 @@ TEST_P(KindColorTest, BodyColourOfTheKind) {
   EXPECT_EQ(KindColor(panel), GetParam().Color);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KindColorTest,
-                         ::testing::Values(TKindCase{pkCopper, 0xFF3A3D42}, TKindCase{pkFiber, 0xFF5A5F66},
-                                           TKindCase{pkSwitch, 0xFF24527A}, TKindCase{pkCableMgmt, 0xFF2B2B2B},
-                                           TKindCase{pkBlank, 0xFF454545}, TKindCase{pkOther, 0xFF6B6B6B}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindColorTest,
+    ::testing::Values(TKindCase{"Copper", pkCopper, 0xFF3A3D42}, TKindCase{"Fiber", pkFiber, 0xFF5A5F66},
+                      TKindCase{"Switch", pkSwitch, 0xFF24527A}, TKindCase{"CableManager", pkCableMgmt, 0xFF2B2B2B},
+                      TKindCase{"Blank", pkBlank, 0xFF454545}, TKindCase{"Other", pkOther, 0xFF6B6B6B}),
+    CaseName());
 
 }  // namespace
 
