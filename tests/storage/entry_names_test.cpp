@@ -1,5 +1,6 @@
 // Entry names written into one archive: every plan and type image keeps its own entry, whatever
 // its id, so all images survive a round trip.
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "TestModel.h"
 #include "uTypesFile.h"
@@ -115,8 +116,8 @@ TEST_P(TypeEntryIdTest, EveryTypeKeepsItsImageInSiteAndLibrary) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, EntryIdTest, ::testing::ValuesIn(EntryIdCases));
-INSTANTIATE_TEST_SUITE_P(Ids, TypeEntryIdTest, ::testing::ValuesIn(DifferentIdCases()));
+INSTANTIATE_TEST_SUITE_P(Ids, EntryIdTest, ::testing::ValuesIn(EntryIdCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Ids, TypeEntryIdTest, ::testing::ValuesIn(DifferentIdCases()), CaseName());
 
 TEST(EntryNames, ALongPlanExtensionIsReplacedAndThePlanKept) {
   QTemporaryDir dir;

@@ -1,5 +1,6 @@
 // Hostile and damaged files: every one ends in an ERackoraError with a German message, never in a
 // crash or in memory exhausted by an entry that inflates without end.
+#include "CaseName.h"
 #include "JsonTextReader.h"
 #include "TestFiles.h"
 #include "TestModel.h"
@@ -12,6 +13,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -65,7 +69,7 @@ QString LoadError(TTarget target, const QString& fn) {
 }
 
 struct TDamageCase {
-  const char* Label;
+  const char* Name;
   TTarget Target;
   QString Entry;
   const char* Ops;  // ziptool.py damage operations
@@ -73,7 +77,7 @@ struct TDamageCase {
   bool ExpectedIsPrefix;
 };
 
-std::ostream& operator<<(std::ostream& os, const TDamageCase& c) { return os << c.Label; }
+std::ostream& operator<<(std::ostream& os, const TDamageCase& c) { return os << c.Name; }
 
 QString Damaged(const QString& file, const QString& entry) {
   return QStringLiteral("\"%1\" ist beschädigt: Eintrag \"%2\"").arg(file, entry);
@@ -87,31 +91,29 @@ const QString Lib =
     QStringLiteral("Gerätetypen.kbtypes");  // a literal: static data of another file may not be ready yet
 
 const std::vector<TDamageCase> DamageCases = {
-    {"site.json inflating to 600 MB", tgSite, "site.json", "bomb:600", TooBig(SiteName, "site.json"), false},
-    {"plan inflating to 600 MB", tgSite, PlanEntry, "bomb:600", TooBig(SiteName, PlanEntry), false},
-    {"types.json inflating to 600 MB", tgLibrary, "types.json", "bomb:600", TooBig(Lib, "types.json"), false},
-    {"600 MB bomb claiming 100 bytes", tgLibrary, "types.json", "bomb:600,declare:100", SizeWrong(Lib, "types.json"),
+    {"SiteJsonInflatingTo600MB", tgSite, "site.json", "bomb:600", TooBig(SiteName, "site.json"), false},
+    {"PlanInflatingTo600MB", tgSite, PlanEntry, "bomb:600", TooBig(SiteName, PlanEntry), false},
+    {"TypesJsonInflatingTo600MB", tgLibrary, "types.json", "bomb:600", TooBig(Lib, "types.json"), false},
+    {"Bomb600MBClaiming100Bytes", tgLibrary, "types.json", "bomb:600,declare:100", SizeWrong(Lib, "types.json"), false},
+    {"SiteJsonClaimingFewerBytes", tgSite, "site.json", "declare:50", SizeWrong(SiteName, "site.json"), false},
+    {"SiteJsonClaimingMoreBytes", tgSite, "site.json", "declare:300000000", SizeWrong(SiteName, "site.json"), false},
+    {"PlanClaimingFewerBytes", tgSite, PlanEntry, "declare:4000", Damaged(SiteName, PlanEntry), true},
+    {"TypeImageClaimingMoreBytes", tgSite, TypeImage, "declare:3001", Damaged(SiteName, TypeImage), true},
+    {"TypesJsonClaimingFewerBytes", tgLibrary, "types.json", "declare:10", SizeWrong(Lib, "types.json"), false},
+    {"LibraryImageClaimingMoreBytes", tgLibrary, TypeImage, "declare:400000000", Damaged(Lib, TypeImage), true},
+    {"SiteJsonBitFlippedAtItsStart", tgSite, "site.json", "flip:0", Damaged(SiteName, "site.json"), true},
+    {"SiteJsonBitFlippedInTheMiddle", tgSite, "site.json", "flip:40", Damaged(SiteName, "site.json"), true},
+    {"SiteJsonBitFlippedNearItsEnd", tgSite, "site.json", "flip:-4", Damaged(SiteName, "site.json"), true},
+    {"StoredPlanBitFlipped", tgSite, PlanEntry, "flip:100", Damaged(SiteName, PlanEntry), true},
+    {"TypesJsonBitFlipped", tgLibrary, "types.json", "flip:20", Damaged(Lib, "types.json"), true},
+    {"StoredLibraryImageBitFlipped", tgLibrary, TypeImage, "flip:-5", Damaged(Lib, TypeImage), true},
+    {"SiteJsonNested100000ArraysDeep", tgSite, "site.json", "deep:100000:array", "Standortdaten sind beschädigt.",
      false},
-    {"site.json claiming fewer bytes", tgSite, "site.json", "declare:50", SizeWrong(SiteName, "site.json"), false},
-    {"site.json claiming more bytes", tgSite, "site.json", "declare:300000000", SizeWrong(SiteName, "site.json"),
+    {"SiteJsonNested100000ObjectsDeep", tgSite, "site.json", "deep:100000:object", "Standortdaten sind beschädigt.",
      false},
-    {"plan claiming fewer bytes", tgSite, PlanEntry, "declare:4000", Damaged(SiteName, PlanEntry), true},
-    {"type image claiming more bytes", tgSite, TypeImage, "declare:3001", Damaged(SiteName, TypeImage), true},
-    {"types.json claiming fewer bytes", tgLibrary, "types.json", "declare:10", SizeWrong(Lib, "types.json"), false},
-    {"library image claiming more bytes", tgLibrary, TypeImage, "declare:400000000", Damaged(Lib, TypeImage), true},
-    {"site.json bit flipped at its start", tgSite, "site.json", "flip:0", Damaged(SiteName, "site.json"), true},
-    {"site.json bit flipped in the middle", tgSite, "site.json", "flip:40", Damaged(SiteName, "site.json"), true},
-    {"site.json bit flipped near its end", tgSite, "site.json", "flip:-4", Damaged(SiteName, "site.json"), true},
-    {"stored plan bit flipped", tgSite, PlanEntry, "flip:100", Damaged(SiteName, PlanEntry), true},
-    {"types.json bit flipped", tgLibrary, "types.json", "flip:20", Damaged(Lib, "types.json"), true},
-    {"stored library image bit flipped", tgLibrary, TypeImage, "flip:-5", Damaged(Lib, TypeImage), true},
-    {"site.json nested 100000 arrays deep", tgSite, "site.json", "deep:100000:array", "Standortdaten sind beschädigt.",
-     false},
-    {"site.json nested 100000 objects deep", tgSite, "site.json", "deep:100000:object",
-     "Standortdaten sind beschädigt.", false},
-    {"types.json nested 100000 arrays deep", tgLibrary, "types.json", "deep:100000:array",
+    {"TypesJsonNested100000ArraysDeep", tgLibrary, "types.json", "deep:100000:array",
      "\"" + Lib + "\" enthält beschädigte Gerätetypdaten.", false},
-    {"types.json nested 100000 objects deep", tgLibrary, "types.json", "deep:100000:object",
+    {"TypesJsonNested100000ObjectsDeep", tgLibrary, "types.json", "deep:100000:object",
      "\"" + Lib + "\" enthält beschädigte Gerätetypdaten.", false},
 };
 
@@ -151,7 +153,7 @@ TEST_P(HostileArchiveTest, RaisesAGermanMessageWithoutExhaustingMemory) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HostileArchiveTest, ::testing::ValuesIn(DamageCases));
+INSTANTIATE_TEST_SUITE_P(Cases, HostileArchiveTest, ::testing::ValuesIn(DamageCases), CaseName());
 
 namespace {
 
@@ -162,6 +164,13 @@ struct TCutCase {
 
 std::ostream& operator<<(std::ostream& os, const TCutCase& c) {
   return os << (c.Target == tgSite ? "site" : "library") << " cut " << c.Cut;
+}
+
+// "SiteFirst30Bytes" keeps the first 30 bytes, "SiteWithoutLast22Bytes" drops the last 22.
+std::string CutCaseName(const ::testing::TestParamInfo<TCutCase>& info) {
+  const TCutCase& c = info.param;
+  return std::string(c.Target == tgSite ? "Site" : "Library") + (c.Cut >= 0 ? "First" : "WithoutLast") +
+         std::to_string(std::abs(c.Cut)) + "Bytes";
 }
 
 struct TruncatedArchiveTest : ::testing::TestWithParam<TCutCase> {
@@ -194,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Cuts, TruncatedArchiveTest,
                          ::testing::Values(TCutCase{tgSite, 1}, TCutCase{tgSite, 4}, TCutCase{tgSite, 30},
                                            TCutCase{tgSite, 4000}, TCutCase{tgSite, -1}, TCutCase{tgSite, -22},
                                            TCutCase{tgSite, -100}, TCutCase{tgLibrary, 2}, TCutCase{tgLibrary, 100},
-                                           TCutCase{tgLibrary, -1}, TCutCase{tgLibrary, -60}));
+                                           TCutCase{tgLibrary, -1}, TCutCase{tgLibrary, -60}),
+                         CutCaseName);
 
 TEST(HostileVersion1File, DeepNestingIsNoVersion1Data) {
   QTemporaryDir dir;
@@ -214,11 +224,11 @@ TEST(HostileVersion1File, DeepNestingIsNoVersion1Data) {
 namespace {
 
 struct TFolderDamage {
-  const char* Label;
+  const char* Name;
   const char* Ops;  // ziptool.py damage of site.json; empty: the file is cut in half
 };
 
-std::ostream& operator<<(std::ostream& os, const TFolderDamage& c) { return os << c.Label; }
+std::ostream& operator<<(std::ostream& os, const TFolderDamage& c) { return os << c.Name; }
 
 struct DamagedSiteInFolderTest : ::testing::TestWithParam<TFolderDamage> {
   QTemporaryDir dir;
@@ -257,9 +267,10 @@ TEST_P(DamagedSiteInFolderTest, TheOtherSitesLoadAndOneLineNamesTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSiteInFolderTest,
-                         ::testing::Values(TFolderDamage{"truncated", ""}, TFolderDamage{"bit flipped", "flip:10"},
-                                           TFolderDamage{"size lies", "declare:20"},
-                                           TFolderDamage{"nested too deep", "deep:100000:array"}));
+                         ::testing::Values(TFolderDamage{"Truncated", ""}, TFolderDamage{"BitFlipped", "flip:10"},
+                                           TFolderDamage{"SizeLies", "declare:20"},
+                                           TFolderDamage{"NestedTooDeep", "deep:100000:array"}),
+                         CaseName());
 
 // Editors on Windows save UTF-8 with a byte-order mark; the old reader took such a site.json.
 TEST(HostileFiles, SiteJsonWithAByteOrderMarkIsRead) {

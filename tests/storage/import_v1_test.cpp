@@ -1,4 +1,5 @@
 // Taking over the previous version's single JSON file as one new, unsaved site.
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "uWorkspace.h"
 
@@ -17,13 +18,13 @@ const char* const OldSiteId = "{00000000-1111-2222-3333-444444444444}";
 const char* const OldFloorId = "{AAAAAAAA-1111-2222-3333-444444444444}";
 
 struct TImportCase {
-  const char* Label;
+  const char* Name;
   QByteArray Text;
   QString Error;  // empty: the import succeeds
   std::function<void(TSite&)> Check;
 };
 
-std::ostream& operator<<(std::ostream& os, const TImportCase& c) { return os << c.Label; }
+std::ostream& operator<<(std::ostream& os, const TImportCase& c) { return os << c.Name; }
 
 TDocNode& Child(TDocNode& n, int index) { return *n.Children().at(index); }
 
@@ -44,14 +45,14 @@ const QByteArray FullProject =
     R"("settings": {"theme": 2}})";
 
 const std::vector<TImportCase> ImportCases = {
-    {"empty project object",
+    {"EmptyProjectObject",
      R"({"project": {}})",
      {},
      [](TSite& s) {
        EXPECT_TRUE(s.Children().empty());
        EXPECT_TRUE(s.ShortName.isEmpty());
      }},
-    {"whole project with subtree",
+    {"WholeProjectWithSubtree",
      FullProject,
      {},
      [](TSite& s) {
@@ -75,18 +76,18 @@ const std::vector<TImportCase> ImportCases = {
        EXPECT_FALSE(panel.Ports()[1]->IsPlaced());
        EXPECT_EQ(PortsOnFloor(&floor).size(), 1u) << "the outlet is on the imported floor";
      }},
-    {"floors directly under the project",
+    {"FloorsDirectlyUnderTheProject",
      R"({"project": {"name": "P", "children": [{"type": "floor", "name": "EG"}, {"type": "Floor", "name": "OG"}]}})",
      {},
      [](TSite& s) { EXPECT_TRUE(s.Children().empty()); }},
-    {"building tag in other letter case",
+    {"BuildingTagInOtherLetterCase",
      R"({"project": {"children": [{"type": "BUILDING", "name": "Haus"}]}})",
      {},
      [](TSite& s) {
        ASSERT_EQ(s.Children().size(), 1u);
        EXPECT_EQ(s.Children()[0]->Name, "Haus");
      }},
-    {"byte-order mark is skipped",
+    {"ByteOrderMarkIsSkipped",
      "\xEF\xBB\xBF"
      R"({"project": {"short": "BOM", "children": [{"type": "building"}]}})",
      {},
@@ -94,16 +95,16 @@ const std::vector<TImportCase> ImportCases = {
        EXPECT_EQ(s.ShortName, "BOM");
        EXPECT_EQ(s.Children().size(), 1u);
      }},
-    {"array", "[]", NotVersion1, {}},
-    {"array holding a project", R"([{"project": {}}])", NotVersion1, {}},
-    {"not JSON", "Kabelbuch 1.0\r\nStandort;Gebäude\r\n", NotVersion1, {}},
-    {"byte-order mark only", "\xEF\xBB\xBF", NotVersion1, {}},
-    {"empty file", "", NotVersion1, {}},
-    {"object without project", R"({"sites": []})", NotVersion1, {}},
-    {"project is an array", R"({"project": []})", NotVersion1, {}},
-    {"project is null", R"({"project": null})", NotVersion1, {}},
-    {"project is a string", R"({"project": "Hauptsitz"})", NotVersion1, {}},
-    {"fractional number in an integer field",
+    {"Array", "[]", NotVersion1, {}},
+    {"ArrayHoldingAProject", R"([{"project": {}}])", NotVersion1, {}},
+    {"NotJSON", "Kabelbuch 1.0\r\nStandort;Gebäude\r\n", NotVersion1, {}},
+    {"ByteOrderMarkOnly", "\xEF\xBB\xBF", NotVersion1, {}},
+    {"EmptyFile", "", NotVersion1, {}},
+    {"ObjectWithoutProject", R"({"sites": []})", NotVersion1, {}},
+    {"ProjectIsAnArray", R"({"project": []})", NotVersion1, {}},
+    {"ProjectIsNull", R"({"project": null})", NotVersion1, {}},
+    {"ProjectIsAString", R"({"project": "Hauptsitz"})", NotVersion1, {}},
+    {"FractionalNumberInAnIntegerField",
      R"({"project": {"children": [{"type": "building", "children": [)"
      R"({"type": "floor", "children": [{"type": "room", "children": [)"
      R"({"type": "rack", "he": 1.5}]}]}]}]}})",
@@ -135,7 +136,7 @@ TEST_P(ImportV1Test, ReadsTheProjectAsANewUnsavedSite) {
   c.Check(*site);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImportV1Test, ::testing::ValuesIn(ImportCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ImportV1Test, ::testing::ValuesIn(ImportCases), CaseName());
 
 TEST(ImportV1File, TwoImportsOfOneFileGetDifferentIds) {
   QTemporaryDir dir;

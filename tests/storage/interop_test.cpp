@@ -1,5 +1,6 @@
 // Our archives as other tools see them, and archives made by other tools as we read them:
 // python3's zipfile and json (and unzip when installed) are the independent side.
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "TestModel.h"
 #include "uTypesFile.h"
@@ -234,14 +235,14 @@ struct TPythonEntry {
 };
 
 struct TPythonSiteCase {
-  const char* Label;
+  const char* Name;
   std::vector<TPythonEntry> Entries;  // none: the file holds RawBytes instead of an archive
   QByteArray RawBytes;
   QString Error;  // expected message; empty when the file loads
   std::function<void(TSite&)> Check;
 };
 
-std::ostream& operator<<(std::ostream& os, const TPythonSiteCase& c) { return os << c.Label; }
+std::ostream& operator<<(std::ostream& os, const TPythonSiteCase& c) { return os << c.Name; }
 
 std::string SiteDoc(const std::string& siteFields, const std::string& children, const std::string& extra = "") {
   return R"({"format": "Kabelbuch-Site", "version": 2, )" + extra + R"("site": {"type": "site", "id": "{S}", )" +
@@ -268,7 +269,7 @@ TRack& RackOf(TSite& s) { return static_cast<TRack&>(Child(Child(FloorOf(s), 0),
 TPatchPanel& Device(TSite& s, int index) { return static_cast<TPatchPanel&>(Child(RackOf(s), index)); }
 
 const std::vector<TPythonSiteCase> PythonSiteCases = {
-    {"upper-case entry names are found",
+    {"UpperCaseEntryNamesAreFound",
      {{"SITE.JSON", "deflated", SiteDoc(R"("name": "Gross", )", RackWith(""))}, {"Plans/X.PNG", "stored", "PNG-BYTES"}},
      {},
      {},
@@ -279,7 +280,7 @@ const std::vector<TPythonSiteCase> PythonSiteCases = {
        EXPECT_EQ(f.PlanExt(), ".png");
        EXPECT_TRUE(f.PlanFile.isEmpty());
      }},
-    {"unknown keys and kinds are ignored",
+    {"UnknownKeysAndKindsAreIgnored",
      {{"site.json", "deflated",
        SiteDoc(
            R"("name": "Alt", "colour": "red", "short": "A", )",
@@ -304,7 +305,7 @@ const std::vector<TPythonSiteCase> PythonSiteCases = {
        EXPECT_FLOAT_EQ(p.Ports()[0]->PlanX, 0.5f);
        EXPECT_FLOAT_EQ(p.Ports()[0]->PlanY, 0.25f);
      }},
-    {"missing keys take their defaults",
+    {"MissingKeysTakeTheirDefaults",
      {{"site.json", "deflated",
        R"({"site": {"children": [{"type": "building", "children": [{"type": "floor", "plan": "plans/none.png", )"
        R"("children": [{"type": "room", "children": [{"type": "rack", "children": [{"type": "panel"}]}]}]}]}]}})"}},
@@ -325,7 +326,7 @@ const std::vector<TPythonSiteCase> PythonSiteCases = {
        EXPECT_EQ(p.PortCount(), 0) << "a panel object without ports has none";
        EXPECT_NE(p.Id, r.Id);
      }},
-    {"100 port objects give 96 ports numbered 1 to 96",
+    {"100PortObjectsGive96PortsNumbered1To96",
      {{"site.json", "deflated", SiteDoc("", RackWith(R"({"type": "panel", "ports": [)" + PortObjects(100) + "]}"))}},
      {},
      {},
@@ -335,35 +336,31 @@ const std::vector<TPythonSiteCase> PythonSiteCases = {
        for (int i = 0; i < 96; ++i) EXPECT_EQ(p.Ports()[i]->Number, i + 1);
        EXPECT_EQ(p.Ports()[95]->Caption, "P95");
      }},
-    {"he given as the string 2 is read as 2",
+    {"HeGivenAsTheString2IsReadAs2",
      {{"site.json", "deflated", SiteDoc("", RackWith(R"({"type": "panel", "he": "2"})"))}},
      {},
      {},
      [](TSite& s) { EXPECT_EQ(Device(s, 0).HeightHE, 2); }},
-    {"rack he given as the string 30 is read as 30",
+    {"RackHeGivenAsTheString30IsReadAs30",
      {{"site.json", "stored", SiteDoc("", RackWith("", R"("he": "30", )"))}},
      {},
      {},
      [](TSite& s) { EXPECT_EQ(RackOf(s).HeightHE, 30); }},
-    {"he given as 2.5 fails the load",
+    {"FractionalHeFailsTheLoad",
      {{"site.json", "deflated", SiteDoc("", RackWith(R"({"type": "panel", "he": 2.5})"))}},
      {},
      "\"2.5\" ist kein gültiger Ganzzahlwert.",
      {}},
-    {"site.json holding an array", {{"site.json", "deflated", "[]"}}, {}, "Standortdaten sind beschädigt.", {}},
-    {"site.json that is not JSON",
-     {{"site.json", "deflated", "{\"site\": "}},
-     {},
-     "Standortdaten sind beschädigt.",
-     {}},
-    {"site.json holding an empty object", {{"site.json", "deflated", "{}"}}, {}, "Standortdaten fehlen.", {}},
-    {"site is not an object", {{"site.json", "deflated", R"({"site": []})"}}, {}, "Standortdaten fehlen.", {}},
-    {"no site.json",
+    {"SiteJsonHoldingAnArray", {{"site.json", "deflated", "[]"}}, {}, "Standortdaten sind beschädigt.", {}},
+    {"SiteJsonThatIsNotJSON", {{"site.json", "deflated", "{\"site\": "}}, {}, "Standortdaten sind beschädigt.", {}},
+    {"SiteJsonHoldingAnEmptyObject", {{"site.json", "deflated", "{}"}}, {}, "Standortdaten fehlen.", {}},
+    {"SiteIsNotAnObject", {{"site.json", "deflated", R"({"site": []})"}}, {}, "Standortdaten fehlen.", {}},
+    {"NoSiteJson",
      {{"sites.json", "deflated", "{}"}, {"plans/x.png", "stored", "x"}},
      {},
      "\"X.kbsite\" enthält keine Standortdaten.",
      {}},
-    {"not a zip", {}, "site.json\n{}", "\"X.kbsite\" ist keine gültige Standort-Datei.", {}},
+    {"NotAZip", {}, "site.json\n{}", "\"X.kbsite\" ist keine gültige Standort-Datei.", {}},
 };
 
 struct PythonSiteFileTest : ::testing::TestWithParam<TPythonSiteCase> {
@@ -396,4 +393,4 @@ TEST_P(PythonSiteFileTest, LoadsOrFailsAsSpecified) {
   EXPECT_TRUE(TypeLibrary().Items().empty()) << "the files bring no types";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PythonSiteFileTest, ::testing::ValuesIn(PythonSiteCases));
+INSTANTIATE_TEST_SUITE_P(Cases, PythonSiteFileTest, ::testing::ValuesIn(PythonSiteCases), CaseName());

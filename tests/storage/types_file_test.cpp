@@ -1,4 +1,5 @@
 // The device-type library file: loading edge cases and safe saving.
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "uTypesFile.h"
 #include "uWorkspace.h"
@@ -24,14 +25,14 @@ struct TEntry {
 };
 
 struct TLoadCase {
-  const char* Label;
+  const char* Name;
   std::vector<TEntry> Entries;  // none: the file holds RawBytes instead of an archive
   QByteArray RawBytes;
   QString Error;
   std::vector<std::pair<const char*, const char*>> Types;  // expected names and image bytes, in order
 };
 
-std::ostream& operator<<(std::ostream& os, const TLoadCase& c) { return os << c.Label; }
+std::ostream& operator<<(std::ostream& os, const TLoadCase& c) { return os << c.Name; }
 
 std::string TypeObject(const char* id, const char* name, const char* image = nullptr) {
   std::string s = std::string(R"({"id": ")") + id + R"(", "name": ")" + name + "\"";
@@ -44,44 +45,44 @@ std::string Doc(const std::string& types) {
 }
 
 const std::vector<TLoadCase> LoadCases = {
-    {"duplicate ids keep the first",
+    {"DuplicateIdsKeepTheFirst",
      {{"types.json", "deflated", Doc(TypeObject(IdA, "Erster") + ", " + TypeObject(IdA, "Zweiter"))}},
      {},
      {},
      {{"Erster", ""}}},
-    {"absent image entry leaves the type without image",
+    {"AbsentImageEntryLeavesTheTypeWithoutImage",
      {{"types.json", "deflated", Doc(TypeObject(IdA, "Ohne", "types/fehlt.png"))}},
      {},
      {},
      {{"Ohne", ""}}},
-    {"image entries are found without regard to letter case",
+    {"ImageEntriesAreFoundWithoutRegardToLetterCase",
      {{"Types/BILD.PNG", "stored", "IMG"}, {"TYPES.JSON", "deflated", Doc(TypeObject(IdA, "Mit", "types/bild.png"))}},
      {},
      {},
      {{"Mit", "IMG"}}},
-    {"sorted by name after loading",
+    {"SortedByNameAfterLoading",
      {{"types.json", "deflated",
        Doc(TypeObject(IdA, "zeta") + ", " + TypeObject(IdB, "_x") + R"(, {"name": "Alpha"}, {"name": "beta"})")}},
      {},
      {},
      {{"Alpha", ""}, {"beta", ""}, {"zeta", ""}, {"_x", ""}}},
-    {"elements that are not objects are skipped",
+    {"ElementsThatAreNotObjectsAreSkipped",
      {{"types.json", "deflated", Doc(R"(1, "x", null, [], )" + TypeObject(IdA, "Echt"))}},
      {},
      {},
      {{"Echt", ""}}},
-    {"no types.json", {{"site.json", "deflated", "{}"}}, {}, {}, {}},
-    {"types.json holding an array", {{"types.json", "deflated", "[]"}}, {}, {}, {}},
-    {"types.json without types", {{"types.json", "deflated", R"({"format": "Kabelbuch-Types"})"}}, {}, {}, {}},
-    {"types that are no array", {{"types.json", "deflated", R"({"types": {"id": "x"}})"}}, {}, {}, {}},
+    {"NoTypesJson", {{"site.json", "deflated", "{}"}}, {}, {}, {}},
+    {"TypesJsonHoldingAnArray", {{"types.json", "deflated", "[]"}}, {}, {}, {}},
+    {"TypesJsonWithoutTypes", {{"types.json", "deflated", R"({"format": "Kabelbuch-Types"})"}}, {}, {}, {}},
+    {"TypesThatAreNoArray", {{"types.json", "deflated", R"({"types": {"id": "x"}})"}}, {}, {}, {}},
     // Deliberately an error, not an empty library: a later save would overwrite the types.
-    {"types.json that is not JSON",
+    {"TypesJsonThatIsNotJSON",
      {{"types.json", "deflated", R"({"types": [{"name": "abgeschnit)"}},
      {},
      "\"Gerätetypen.kbtypes\" enthält beschädigte Gerätetypdaten.",
      {}},
-    {"not a zip", {}, "types.json", "\"Gerätetypen.kbtypes\" ist keine gültige Gerätetyp-Datei.", {}},
-    {"empty file", {}, "", "\"Gerätetypen.kbtypes\" ist keine gültige Gerätetyp-Datei.", {}},
+    {"NotAZip", {}, "types.json", "\"Gerätetypen.kbtypes\" ist keine gültige Gerätetyp-Datei.", {}},
+    {"EmptyFile", {}, "", "\"Gerätetypen.kbtypes\" ist keine gültige Gerätetyp-Datei.", {}},
 };
 
 struct TypesFileTest : ::testing::Test {
@@ -122,7 +123,7 @@ TEST_P(TypesFileLoadTest, ReplacesTheLibraryByTheFileContent) {
   EXPECT_FALSE(library.Modified);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TypesFileLoadTest, ::testing::ValuesIn(LoadCases));
+INSTANTIATE_TEST_SUITE_P(Cases, TypesFileLoadTest, ::testing::ValuesIn(LoadCases), CaseName());
 
 TEST_F(TypesFileTest, EmptyLibraryIsTheSingleEntryTypesJson) {
   TypeLibrary().Modified = true;

@@ -1,4 +1,5 @@
 // libzip's reasons reach the user in German: damaged deflated data names no zlib error.
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "TestModel.h"
 #include "uWorkspace.h"
@@ -37,4 +38,5 @@ TEST_P(ZipReasonTest, DamagedDeflatedDataIsReportedInGerman) {
 INSTANTIATE_TEST_SUITE_P(Damages, ZipReasonTest,
                          ::testing::Values(TZipReasonCase{"FlipAtStart", "flip:0"},
                                            TZipReasonCase{"FlipInTheMiddle", "flip:40"},
-                                           TZipReasonCase{"FlipNearTheEnd", "flip:-4"}));
+                                           TZipReasonCase{"FlipNearTheEnd", "flip:-4"}),
+                         CaseName());

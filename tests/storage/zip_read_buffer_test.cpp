@@ -1,5 +1,6 @@
 // Entries read whole, whatever their method and size, into a buffer with spare bytes behind the
 // data for parsers that read ahead in wide steps. Archives are written by python's zipfile.
+#include "CaseName.h"
 #include "TestFiles.h"
 #include "Zip.h"
 
@@ -10,12 +11,12 @@
 namespace {
 
 struct TZipBufferCase {
-  const char* Label;
+  const char* Name;
   const char* Method;  // a zipfile constant
   int Size;
 };
 
-std::ostream& operator<<(std::ostream& os, const TZipBufferCase& c) { return os << c.Label; }
+std::ostream& operator<<(std::ostream& os, const TZipBufferCase& c) { return os << c.Name; }
 
 // Bytes 0 to 255 over and over, cut to the size.
 QByteArray Pattern(int size) {
@@ -52,8 +53,9 @@ TEST_P(ZipReadBufferTest, ReadsTheWholeEntryWithSpareCapacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ZipReadBufferTest,
-                         ::testing::Values(TZipBufferCase{"empty", "ZIP_STORED", 0},
-                                           TZipBufferCase{"stored", "ZIP_STORED", 1000},
-                                           TZipBufferCase{"deflated, 10 MB", "ZIP_DEFLATED", 10'240'000},
+                         ::testing::Values(TZipBufferCase{"Empty", "ZIP_STORED", 0},
+                                           TZipBufferCase{"Stored", "ZIP_STORED", 1000},
+                                           TZipBufferCase{"Deflated10MB", "ZIP_DEFLATED", 10'240'000},
                                            // no bound from the compressed size: the buffer grows
-                                           TZipBufferCase{"bzip2, 4.5 MB", "ZIP_BZIP2", 4'500'000}));
+                                           TZipBufferCase{"Bzip2Of4500KB", "ZIP_BZIP2", 4'500'000}),
+                         CaseName());
