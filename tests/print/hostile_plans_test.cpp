@@ -1,6 +1,7 @@
 // Site files whose floor plan is a hostile picture (an MNG that corrupts the decoder's heap, a
 // progressive JPEG claiming 20000 × 20000 pixels): they load, the plan page is drawn without the
 // picture, and the stored bytes stay as they were.
+#include "CaseName.h"
 #include "uPrint.h"
 #include "uWorkspace.h"
 
@@ -8,11 +9,16 @@
 
 namespace {
 
-class HostilePlanSiteTest : public ::testing::TestWithParam<const char*> {};
+struct THostilePlanCase {
+  const char* Name;
+  const char* File;  // in the fixtures' hostile folder
+};
+
+class HostilePlanSiteTest : public ::testing::TestWithParam<THostilePlanCase> {};
 
 TEST_P(HostilePlanSiteTest, ThePlanPageIsDrawnWithoutThePicture) {
   const std::unique_ptr<TSite> site =
-      TWorkspace::LoadSiteFile(QStringLiteral(RACKORA_FIXTURES "/hostile/") + GetParam());
+      TWorkspace::LoadSiteFile(QStringLiteral(RACKORA_FIXTURES "/hostile/") + GetParam().File);
   const TPageList pages = BuildPages(site.get(), true);
   ASSERT_EQ(pages.size(), 1u);
   ASSERT_EQ(pages[0].Kind, pgFloor);
@@ -27,7 +33,10 @@ TEST_P(HostilePlanSiteTest, ThePlanPageIsDrawnWithoutThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostilePlanSiteTest,
-                         ::testing::Values("export-site-mng-plan-abort.kbsite",
-                                           "memory-site-progressive-jpeg-plan-20000.kbsite"));
+                         ::testing::Values(THostilePlanCase{"MngAbortingTheDecoder",
+                                                            "export-site-mng-plan-abort.kbsite"},
+                                           THostilePlanCase{"ProgressiveJpegOf20000Square",
+                                                            "memory-site-progressive-jpeg-plan-20000.kbsite"}),
+                         CaseName());
 
 }  // namespace

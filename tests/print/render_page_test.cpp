@@ -1,4 +1,5 @@
 // Rendering one page of the list into a bitmap.
+#include "CaseName.h"
 #include "TestModel.h"
 #include "uPrint.h"
 
@@ -7,6 +8,7 @@
 namespace {
 
 struct TSizeCase {
+  const char* Name;
   int Width, Height;
 };
 
@@ -22,8 +24,10 @@ TEST_P(RenderSizeTest, A4LandscapeBitmap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, RenderSizeTest,
-                         ::testing::Values(TSizeCase{PreviewWidthPx, 1240}, TSizeCase{ExportWidthPx, 2480},
-                                           TSizeCase{297, 210}, TSizeCase{100, 71}, TSizeCase{1000, 707}));
+                         ::testing::Values(TSizeCase{"Preview", PreviewWidthPx, 1240},
+                                           TSizeCase{"Export", ExportWidthPx, 2480}, TSizeCase{"Width297", 297, 210},
+                                           TSizeCase{"Width100", 100, 71}, TSizeCase{"Width1000", 1000, 707}),
+                         CaseName());
 
 class RenderKindTest : public ::testing::TestWithParam<TPageKind> {};
 
@@ -37,7 +41,16 @@ TEST_P(RenderKindTest, DrawsThePageOfItsKind) {
   EXPECT_EQ(image.pixel(int(inBar.x()), int(inBar.y())), 0xFF1F3B5C);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RenderKindTest, ::testing::Values(pgRack, pgPanel, pgFloor));
+std::string PageKindName(const ::testing::TestParamInfo<TPageKind>& info) {
+  switch (info.param) {
+    case pgRack: return "Rack";
+    case pgPanel: return "Panel";
+    case pgFloor: return "Floor";
+  }
+  return {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RenderKindTest, ::testing::Values(pgRack, pgPanel, pgFloor), PageKindName);
 
 TEST(RenderPage, ANodeOfTheWrongKindGivesABlankPage) {
   TRoom room;

@@ -241,4 +241,11 @@ TEST_P(ThemeSelectionContrastTest, SelectedTextIsReadable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, ThemeSelectionContrastTest, ::testing::Values(0, 1, 2, 3));
+namespace {
+std::string ThemeCaseName(const ::testing::TestParamInfo<int>& info) {
+  const char* const themes[] = {"Light", "Green", "Blue", "Orange"};  // by index
+  return themes[info.param];
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeSelectionContrastTest, ::testing::Values(0, 1, 2, 3), ThemeCaseName);
