@@ -1,19 +1,28 @@
-// One main for every test executable: a headless Qt application, so fonts and images work.
+// The main of every test executable: the offscreen platform, standard paths in test mode so that
+// nothing touches the real user's files, the program's font substitutes, and listeners that reset
+// process-wide state after every test. The application object comes from the executable.
+#include "TestMain.h"
 #include "ResetStateListener.h"
+#include "uDraw.h"
 
-#include <QFont>
-#include <QGuiApplication>
 #include <QStandardPaths>
 
-#include <gtest/gtest.h>
+namespace {
+// The offscreen platform reports what it cannot do on every shown window; nothing to act on.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.contains("propagateSizeHints")) return;
+  qt_message_output(type, context, text);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", TestPlatform);
   QStandardPaths::setTestModeEnabled(true);
-  QGuiApplication app(argc, argv);
-  QFont::insertSubstitutions("Segoe UI", {"Noto Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("Consolas", {"Noto Sans Mono", "DejaVu Sans Mono"});
+  qInstallMessageHandler(QuietMessages);
+  const std::unique_ptr<QCoreApplication> app = StartTestApplication(argc, argv);
+  InstallFontSubstitutes();
   ::testing::InitGoogleTest(&argc, argv);
   TResetStateListener::Install();
+  AddTestListeners(::testing::UnitTest::GetInstance()->listeners());
   return RUN_ALL_TESTS();
 }
