@@ -1,7 +1,10 @@
 // Start-up with a large data folder: 100 site files of 20 racks, 400 devices and 9,600 ports
 // each, about 5 MB of site JSON per file. Loading the folder is set beside merely inflating every
-// site.json, the least any load has to do; its peak memory is measured against the JSON bytes, and
-// the cost of the fresh memory its model needs is measured on its own.
+// site.json on as many threads as the load reads with, the least any load has to do; its peak
+// memory is measured against the JSON bytes, and the cost of the fresh memory its model needs is
+// measured on its own. What is compared shares one unit, in wall time and in the CPU time of all
+// threads.
+#include "OrderedReads.h"
 #include "SyntheticData.h"
 #include "Zip.h"
 #include "uWorkspace.h"
@@ -11,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -85,7 +87,29 @@ qint64 StatusBytes(const std::string& key) {
 // Starts a new peak of resident memory at the present size.
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// Every site.json of the folder inflated on the threads the load reads with, handed over in the
+// order of the files as the load takes them; returns the bytes inflated.
+qint64 InflateFolder(const QStringList& files) {
+  qint64 bytes = 0;
+  ReadInOrder<qint64>(
+      static_cast<int>(files.size()), TWorkspace::LoadWorkers(), [&](int i) { return InflateSiteJson(files[i]); },
+      [&](int, qint64 got) { bytes += got; }, [] {}, std::chrono::milliseconds(100));
+  return bytes;
+}
+
 void BM_InflateSiteJson(benchmark::State& state) {
+  const QStringList files = SiteFilesOf(LargeFolder());
+  qint64 bytes = 0;
+  for (auto _ : state) bytes = InflateFolder(files);
+  state.counters["files"] = static_cast<double>(files.size());
+  state.counters["json_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["threads"] = TWorkspace::LoadWorkers();
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_InflateSiteJson)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The same on the calling thread alone, one file after the other.
+void BM_InflateSiteJsonOnOneThread(benchmark::State& state) {
   const QStringList files = SiteFilesOf(LargeFolder());
   qint64 bytes = 0;
   for (auto _ : state) {
@@ -94,9 +118,14 @@ void BM_InflateSiteJson(benchmark::State& state) {
   }
   state.counters["files"] = static_cast<double>(files.size());
   state.counters["json_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["threads"] = 1;
   state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK(BM_InflateSiteJson)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_InflateSiteJsonOnOneThread)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // What the last BM_LoadFolder kept for its model.
 qint64 LastModelBytes = 0;
@@ -141,13 +170,14 @@ void BM_LoadFolder(benchmark::State& state) {
   state.counters["devices"] = static_cast<double>(devices);
   state.counters["ports"] = static_cast<double>(ports);
   state.counters["json_MB"] = static_cast<double>(jsonBytes) / 1e6;
+  state.counters["threads"] = TWorkspace::LoadWorkers();
   state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
   state.counters["peak_per_json"] = static_cast<double>(peak) / static_cast<double>(jsonBytes);
   state.counters["model_MB"] = static_cast<double>(kept) / 1e6;
   LastModelBytes = kept;
   state.counters["model_B_per_port"] = ports ? static_cast<double>(kept) / static_cast<double>(ports) : 0;
 }
-BENCHMARK(BM_LoadFolder)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_LoadFolder)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The least a load pays for the memory of the model, on any allocator: taking as many bytes as
 // BM_LoadFolder kept (400 MB when it did not run) fresh from the system and touching each page
@@ -155,7 +185,7 @@ BENCHMARK(BM_LoadFolder)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()
 // of this, so it bounds how close to inflating a load can come on this machine.
 void BM_FreshPagesOfTheModel(benchmark::State& state) {
   const std::size_t bytes = LastModelBytes > 0 ? static_cast<std::size_t>(LastModelBytes) : std::size_t{400} << 20;
-  const int threads = std::max(QThread::idealThreadCount(), 1);
+  const int threads = std::max(TWorkspace::LoadWorkers(), 1);
   const std::size_t share = bytes / static_cast<std::size_t>(threads);
   const long page = sysconf(_SC_PAGESIZE);
   for (auto _ : state) {
@@ -173,7 +203,7 @@ void BM_FreshPagesOfTheModel(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(bytes) / 1e6;
   state.counters["threads"] = threads;
 }
-BENCHMARK(BM_FreshPagesOfTheModel)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FreshPagesOfTheModel)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // One deflated entry of 20 MB: TZipReader::Read against inflating into a buffer of the final size.
 QString LargeEntryArchive() {
@@ -196,13 +226,13 @@ void BM_ZipReadLargeEntry(benchmark::State& state) {
     benchmark::DoNotOptimize(zip.Read("site.json"));
   }
 }
-BENCHMARK(BM_ZipReadLargeEntry)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZipReadLargeEntry)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_InflateLargeEntry(benchmark::State& state) {
   const QString fn = LargeEntryArchive();
   for (auto _ : state) benchmark::DoNotOptimize(InflateSiteJson(fn));
 }
-BENCHMARK(BM_InflateLargeEntry)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InflateLargeEntry)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -156,11 +156,7 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
     ++done;
     tell();
   };
-  // Each worker keeps a parser as large as its largest file: more of them than this would only
-  // cost memory, the disk does not get faster.
-  constexpr int MaxWorkers = 8;
-  ReadInOrder<TRead>(total, std::min(QThread::idealThreadCount(), MaxWorkers), read, take, tell,
-                     std::chrono::milliseconds(100));
+  ReadInOrder<TRead>(total, LoadWorkers(), read, take, tell, std::chrono::milliseconds(100));
 
   std::vector<TNodePtr> sites;
   while (!FRoot->Children().empty()) sites.push_back(FRoot->ExtractChild(FRoot->Children().front().get()));
@@ -177,6 +173,13 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
       report(TypesFileName + ": " + e.Message());
     }
   }
+}
+
+int TWorkspace::LoadWorkers() {
+  // Each worker keeps a parser as large as its largest file: more of them than this would only
+  // cost memory, the disk does not get faster.
+  constexpr int MaxWorkers = 8;
+  return std::min(QThread::idealThreadCount(), MaxWorkers);
 }
 
 QString TWorkspace::SaveTypes() {

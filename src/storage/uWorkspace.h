@@ -33,6 +33,8 @@ class TWorkspace {
   // The site files are read on all cores; the outcome is that of reading them one by one in the
   // order of their names.
   void LoadFolder(const QString& folder, QStringList* errors, const TLoadProgress& progress = {});
+  // How many threads LoadFolder reads the site files on.
+  static int LoadWorkers();
   QString TypesFile() const;
   // Saves the library. When its file failed to load, that file is first kept aside; the kept
   // copy's name is returned (empty when nothing was kept).
