@@ -1,7 +1,9 @@
-// Saving pages, in wall time: the PNG files of N pages against encoding N blank page bitmaps of
-// the same size one after another with Qt's default PNG settings (goals: at most 1.5 times that,
-// and with the pages encoded on all cores at most half of it), and the PDF of the same pages
-// beside them. Compare the per-page times of one run.
+// Saving pages, in wall time and in the CPU time of all threads: the PNG files of N pages against
+// saving N blank page bitmaps of the same size the same way (the export's encoder settings, threads
+// and file writes, only nothing drawn), and the PDF of the same pages beside them. Also against
+// encoding the blank bitmaps one after another with Qt's default PNG settings (goals: at most 1.5
+// times that, and with the pages encoded on all cores at most half of it). Compare the per-page
+// times of one run.
 #include "PageOutput.h"
 #include "uSample.h"
 
@@ -45,7 +47,23 @@ void BM_SavePagesAsPng(benchmark::State& state) {
   state.counters["size_vs_default"] = double(written) / double(withDefaults);
 }
 
+// What the export costs with nothing to draw: blank bitmaps through the same encoding and writing.
 void BM_EncodeBlankPagesAsPng(benchmark::State& state) {
+  QTemporaryDir dir;
+  const int count = static_cast<int>(SamplePages().size());
+  QImage blank(ExportWidthPx, PageHeightPx(ExportWidthPx), QImage::Format_RGB32);
+  blank.setDotsPerMeterX(PageDotsPerMeter(ExportWidthPx));  // a page's resolution goes into its file
+  blank.setDotsPerMeterY(PageDotsPerMeter(ExportWidthPx));
+  blank.fill(Qt::white);
+  for (auto _ : state)
+    WriteBitmapsPng(
+        count, [&](QImage& bitmap, int) { bitmap = blank; },
+        [&](int i) { return dir.filePath(NumberedPngName("B", i + 1, count)); });
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+// The reference of the goals: Qt's PNG writer with its defaults, one page after another.
+void BM_EncodeBlankPagesAsPngQtDefaults(benchmark::State& state) {
   QTemporaryDir dir;
   const int count = static_cast<int>(SamplePages().size());
   QImage blank(ExportWidthPx, PageHeightPx(ExportWidthPx), QImage::Format_RGB32);
@@ -64,9 +82,15 @@ void BM_SavePagesAsPdf(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SavePagesAsPng)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
-BENCHMARK(BM_EncodeBlankPagesAsPng)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
-BENCHMARK(BM_SavePagesAsPdf)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+// The encoding runs on worker threads: the CPU time counts the whole process.
+BENCHMARK(BM_SavePagesAsPng)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_EncodeBlankPagesAsPng)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_EncodeBlankPagesAsPngQtDefaults)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SavePagesAsPdf)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime()->MeasureProcessCPUTime();
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

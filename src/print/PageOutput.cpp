@@ -120,17 +120,23 @@ class TEncodingQueue {
 
 int WritePagesPng(const TPageList& pages, int widthPx, const std::function<QString(int)>& pathOf,
                   const TPageProgress& progress) {
-  // Drawing stays on this thread (the drawing code shares caches); the encoding, which is most of
-  // the work, runs on all cores. Files are written here, in page order, so that a failure or a
-  // cancel leaves exactly the pages before it.
+  // Drawing stays on this thread: the drawing code shares caches.
   const int count = static_cast<int>(pages.size());
+  return WriteBitmapsPng(
+      count, [&](QImage& bitmap, int i) { RenderPageInto(bitmap, pages[i], i + 1, count, widthPx); }, pathOf, progress);
+}
+
+int WriteBitmapsPng(int count, const TPageBitmap& bitmapOf, const std::function<QString(int)>& pathOf,
+                    const TPageProgress& progress) {
+  // The encoding, which is most of the work, runs on all cores. Files are written here, in page
+  // order, so that a failure or a cancel leaves exactly the pages before it.
   const int parallel = std::max(1, QThread::idealThreadCount());
   TEncodingQueue encoding;
   int drawn = 0;
   for (int written = 0; written < count; ++written) {
     if (!GoOn(progress, written, count)) return written;
     while (drawn < count && encoding.Size() < parallel) {
-      RenderPageInto(encoding.NextBitmap(), pages[drawn], drawn + 1, count, widthPx);
+      bitmapOf(encoding.NextBitmap(), drawn);
       encoding.Encode();
       ++drawn;
     }

@@ -32,6 +32,14 @@ void WritePagePng(const QImage& image, const QString& path);
 int WritePagesPng(const TPageList& pages, int widthPx, const std::function<QString(int)>& pathOf,
                   const TPageProgress& progress = {});
 
+// Puts the bitmap of page i (0-based) into `bitmap`, which holds an earlier page's or nothing.
+using TPageBitmap = std::function<void(QImage& bitmap, int i)>;
+
+// WritePagesPng with the bitmaps made by `bitmapOf` on the calling thread: the same encoding on
+// the same threads and the same file writes, whatever the bitmaps hold.
+int WriteBitmapsPng(int count, const TPageBitmap& bitmapOf, const std::function<QString(int)>& pathOf,
+                    const TPageProgress& progress = {});
+
 // The whole list as one A4 landscape PDF, one page per sheet, drawn as vectors (text stays
 // text). Returns the page count, or 0 when the progress stopped it or there are no pages (then
 // no file is written).
