@@ -25,6 +25,17 @@ QByteArray PlanPng(int w, int h) {
   return png;
 }
 
+// Outlet `i`'s caption as an installer labels them, building.floor.room/outlet and jack
+// ("1.0.14/2A"): no two alike, as on a real floor, so no label's image serves another.
+QString OutletLabel(int i) {
+  return QStringLiteral("%1.%2.%3/%4%5")
+      .arg(i / 400 + 1)
+      .arg(i / 100 % 4)
+      .arg(i / 4 % 25 + 1)
+      .arg(i / 2 % 2 + 1)
+      .arg(i % 2 ? QChar('B') : QChar('A'));
+}
+
 // A building with one floor of the given plan size and `outlets` ports placed on it.
 std::unique_ptr<TBuilding> Building(int w, int h, int outlets) {
   auto building = std::make_unique<TBuilding>();
@@ -37,6 +48,7 @@ std::unique_ptr<TBuilding> Building(int w, int h, int outlets) {
     panel->SetPortCount(std::min(MaxPorts, outlets - done));
     for (int i = 0; i < panel->PortCount(); ++i) {
       TPort& port = *panel->Ports()[i];
+      port.Caption = OutletLabel(done + i);
       port.PlanFloor = floor->Id;
       port.PlanX = float((done + i) % 50) / 50;
       port.PlanY = float((done + i) / 50 % 40) / 40;
