@@ -65,6 +65,15 @@ const QString* PortTextField(const TPort& port, int field) { return TextField(po
 
 // ---- TPort --------------------------------------------------------------------------------------
 
+QString TPort::Text(int field) const {
+  const QString* text = TextField(*this, field);
+  return text ? *text : QString();
+}
+
+void TPort::SetText(int field, const QString& value) {
+  if (QString* text = TextField(*this, field)) *text = value;
+}
+
 bool TPort::IsUsed() const { return !IsBlank(Target) || !IsBlank(Remote) || !IsBlank(Caption); }
 
 void TPort::ClearPlacement() {

@@ -286,6 +286,10 @@ class TPort {
   float PlanX = 0;
   float PlanY = 0;
 
+  // The text fields numbered as PortTextField numbers them; empty, or ignored, for other numbers.
+  QString Text(int field) const;
+  void SetText(int field, const QString& value);
+
   bool IsUsed() const;
   bool IsPlaced() const { return !PlanFloor.isEmpty(); }
   void ClearPlacement();

@@ -1,0 +1,45 @@
+#pragma once
+// One undoable step of the document. A step finds its elements by reference each time it is done
+// or undone, so it never holds a pointer into the tree, and does nothing where its element is gone.
+// The history makes the steps of a site that is gone obsolete, and Qt's stack passes over them.
+
+#include "ElementRef.h"
+
+#include <QUndoCommand>
+
+// What the window shows after a step was done or undone: an element and, when not 0, its port.
+struct TShownPlace {
+  TElementRef Element;
+  int Port = 0;
+};
+
+class TDocCommand : public QUndoCommand {
+ public:
+  // root: the project the steps of one history act on. text: the German description of the step.
+  TDocCommand(TDocNode& root, const TElementRef& changed, const QString& text);
+
+  // The site this step changes.
+  const QString& SiteId() const { return FSiteId; }
+  // Unique for the program's run, in the order the steps were made; never 0.
+  quint64 Serial() const { return FSerial; }
+  const TShownPlace& ShownAfterDo() const { return FAfterDo; }
+  const TShownPlace& ShownAfterUndo() const { return FAfterUndo; }
+
+  // A step that merges typing stops taking more once sealed (the field lost the focus, or the
+  // user undid or redid).
+  void Seal() { FSealed = true; }
+  bool IsSealed() const { return FSealed; }
+
+ protected:
+  TDocNode& Root() const { return FRoot; }
+  void SetShownAfterDo(const TShownPlace& place) { FAfterDo = place; }
+  void SetShownAfterUndo(const TShownPlace& place) { FAfterUndo = place; }
+
+ private:
+  TDocNode& FRoot;
+  QString FSiteId;
+  quint64 FSerial;
+  TShownPlace FAfterDo;
+  TShownPlace FAfterUndo;
+  bool FSealed = false;
+};

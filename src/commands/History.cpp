@@ -1,0 +1,106 @@
+#include "History.h"
+
+THistory::THistory(TDocNode& root) : FRoot(root) { FStack.setUndoLimit(MaxSteps); }
+
+const TDocCommand* THistory::StepAt(int index) const {
+  return static_cast<const TDocCommand*>(FStack.command(index));
+}
+
+// The stack hands out its steps read-only; they are ours, made without const.
+TDocCommand* THistory::MutableStepAt(int index) { return const_cast<TDocCommand*>(StepAt(index)); }
+
+void THistory::Report(const TShownPlace& shown) const {
+  if (OnChanged) OnChanged(shown);
+}
+
+const TDocCommand* THistory::NextUndo() const {
+  for (int i = FStack.index() - 1; i >= 0; --i)
+    if (!StepAt(i)->isObsolete()) return StepAt(i);
+  return nullptr;
+}
+
+const TDocCommand* THistory::NextRedo() const {
+  for (int i = FStack.index(); i < FStack.count(); ++i)
+    if (!StepAt(i)->isObsolete()) return StepAt(i);
+  return nullptr;
+}
+
+QString THistory::UndoText() const {
+  const TDocCommand* step = NextUndo();
+  return step ? step->text() : QString();
+}
+
+QString THistory::RedoText() const {
+  const TDocCommand* step = NextRedo();
+  return step ? step->text() : QString();
+}
+
+quint64 THistory::LastApplied(const QString& siteId) const {
+  for (int i = FStack.index() - 1; i >= 0; --i) {
+    const TDocCommand* step = StepAt(i);
+    if (!step->isObsolete() && step->SiteId() == siteId) return step->Serial();
+  }
+  return 0;
+}
+
+void THistory::UpdateSaved(const QString& siteId) {
+  auto* site = ResolveAs<TSite>(FRoot, {siteId, siteId});
+  if (site) site->Modified = LastApplied(siteId) != FSavedAt.value(siteId, NeverSaved);
+}
+
+void THistory::Push(TDocCommand* step) {
+  const QString siteId = step->SiteId();
+  if (!FSavedAt.contains(siteId)) {
+    // The first step of a site: its state now is saved unless the site says otherwise.
+    const auto* site = ResolveAs<TSite>(FRoot, {siteId, siteId});
+    FSavedAt.insert(siteId, site && !site->Modified ? LastApplied(siteId) : NeverSaved);
+  }
+  FStack.push(step);  // may merge the step into the one before and delete it
+  UpdateSaved(siteId);
+  const TDocCommand* top = NextUndo();
+  Report(top ? top->ShownAfterDo() : TShownPlace{});
+}
+
+void THistory::Undo() {
+  const TDocCommand* step = NextUndo();
+  if (!step) return;
+  const QString siteId = step->SiteId();
+  const TShownPlace shown = step->ShownAfterUndo();
+  while (FStack.index() > 0 && StepAt(FStack.index() - 1) != step) FStack.undo();  // obsolete ones go
+  FStack.undo();
+  SealTyping();
+  UpdateSaved(siteId);
+  Report(shown);
+}
+
+void THistory::Redo() {
+  const TDocCommand* step = NextRedo();
+  if (!step) return;
+  const QString siteId = step->SiteId();
+  const TShownPlace shown = step->ShownAfterDo();
+  while (FStack.index() < FStack.count() && StepAt(FStack.index()) != step) FStack.redo();
+  FStack.redo();
+  SealTyping();
+  UpdateSaved(siteId);
+  Report(shown);
+}
+
+void THistory::SealTyping() {
+  if (FStack.index() > 0) MutableStepAt(FStack.index() - 1)->Seal();
+}
+
+void THistory::MarkSaved(const TSite& site) {
+  FSavedAt.insert(site.Id, LastApplied(site.Id));
+  SealTyping();  // typing on after saving is a change of its own
+}
+
+void THistory::DropSite(const QString& siteId) {
+  for (int i = 0; i < FStack.count(); ++i)
+    if (StepAt(i)->SiteId() == siteId) MutableStepAt(i)->setObsolete(true);
+  FSavedAt.remove(siteId);
+}
+
+void THistory::Clear() {
+  FStack.clear();
+  FSavedAt.clear();
+}
