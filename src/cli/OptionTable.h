@@ -10,8 +10,8 @@
 class QCommandLineParser;
 
 struct TOptionDef {
-  QStringList Names;    // a single letter is written "-x", a longer name "--name"
-  QString ValueName;    // empty for a switch
+  QStringList Names;  // a single letter is written "-x", a longer name "--name"
+  QString ValueName;  // empty for a switch
   QString Description;
 };
 
