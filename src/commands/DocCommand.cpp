@@ -10,5 +10,9 @@ quint64 NextSerial() {
 }  // namespace
 
 TDocCommand::TDocCommand(TDocNode& root, const TElementRef& changed, const QString& text)
-    : QUndoCommand(text), FRoot(root), FSiteId(changed.SiteId), FSerial(NextSerial()), FAfterDo{changed, 0},
+    : QUndoCommand(text),
+      FRoot(root),
+      FSiteId(changed.SiteId),
+      FSerial(NextSerial()),
+      FAfterDo{changed, 0},
       FAfterUndo{changed, 0} {}

@@ -7,10 +7,12 @@
 
 #include <QUndoCommand>
 
-// What the window shows after a step was done or undone: an element and, when not 0, its port.
+// What the window shows after a step was done or undone: an element and, when not 0, its port;
+// with OnPlan the port's marker on the floor plan.
 struct TShownPlace {
   TElementRef Element;
   int Port = 0;
+  bool OnPlan = false;
 };
 
 class TDocCommand : public QUndoCommand {

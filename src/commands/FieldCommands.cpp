@@ -25,17 +25,25 @@ QString* TextFieldOf(TDocNode& n, TTextField field) {
 
 bool NumberFieldOf(const TDocNode& n, TNumberField field, int& value) {
   if (const auto* rack = dynamic_cast<const TRack*>(&n)) {
-    if (field == nfRackWidth) value = rack->Width;
-    else if (field == nfRackHeight) value = rack->HeightHE;
-    else return false;
+    if (field == nfRackWidth)
+      value = rack->Width;
+    else if (field == nfRackHeight)
+      value = rack->HeightHE;
+    else
+      return false;
     return true;
   }
   if (const auto* device = dynamic_cast<const TPatchPanel*>(&n)) {
-    if (field == nfDeviceKind) value = device->Kind;
-    else if (field == nfDeviceWidth) value = device->Width;
-    else if (field == nfDevicePos) value = device->PosHE;
-    else if (field == nfDeviceHeight) value = device->HeightHE;
-    else return false;
+    if (field == nfDeviceKind)
+      value = device->Kind;
+    else if (field == nfDeviceWidth)
+      value = device->Width;
+    else if (field == nfDevicePos)
+      value = device->PosHE;
+    else if (field == nfDeviceHeight)
+      value = device->HeightHE;
+    else
+      return false;
     return true;
   }
   return false;
@@ -43,17 +51,25 @@ bool NumberFieldOf(const TDocNode& n, TNumberField field, int& value) {
 
 bool SetNumberField(TDocNode& n, TNumberField field, int value) {
   if (auto* rack = dynamic_cast<TRack*>(&n)) {
-    if (field == nfRackWidth) rack->Width = static_cast<TRackWidth>(value);
-    else if (field == nfRackHeight) rack->HeightHE = value;
-    else return false;
+    if (field == nfRackWidth)
+      rack->Width = static_cast<TRackWidth>(value);
+    else if (field == nfRackHeight)
+      rack->HeightHE = value;
+    else
+      return false;
     return true;
   }
   if (auto* device = dynamic_cast<TPatchPanel*>(&n)) {
-    if (field == nfDeviceKind) device->Kind = static_cast<TPanelKind>(value);
-    else if (field == nfDeviceWidth) device->Width = static_cast<TRackWidth>(value);
-    else if (field == nfDevicePos) device->PosHE = value;
-    else if (field == nfDeviceHeight) device->HeightHE = value;
-    else return false;
+    if (field == nfDeviceKind)
+      device->Kind = static_cast<TPanelKind>(value);
+    else if (field == nfDeviceWidth)
+      device->Width = static_cast<TRackWidth>(value);
+    else if (field == nfDevicePos)
+      device->PosHE = value;
+    else if (field == nfDeviceHeight)
+      device->HeightHE = value;
+    else
+      return false;
     return true;
   }
   return false;

@@ -2,16 +2,10 @@
 
 THistory::THistory(TDocNode& root) : FRoot(root) { FStack.setUndoLimit(MaxSteps); }
 
-const TDocCommand* THistory::StepAt(int index) const {
-  return static_cast<const TDocCommand*>(FStack.command(index));
-}
+const TDocCommand* THistory::StepAt(int index) const { return static_cast<const TDocCommand*>(FStack.command(index)); }
 
 // The stack hands out its steps read-only; they are ours, made without const.
 TDocCommand* THistory::MutableStepAt(int index) { return const_cast<TDocCommand*>(StepAt(index)); }
-
-void THistory::Report(const TShownPlace& shown) const {
-  if (OnChanged) OnChanged(shown);
-}
 
 const TDocCommand* THistory::NextUndo() const {
   for (int i = FStack.index() - 1; i >= 0; --i)
@@ -57,32 +51,30 @@ void THistory::Push(TDocCommand* step) {
   }
   FStack.push(step);  // may merge the step into the one before and delete it
   UpdateSaved(siteId);
-  const TDocCommand* top = NextUndo();
-  Report(top ? top->ShownAfterDo() : TShownPlace{});
 }
 
-void THistory::Undo() {
+TShownPlace THistory::Undo() {
   const TDocCommand* step = NextUndo();
-  if (!step) return;
+  if (!step) return {};
   const QString siteId = step->SiteId();
   const TShownPlace shown = step->ShownAfterUndo();
   while (FStack.index() > 0 && StepAt(FStack.index() - 1) != step) FStack.undo();  // obsolete ones go
   FStack.undo();
   SealTyping();
   UpdateSaved(siteId);
-  Report(shown);
+  return shown;
 }
 
-void THistory::Redo() {
+TShownPlace THistory::Redo() {
   const TDocCommand* step = NextRedo();
-  if (!step) return;
+  if (!step) return {};
   const QString siteId = step->SiteId();
   const TShownPlace shown = step->ShownAfterDo();
   while (FStack.index() < FStack.count() && StepAt(FStack.index()) != step) FStack.redo();
   FStack.redo();
   SealTyping();
   UpdateSaved(siteId);
-  Report(shown);
+  return shown;
 }
 
 void THistory::SealTyping() {

@@ -8,8 +8,6 @@
 #include <QHash>
 #include <QUndoStack>
 
-#include <functional>
-
 class THistory {
  public:
   static constexpr int MaxSteps = 500;
@@ -17,13 +15,11 @@ class THistory {
   // root: the project whose sites the steps change; the history must be cleared before it goes.
   explicit THistory(TDocNode& root);
 
-  // Called after a step was done, undone or redone, with what the window should show.
-  std::function<void(const TShownPlace&)> OnChanged;
-
   // Does the step and keeps it (or merges it into the step before).
   void Push(TDocCommand* step);
-  void Undo();
-  void Redo();
+  // Undo and redo return what the window should show of the change; nothing when there was none.
+  TShownPlace Undo();
+  TShownPlace Redo();
   bool CanUndo() const { return NextUndo() != nullptr; }
   bool CanRedo() const { return NextRedo() != nullptr; }
   // The description of the step Undo or Redo would act on; empty when there is none.
@@ -48,7 +44,6 @@ class THistory {
   // The serial of the last applied step of the site, or 0.
   quint64 LastApplied(const QString& siteId) const;
   void UpdateSaved(const QString& siteId);
-  void Report(const TShownPlace& shown) const;
 
   static constexpr quint64 NeverSaved = ~quint64{0};
   TDocNode& FRoot;

@@ -6,14 +6,11 @@ void TPlacement::ApplyTo(TPort& port) const {
   port.PlanY = Y;
 }
 
-TPlaceOutletCommand::TPlaceOutletCommand(TDocNode& root, const TPatchPanel& device, int port,
-                                         const TPlacement& before, const TPlacement& after, const QString& text)
+TPlaceOutletCommand::TPlaceOutletCommand(TDocNode& root, const TPatchPanel& device, int port, const TPlacement& before,
+                                         const TPlacement& after, const QString& text)
     : TDocCommand(root, RefOf(device), text), FDevice(RefOf(device)), FPort(port), FBefore(before), FAfter(after) {
-  // The plan the outlet is on after the step is done or undone; the one it left when it is on none.
-  const QString afterFloor = after.Floor.isEmpty() ? before.Floor : after.Floor;
-  const QString beforeFloor = before.Floor.isEmpty() ? after.Floor : before.Floor;
-  SetShownAfterDo({{FDevice.SiteId, afterFloor}, port});
-  SetShownAfterUndo({{FDevice.SiteId, beforeFloor}, port});
+  SetShownAfterDo({FDevice, port, true});
+  SetShownAfterUndo({FDevice, port, true});
 }
 
 void TPlaceOutletCommand::Write(const TPlacement& placement) {

@@ -34,8 +34,7 @@ class TPlaceOutletCommand : public TDocCommand {
 class TSetPlanCommand : public TDocCommand {
  public:
   // Empty data removes the plan and every placement on the floor.
-  TSetPlanCommand(TDocNode& root, const TFloor& floor, const QByteArray& data, const QString& ext,
-                  const QString& text);
+  TSetPlanCommand(TDocNode& root, const TFloor& floor, const QByteArray& data, const QString& ext, const QString& text);
   void redo() override;
   void undo() override;
 

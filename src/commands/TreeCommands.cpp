@@ -13,8 +13,7 @@ TElementRef RefInside(const TDocNode& parent, const TDocNode& node) {
 }
 }  // namespace
 
-TInsertNodeCommand::TInsertNodeCommand(TDocNode& root, TDocNode& parent, TNodePtr node, int index,
-                                       const QString& text)
+TInsertNodeCommand::TInsertNodeCommand(TDocNode& root, TDocNode& parent, TNodePtr node, int index, const QString& text)
     : TDocCommand(root, RefInside(parent, *node), text),
       FParent(RefOf(parent)),
       FNode(RefInside(parent, *node)),

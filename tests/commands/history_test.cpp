@@ -69,18 +69,16 @@ TEST(HistoryTexts, UndoAndRedoNameTheirSteps) {
 
 TEST(HistoryShown, UndoAndRedoReportWhatToShow) {
   TCommandsFixture f;
-  std::vector<TShownPlace> shown;
-  f.History.OnChanged = [&](const TShownPlace& place) { shown.push_back(place); };
+  const TElementRef outlets = RefOf(*f.Outlets);
   f.History.Push(new TSetPortTextCommand(f.Root, *f.Panel, 7, 6, "VLAN", "30"));
   f.History.Push(new TDeleteNodeCommand(f.Root, *f.Outlets, "Patchpanel Dosen EG löschen"));
-  f.History.Undo();
-  f.History.Undo();
-  ASSERT_EQ(shown.size(), 4u);
-  EXPECT_EQ(shown[0].Element, RefOf(*f.Panel));
-  EXPECT_EQ(shown[0].Port, 7);
-  EXPECT_EQ(shown[1].Element, RefOf(*f.Tree.Rack));  // the deleted device's rack
-  EXPECT_EQ(shown[2].Element.Id, f.Outlets->Id);     // the device is back
-  EXPECT_EQ(shown[3].Port, 7);
+  EXPECT_EQ(f.History.Undo().Element, outlets);  // the device is back
+  const TShownPlace port = f.History.Undo();
+  EXPECT_EQ(port.Element, RefOf(*f.Panel));
+  EXPECT_EQ(port.Port, 7);
+  EXPECT_EQ(f.History.Redo().Port, 7);
+  EXPECT_EQ(f.History.Redo().Element, RefOf(*f.Tree.Rack));  // the deleted device's rack
+  EXPECT_TRUE(f.History.Redo().Element.IsEmpty());           // nothing left to redo
 }
 
 TEST(HistorySaved, UndoingBackToTheSavedStateShowsTheSiteSaved) {

@@ -44,20 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, StepTest,
     ::testing::Values(
         TStepCase{"SiteName",
-                  [](TCommandsFixture& f) {
-                    return new TSetTextCommand(f.Root, *f.Site, tfName, "Name", "Zentrale");
-                  },
+                  [](TCommandsFixture& f) { return new TSetTextCommand(f.Root, *f.Site, tfName, "Name", "Zentrale"); },
                   [](TCommandsFixture& f) { EXPECT_EQ(f.Site->Name, "Zentrale"); }},
         TStepCase{"SiteContact",
                   [](TCommandsFixture& f) {
                     return new TSetTextCommand(f.Root, *f.Site, tfContact, "Ansprechpartner", "Frau Kaya");
                   },
                   [](TCommandsFixture& f) { EXPECT_EQ(f.Site->Contact, "Frau Kaya"); }},
-        TStepCase{"FloorLevel",
-                  [](TCommandsFixture& f) {
-                    return new TSetTextCommand(f.Root, *f.Upper, tfLevel, "Kürzel / Ebene", "OG1");
-                  },
-                  [](TCommandsFixture& f) { EXPECT_EQ(f.Upper->Level, "OG1"); }},
+        TStepCase{
+            "FloorLevel",
+            [](TCommandsFixture& f) { return new TSetTextCommand(f.Root, *f.Upper, tfLevel, "Kürzel / Ebene", "OG1"); },
+            [](TCommandsFixture& f) { EXPECT_EQ(f.Upper->Level, "OG1"); }},
         TStepCase{"RoomNotesWithLineBreaks",
                   [](TCommandsFixture& f) {
                     return new TSetTextCommand(f.Root, *f.Tree.Room, tfNotes, "Bemerkung", "Zeile 1\nZeile 2");
@@ -84,9 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](TCommandsFixture& f) { EXPECT_EQ(f.Panel->Kind, pkSwitch); }},
         TStepCase{"PortCell",
-                  [](TCommandsFixture& f) {
-                    return new TSetPortTextCommand(f.Root, *f.Panel, 5, 6, "VLAN", "30");
-                  },
+                  [](TCommandsFixture& f) { return new TSetPortTextCommand(f.Root, *f.Panel, 5, 6, "VLAN", "30"); },
                   [](TCommandsFixture& f) { EXPECT_EQ(f.Panel->Ports()[4]->VLAN, "30"); }},
         TStepCase{"AutomaticLabels",
                   [](TCommandsFixture& f) {
@@ -139,11 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                     return new TDeleteNodeCommand(f.Root, *f.Tree.Building, "Gebäude Hauptgebäude löschen");
                   },
                   [](TCommandsFixture& f) { EXPECT_TRUE(f.Site->Children().empty()); }},
-        TStepCase{"MoveAFloorUp",
-                  [](TCommandsFixture& f) {
-                    return new TMoveNodeCommand(f.Root, *f.Upper, 0, "Etage 1. OG verschieben");
-                  },
-                  [](TCommandsFixture& f) { EXPECT_EQ(f.Tree.Building->Children()[0].get(), f.Upper); }},
+        TStepCase{
+            "MoveAFloorUp",
+            [](TCommandsFixture& f) { return new TMoveNodeCommand(f.Root, *f.Upper, 0, "Etage 1. OG verschieben"); },
+            [](TCommandsFixture& f) { EXPECT_EQ(f.Tree.Building->Children()[0].get(), f.Upper); }},
         TStepCase{"PlaceAnOutlet",
                   [](TCommandsFixture& f) {
                     return new TPlaceOutletCommand(f.Root, *f.Outlets, 5, {}, {f.Upper->Id, 0.1f, 0.9f},
@@ -161,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TCommandsFixture& f) { EXPECT_EQ(f.Outlets->Ports()[0]->PlanX, 0.75f); }},
         TStepCase{"RemoveAPlacement",
                   [](TCommandsFixture& f) {
-                    return new TPlaceOutletCommand(f.Root, *f.Outlets, 2, TPlacement::Of(*f.Outlets->Ports()[1]),
-                                                   {}, "Dose 1.0.2 vom Grundriss entfernen");
+                    return new TPlaceOutletCommand(f.Root, *f.Outlets, 2, TPlacement::Of(*f.Outlets->Ports()[1]), {},
+                                                   "Dose 1.0.2 vom Grundriss entfernen");
                   },
                   [](TCommandsFixture& f) { EXPECT_FALSE(f.Outlets->Ports()[1]->IsPlaced()); }},
         TStepCase{"LoadAPlan",

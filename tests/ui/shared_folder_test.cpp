@@ -46,6 +46,7 @@ TEST_P(ChangedOutsideTest, SaveAsksBeforeWritingOver) {
   ChangeFromOutside(file);
   const QByteArray theirs = ReadBytes(file);
   Node("Technik")->Name = "Technikraum";
+  MarkModified(Node("Technikraum"));
   Window->EditorChanged(Node("Technikraum"));
 
   Dialogs.ExpectConfirm(overwrite,

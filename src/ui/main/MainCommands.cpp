@@ -1,4 +1,5 @@
 // Commands on elements and on the whole workspace: add, duplicate, move, delete, save.
+#include "TreeCommands.h"
 #include "uDialogs.h"
 #include "uMain.h"
 #include "uPreview.h"
@@ -8,11 +9,20 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace {
+// "Patchpanel PP-A1-01", "Etage 1. OG": how a step's description names an element.
+QString Described(const TDocNode& e) {
+  const auto* device = dynamic_cast<const TPatchPanel*>(&e);
+  return (device ? device->TypeCaption() : NodeTypeCaptions[e.NodeType()]) + " " + e.Name;
+}
+}  // namespace
+
 bool TMainForm::CanAdd(TNodeType kind, const TDocNode* e) {
   return kind == ntSite || (e && e->Ancestor(static_cast<TNodeType>(kind - 1)));
 }
 
 TDocNode* TMainForm::AddElement(TNodeType kind) {
+  CommitOpenEditors();
   TDocNode* parent = nullptr;
   if (kind == ntSite)
     parent = FWs->Root();
@@ -35,16 +45,17 @@ TDocNode* TMainForm::AddElement(TNodeType kind) {
     case ntRack: node->Name = "Schrank " + number; break;
     default: break;
   }
-  TDocNode* added = parent->AddChild(std::move(node));
-  ShowAdded(added);
-  return added;
+  const QString description = tr("%1 hinzufügen").arg(Described(*node));
+  return AddNode(parent, std::move(node), description);
 }
 
-void TMainForm::ShowAdded(TDocNode* added) {
-  MarkModified(added);  // a new site has no file yet; any other element changes its site
+TDocNode* TMainForm::AddNode(TDocNode* parent, TNodePtr node, const QString& description) {
+  TDocNode* added = node.get();
+  Apply(new TInsertNodeCommand(*FWs->Root(), *parent, std::move(node), -1, description));
   RefreshTree(added);
   UpdateTitle();
   FocusNameField();
+  return added;
 }
 
 TPatchPanel* TMainForm::AddPanel(TRack* rack, int he) {
@@ -53,19 +64,19 @@ TPatchPanel* TMainForm::AddPanel(TRack* rack, int he) {
   panel->SetPortCount(rack->Width == rw10 ? 12 : 24);
   panel->PosHE = he > 0 ? he : rack->NextFreeHE(1);
   panel->Name = "PP-" + ZeroPad(static_cast<int>(rack->Children().size()) + 1, 2);
-  auto* added = static_cast<TPatchPanel*>(rack->AddChild(std::move(panel)));
-  ShowAdded(added);
-  return added;
+  const QString description = tr("%1 hinzufügen").arg(Described(*panel));
+  return static_cast<TPatchPanel*>(AddNode(rack, std::move(panel), description));
 }
 
 void TMainForm::DuplicateElement() {
+  CommitOpenEditors();
   TDocNode* e = FCurrent;
   if (!e || !e->Parent()) return;
   TNodePtr copy = e->Clone();
   copy->Name = e->Name + " (Kopie)";
   if (auto* panel = dynamic_cast<TPatchPanel*>(copy.get()))
     if (const TRack* rack = static_cast<TPatchPanel*>(e)->Rack()) panel->PosHE = rack->NextFreeHE(panel->HeightHE);
-  ShowAdded(e->Parent()->AddChild(std::move(copy)));
+  AddNode(e->Parent(), std::move(copy), tr("%1 duplizieren").arg(Described(*e)));
 }
 
 void TMainForm::MoveElementUp() { MoveElement(+1); }
@@ -73,25 +84,29 @@ void TMainForm::MoveElementDown() { MoveElement(-1); }
 
 // +1 moves a device one unit up (other elements one place earlier), -1 the other way.
 void TMainForm::MoveElement(int step) {
+  CommitOpenEditors();
   TDocNode* e = FCurrent;
   if (!e || !e->Parent()) return;
+  const QString description = tr("%1 verschieben").arg(Described(*e));
   if (auto* panel = dynamic_cast<TPatchPanel*>(e)) {
     const TRack* rack = panel->Rack();
     const bool canMove = step > 0 ? rack && panel->TopHE() < rack->HeightHE : panel->PosHE > 1;
     if (!canMove) return;
-    panel->PosHE += step;
+    auto* move = new TSetNumberCommand(*FWs->Root(), *panel, nfDevicePos, QString(), panel->PosHE + step, false);
+    move->setText(description);
+    Apply(move);
   } else {
     const int index = e->Parent()->IndexOfChild(e);
     const int target = index - step;
     if (target < 0 || target >= static_cast<int>(e->Parent()->Children().size())) return;
-    e->Parent()->MoveChild(index, target);
+    Apply(new TMoveNodeCommand(*FWs->Root(), *e, target, description));
   }
-  MarkModified(e);
   RefreshTree(e);
   UpdateTitle();
 }
 
 void TMainForm::DeleteElement() {
+  CommitOpenEditors();
   TDocNode* e = FCurrent;
   if (!e || !e->Parent()) return;
   QString question = QStringLiteral("%1 \"%2\" wirklich löschen?").arg(NodeTypeCaptions[e->NodeType()], e->Name);
@@ -104,6 +119,9 @@ void TMainForm::DeleteElement() {
   ShowNode(nullptr);
   ForgetPlanState();
   if (auto* site = dynamic_cast<TSite*>(e)) {
+    // Its file goes at once, so the deletion is no step, and no step may act on the site again.
+    FHistory->DropSite(site->Id);
+    UpdateUndoActions();
     try {
       FWs->DeleteSite(site);
     } catch (const ERackoraError& err) {
@@ -111,8 +129,7 @@ void TMainForm::DeleteElement() {
     }
     RefreshTree(nullptr);
   } else {
-    MarkModified(parent);
-    parent->DeleteChild(e);
+    Apply(new TDeleteNodeCommand(*FWs->Root(), *e, tr("%1 löschen").arg(Described(*e))));
     RefreshTree(parent);
   }
   UpdateTitle();
@@ -122,7 +139,11 @@ void TMainForm::TypesClick() {
   CommitOpenEditors();
   // By id: the refresh runs later, and a pointer kept until then could have lost its element.
   const QString shownId = FCurrent ? FCurrent->Id : QString();
-  const bool changed = EditDeviceTypes(*FWs, FDialogs, this);
+  QSet<QString> changedSites;
+  const bool changed = EditDeviceTypes(*FWs, FDialogs, this, &changedSites);
+  // The editor changed those sites outside the history: their steps no longer fit them.
+  for (const QString& siteId : changedSites) FHistory->DropSite(siteId);
+  UpdateUndoActions();
   // After the click that opened the editor has been handled: the refresh rebuilds the editor rows,
   // among them possibly the button that was clicked.
   QTimer::singleShot(0, this, [this, shownId, changed] {
@@ -164,6 +185,7 @@ bool TMainForm::SaveChanges() {
     }
     try {
       FWs->SaveSite(*site);
+      FHistory->MarkSaved(*site);
     } catch (const ERackoraError& e) {
       errors += site->Name + ": " + e.Message() + "\r\n";
     }

@@ -2,6 +2,7 @@
 #include "Binder.h"
 #include "EditorWidgets.h"
 #include "PaintBox.h"
+#include "PortCommands.h"
 #include "uDialogs.h"
 #include "uDraw.h"
 #include "uMain.h"
@@ -187,45 +188,61 @@ void TMainForm::FocusNameField() {
   }
 }
 
-void TMainForm::AddRowsOf(TDocNode* e) {
-  // Every row writes its field and then reports the change.
-  const auto text = [this, e](QString& field) {
-    return [this, e, &field](const QString& value) {
-      field = value;
-      EditorChanged(e);
-    };
+void TMainForm::AddTextRow(TDocNode* e, TTextField field, const QString& caption) {
+  const auto write = [this, e, field, caption](const QString& value) {
+    Apply(new TSetTextCommand(*FWs->Root(), *e, field, caption, value));
+    EditorChanged(e);
   };
-  AddEditRow("Name", e->Name, text(e->Name));
-  if (auto* site = dynamic_cast<TSite*>(e)) {
-    AddEditRow("Kürzel", site->ShortName, text(site->ShortName));
-    AddEditRow("Adresse", site->Address, text(site->Address));
-    AddEditRow("Ansprechpartner", site->Contact, text(site->Contact));
-    AddMemoRow("Bemerkung", e->Notes, text(e->Notes), 58);
-  } else if (auto* building = dynamic_cast<TBuilding*>(e)) {
-    AddEditRow("Adresse", building->Address, text(building->Address));
-    AddMemoRow("Bemerkung", e->Notes, text(e->Notes), 58);
-  } else if (auto* floor = dynamic_cast<TFloor*>(e)) {
-    AddEditRow("Kürzel / Ebene", floor->Level, text(floor->Level));
-    AddMemoRow("Bemerkung", e->Notes, text(e->Notes), 40);
-  } else if (auto* room = dynamic_cast<TRoom*>(e)) {
-    AddEditRow("Raumnummer", room->RoomNo, text(room->RoomNo));
-    AddMemoRow("Bemerkung", e->Notes, text(e->Notes), 58);
-  } else if (auto* rack = dynamic_cast<TRack*>(e)) {
-    AddComboRow("Breite", WidthItems(), rack->Width, [this, rack](int i) {
-      if (i < 0) return;
-      rack->Width = static_cast<TRackWidth>(i);
-      EditorChanged(rack);
-    });
-    AddSpinRow("Höhe (HE)", rack->HeightHE, 1, 60, [this, rack](int v) {
-      rack->HeightHE = v;
-      EditorChanged(rack);
-    });
-    AddEditRow("Hersteller / Typ", rack->Manufacturer, text(rack->Manufacturer));
-    AddEditRow("Standort im Raum", rack->Location, text(rack->Location));
-    AddMemoRow("Bemerkung", e->Notes, text(e->Notes), 58);
-  } else if (auto* panel = dynamic_cast<TPatchPanel*>(e)) {
-    AddPanelRows(panel);
+  const QString& text = *TextFieldOf(*e, field);
+  if (field == tfNotes)
+    AddMemoRow(caption, text, write, e->NodeType() == ntFloor || e->NodeType() == ntPanel ? 40 : 58);
+  else
+    AddEditRow(caption, text, write);
+}
+
+void TMainForm::AddNumberRow(TDocNode* e, TNumberField field, const QString& caption, const QStringList& items) {
+  int value = 0;
+  NumberFieldOf(*e, field, value);
+  AddComboRow(caption, items, value, [this, e, field, caption](int i) {
+    if (i < 0) return;
+    Apply(new TSetNumberCommand(*FWs->Root(), *e, field, caption, i, false));
+    EditorChanged(e);
+    if (auto* device = dynamic_cast<TPatchPanel*>(e)) ShowPanelArea(device);
+  });
+}
+
+void TMainForm::AddNumberRow(TDocNode* e, TNumberField field, const QString& caption, int min, int max) {
+  int value = 0;
+  NumberFieldOf(*e, field, value);
+  AddSpinRow(caption, value, min, max, [this, e, field, caption](int v) {
+    Apply(new TSetNumberCommand(*FWs->Root(), *e, field, caption, v, true));
+    EditorChanged(e);
+    if (auto* device = dynamic_cast<TPatchPanel*>(e); device && field == nfDeviceHeight) ShowPanelArea(device);
+  });
+}
+
+void TMainForm::AddRowsOf(TDocNode* e) {
+  // Every row makes its change a step of the history and then reports it.
+  AddTextRow(e, tfName, "Name");
+  switch (e->NodeType()) {
+    case ntSite:
+      AddTextRow(e, tfShortName, "Kürzel");
+      AddTextRow(e, tfAddress, "Adresse");
+      AddTextRow(e, tfContact, "Ansprechpartner");
+      break;
+    case ntBuilding: AddTextRow(e, tfAddress, "Adresse"); break;
+    case ntFloor: AddTextRow(e, tfLevel, "Kürzel / Ebene"); break;
+    case ntRoom: AddTextRow(e, tfRoomNo, "Raumnummer"); break;
+    case ntRack:
+      AddNumberRow(e, nfRackWidth, "Breite", WidthItems());
+      AddNumberRow(e, nfRackHeight, "Höhe (HE)", 1, 60);
+      AddTextRow(e, tfManufacturer, "Hersteller / Typ");
+      AddTextRow(e, tfLocation, "Standort im Raum");
+      break;
+    case ntPanel: AddPanelRows(static_cast<TPatchPanel*>(e)); return;
+    default: break;
   }
+  AddTextRow(e, tfNotes, "Bemerkung");
 }
 
 void TMainForm::AddPanelRows(TPatchPanel* p) {
@@ -245,39 +262,15 @@ void TMainForm::AddPanelRows(TPatchPanel* p) {
   row->insertSpacing(row->count() - 1, 6);  // before the row's closing stretch
   row->insertWidget(row->count() - 1, typesButton);
 
-  const auto afterChange = [this, p] {
-    EditorChanged(p);
-    ShowPanelArea(p);
-  };
   QStringList kinds;
   for (const QString& caption : PanelKindCaptions) kinds << caption;
-  AddComboRow("Geräteart", kinds, p->Kind, [p, afterChange](int i) {
-    if (i < 0) return;
-    p->Kind = static_cast<TPanelKind>(i);
-    afterChange();
-  });
-  AddComboRow("Breite", WidthItems(), p->Width, [p, afterChange](int i) {
-    if (i < 0) return;
-    p->Width = static_cast<TRackWidth>(i);
-    afterChange();
-  });
+  AddNumberRow(p, nfDeviceKind, "Geräteart", kinds);
+  AddNumberRow(p, nfDeviceWidth, "Breite", WidthItems());
   const TRack* rack = p->Rack();
-  AddSpinRow("Position (unterste HE)", p->PosHE, 1, rack ? rack->HeightHE : 60, [this, p](int v) {
-    p->PosHE = v;
-    EditorChanged(p);
-  });
-  AddSpinRow("Höhe (HE)", p->HeightHE, 1, 10, [p, afterChange](int v) {
-    p->HeightHE = v;
-    afterChange();
-  });
+  AddNumberRow(p, nfDevicePos, "Position (unterste HE)", 1, rack ? rack->HeightHE : 60);
+  AddNumberRow(p, nfDeviceHeight, "Höhe (HE)", 1, 10);
   AddSpinRow("Anzahl Ports", p->PortCount(), 0, MaxPorts, [this, p](int v) { PanelPortCountChosen(p, v); });
-  AddMemoRow(
-      "Bemerkung", p->Notes,
-      [this, p](const QString& v) {
-        p->Notes = v;
-        EditorChanged(p);
-      },
-      40);
+  AddTextRow(p, tfNotes, "Bemerkung");
 }
 
 void TMainForm::PanelTypeChosen(TPatchPanel* p, int index) {
@@ -295,7 +288,8 @@ void TMainForm::PanelTypeChosen(TPatchPanel* p, int index) {
       return;
     }
   }
-  p->ApplyType(t);
+  Apply(new TChangeDeviceCommand(*FWs->Root(), *p, tr("Gerätetyp von %1 wählen").arg(p->Name),
+                                 [t](TPatchPanel& device) { device.ApplyType(t); }));
   EditorChanged(p);
   ScheduleReShow(p);
 }
@@ -306,7 +300,8 @@ void TMainForm::PanelPortCountChosen(TPatchPanel* p, int value) {
                                  .arg(QString::number(value + 1), QString::number(p->PortCount()));
     if (!Confirm(question)) return;
   }
-  p->SetPortCount(value);
+  Apply(new TChangeDeviceCommand(*FWs->Root(), *p, tr("Anzahl Ports von %1 ändern").arg(p->Name),
+                                 [value](TPatchPanel& device) { device.SetPortCount(value); }));
   EditorChanged(p);
   ShowPanelArea(p);
 }

@@ -2,6 +2,7 @@
 // commands of its tool row.
 #include "AppTheme.h"
 #include "PaintBox.h"
+#include "PlanCommands.h"
 #include "uDialogs.h"
 #include "uDraw.h"
 #include "uMain.h"
@@ -183,7 +184,14 @@ void TMainForm::EndDrag() {
 }
 
 void TMainForm::PlanMouseUp() {
-  if (FDrag.Port && FDragMoved) NodeChanged(FPlanFloor);  // one change per drag, at its end
+  if (FDrag.Port && FDragMoved) {  // one step per drag, at its end; the marker moved live
+    TPlacement from = TPlacement::Of(*FDrag.Port);
+    from.X = static_cast<float>(FDragFrom.x());
+    from.Y = static_cast<float>(FDragFrom.y());
+    Apply(new TPlaceOutletCommand(*FWs->Root(), *FDrag.Panel, FDrag.Port->Number, from, TPlacement::Of(*FDrag.Port),
+                                  tr("Dose %1 verschieben").arg(OutletCaption(FDrag))));
+    NodeChanged(FPlanFloor);
+  }
   EndDrag();
   FPanning = false;
   FPlanBox->setCursor(Qt::ArrowCursor);
@@ -196,11 +204,23 @@ bool TMainForm::PlanKeyDown(int key) {
   return true;
 }
 
+TPatchPanel* TMainForm::DeviceOf(const TPort* port) const {
+  TDocNode* site = FPlanFloor ? FPlanFloor->Ancestor(ntSite) : nullptr;
+  if (!site) return nullptr;
+  TPortRefs ports;
+  CollectPorts(site, ports, QString(), false);
+  for (const TPortRef& ref : ports)
+    if (ref.Port == port) return ref.Panel;
+  return nullptr;
+}
+
 void TMainForm::PlaceOutlet(TPort* port, const QPointF& pt) {
   const QPointF f = PlanFraction(PlanImageRect(), pt);
-  port->PlanFloor = FPlanFloor->Id;
-  port->PlanX = static_cast<float>(f.x());
-  port->PlanY = static_cast<float>(f.y());
+  const TPatchPanel* device = DeviceOf(port);
+  if (!device) return;
+  const TPlacement to{FPlanFloor->Id, static_cast<float>(f.x()), static_cast<float>(f.y())};
+  Apply(new TPlaceOutletCommand(*FWs->Root(), *device, port->Number, TPlacement::Of(*port), to,
+                                tr("Dose %1 platzieren").arg(OutletCaption({device, port}))));
   NodeChanged(FPlanFloor);
   // Move on to the next unplaced outlet of the building, whatever the list shows; no wrap-around.
   TPort* next = nullptr;
@@ -229,7 +249,7 @@ void TMainForm::LoadPlan() {
     FDialogs.ShowMessage(refusal.replace(QStringLiteral("Tipp: PDF-Dateien"), QStringLiteral("Tipp: PDF-Pläne")));
     return;
   }
-  FPlanFloor->SetPlan(data, ext);
+  Apply(new TSetPlanCommand(*FWs->Root(), *FPlanFloor, data, ext, tr("Grundriss von %1 laden").arg(FPlanFloor->Name)));
   FAutoFit = true;
   EditorChanged(FPlanFloor);
   UpdatePlanHint();
@@ -246,8 +266,7 @@ void TMainForm::RemovePlan() {
   if (!placed.empty())
     question += QStringLiteral("\r\nDie Positionen von %1 Dosen werden ebenfalls entfernt.").arg(placed.size());
   if (!Confirm(question)) return;
-  for (const TPortRef& ref : placed) ref.Port->ClearPlacement();
-  FPlanFloor->ClearPlan();
+  Apply(new TSetPlanCommand(*FWs->Root(), *FPlanFloor, {}, {}, tr("Grundriss von %1 entfernen").arg(FPlanFloor->Name)));
   EditorChanged(FPlanFloor);
   FillOutletList();
   UpdatePlanHint();
@@ -264,7 +283,9 @@ void TMainForm::RemovePlacement() {
     FDialogs.ShowMessage("Bitte zuerst eine platzierte Dose auswählen (im Plan oder in der Liste).");
     return;
   }
-  FPlanSel->ClearPlacement();
+  if (const TPatchPanel* device = DeviceOf(FPlanSel))
+    Apply(new TPlaceOutletCommand(*FWs->Root(), *device, FPlanSel->Number, TPlacement::Of(*FPlanSel), {},
+                                  tr("Dose %1 vom Grundriss entfernen").arg(OutletCaption({device, FPlanSel}))));
   NodeChanged(FPlanFloor);
   FillOutletList();
   UpdatePlanHint();

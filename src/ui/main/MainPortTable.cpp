@@ -1,5 +1,6 @@
 // The port table of the panel view and the port tools above it.
 #include "PaintBox.h"
+#include "PortCommands.h"
 #include "uDialogs.h"
 #include "uMain.h"
 
@@ -51,11 +52,13 @@ void TMainForm::CommitOpenEditors() {
 void TMainForm::PortGridEditingDone(int col, int row) {
   TPatchPanel* p = CurrentPanel();
   if (!p || FFillingGrid || row < 0 || row >= p->PortCount()) return;
-  QString* field = PortTextField(*p->Ports()[row], col);
-  if (!field) return;
+  if (col < 1 || col > 7) return;
   const QTableWidgetItem* item = FGrid->item(row, col);
-  *field = item ? item->text() : QString();  // stored as typed, blanks included
+  const QString text = item ? item->text() : QString();  // stored as typed, blanks included
   FSelPort = row;
+  if (text == p->Ports()[row]->Text(col)) return;
+  const QTableWidgetItem* heading = FGrid->horizontalHeaderItem(col);
+  Apply(new TSetPortTextCommand(*FWs->Root(), *p, row + 1, col, heading ? heading->text() : QString(), text));
   EditorChanged(p);
 }
 
@@ -80,11 +83,16 @@ void TMainForm::AutoLabelPorts() {
   int digits = values.value(2).trimmed().toInt(&ok);
   digits = std::clamp(ok ? digits : 2, 1, 6);
   const bool overwrite = SameText(values.value(3).trimmed(), "ja");
-  for (int i = 0; i < p->PortCount(); ++i) {
-    TPort& port = *p->Ports()[i];
-    if (!port.Caption.isEmpty() && !overwrite) continue;
-    port.Caption = values.value(0) + QString::number(static_cast<qint64>(start) + i).rightJustified(digits, u'0');
-  }
+  const QString prefix = values.value(0);
+  Apply(new TChangeDeviceCommand(
+      *FWs->Root(), *p, tr("%1 Ports von %2 automatisch beschriften").arg(p->PortCount()).arg(p->Name),
+      [=](TPatchPanel& device) {
+        for (int i = 0; i < device.PortCount(); ++i) {
+          TPort& port = *device.Ports()[i];
+          if (!port.Caption.isEmpty() && !overwrite) continue;
+          port.Caption = prefix + QString::number(static_cast<qint64>(start) + i).rightJustified(digits, u'0');
+        }
+      }));
   FillPortGrid(p);
   EditorChanged(p);
 }
@@ -100,10 +108,13 @@ void TMainForm::ApplyCableToAllPorts() {
   if (!Confirm(QStringLiteral("Kabel \"%1\" und Farbe \"%2\" auf alle %3 Ports übernehmen?")
                    .arg(source.CableType, source.Color, QString::number(p->PortCount()))))
     return;
-  for (const auto& port : p->Ports()) {
-    port->CableType = source.CableType;
-    port->Color = source.Color;
-  }
+  Apply(new TChangeDeviceCommand(*FWs->Root(), *p, tr("Kabel und Farbe auf alle Ports von %1 übernehmen").arg(p->Name),
+                                 [source](TPatchPanel& device) {
+                                   for (const auto& port : device.Ports()) {
+                                     port->CableType = source.CableType;
+                                     port->Color = source.Color;
+                                   }
+                                 }));
   FillPortGrid(p);
   EditorChanged(p);
 }
@@ -115,8 +126,13 @@ void TMainForm::ClearPort() {
   TPort& port = *p->Ports()[row];
   if (!Confirm(QStringLiteral("Alle Angaben zu Port %1 löschen (inkl. Position im Grundriss)?").arg(port.Number)))
     return;
-  for (int col = 1; col <= 7; ++col) PortTextField(port, col)->clear();
-  port.ClearPlacement();
+  const int number = port.Number;
+  Apply(new TChangeDeviceCommand(*FWs->Root(), *p, tr("Port %1 von %2 leeren").arg(number).arg(p->Name),
+                                 [number](TPatchPanel& device) {
+                                   TPort& cleared = *device.Ports()[number - 1];
+                                   for (int col = 1; col <= 7; ++col) cleared.SetText(col, QString());
+                                   cleared.ClearPlacement();
+                                 }));
   FillPortGrid(p);
   EditorChanged(p);
 }

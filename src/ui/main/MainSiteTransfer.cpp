@@ -83,6 +83,9 @@ void TMainForm::ImportSiteFile(const QString& file) {
         site->FileName = existing->FileName;
         site->LoadedName = existing->LoadedName;
         ClearTree();  // a message about the save below lets the tree paint before it is rebuilt
+        // The imported site has the replaced one's id: no step may act on it.
+        FHistory->DropSite(existing->Id);
+        UpdateUndoActions();
         FWs->Root()->DeleteChild(existing);
         break;
       case TAnswer::No: {

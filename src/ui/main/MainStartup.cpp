@@ -12,7 +12,8 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
-TMainForm::TMainForm(TDialogs& dialogs) : FDialogs(dialogs), FWs(std::make_unique<TWorkspace>()) {
+TMainForm::TMainForm(TDialogs& dialogs)
+    : FDialogs(dialogs), FWs(std::make_unique<TWorkspace>()), FHistory(std::make_unique<THistory>(*FWs->Root())) {
   QString folder = ReadSetting("Allgemein", "Datenordner", DefaultDataFolder());
   // An empty or relative folder would be taken relative to the working folder, which the program
   // never shows again: use the default instead, and leave the setting as the user wrote it.
@@ -37,6 +38,7 @@ TMainForm::~TMainForm() {
   FCurrent = nullptr;
   ClearEditor();
   ClearTree();
+  FHistory.reset();
   FWs.reset();
   TypeLibrary().Clear();
 }
@@ -55,6 +57,8 @@ void TMainForm::LoadDataFolder(const QString& folder, bool storeSetting) {
   // the rows first.
   ShowNode(nullptr);
   ClearTree();
+  FHistory->Clear();  // its steps are of the sites about to go
+  UpdateUndoActions();
   QStringList errors;
   try {
     TFolderLoadProgress progress(this);

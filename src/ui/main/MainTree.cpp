@@ -117,7 +117,6 @@ void TMainForm::UpdateTreeText(TDocNode* e) {
 }
 
 void TMainForm::NodeChanged(TDocNode* e) {
-  MarkModified(e);
   if (TDocNode* site = e ? e->Ancestor(ntSite) : nullptr) UpdateTreeText(site);
   UpdateTitle();
 }

@@ -125,6 +125,12 @@ void TMainForm::BuildMenu() {
   file->addSeparator();
   file->addAction("&Beenden", this, [this] { close(); });
 
+  QMenu* edit = bar->addMenu(tr("&Bearbeiten"));
+  FMiUndo = edit->addAction(QString(), this, [this] { UndoStep(); });
+  FMiUndo->setObjectName("Undo");
+  FMiRedo = edit->addAction(QString(), this, [this] { RedoStep(); });
+  FMiRedo->setObjectName("Redo");
+
   QMenu* settings = bar->addMenu("&Einstellungen");
   settings->addAction("&Gerätetypen…", this, [this] { TypesClick(); });
   settings->addSeparator();
@@ -173,6 +179,12 @@ void TMainForm::BuildToolBars() {
   FToolBar->setObjectName("ToolBar");
   FCurBar = FToolBar;
   AddBarButton("Speichern", 96, 0, [this] { SaveChanges(); });
+  FBtnUndo = AddBarButton(QStringLiteral("↶"), 36, 8, [this] { UndoStep(); });
+  FBtnUndo->setObjectName("UndoButton");
+  FBtnUndo->setAccessibleName(tr("Rückgängig"));
+  FBtnRedo = AddBarButton(QStringLiteral("↷"), 36, 0, [this] { RedoStep(); });
+  FBtnRedo->setObjectName("RedoButton");
+  FBtnRedo->setAccessibleName(tr("Wiederholen"));
   AddBarButton("Datenordner…", 124, 16, [this] { ChooseDataFolder(); });
   AddBarButton("Ordner öffnen", 124, 0, [this] { OpenDataFolder(); });
   AddBarButton("Standort importieren…", 180, 16, [this] {
@@ -459,6 +471,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
                     menu->reason() == QContextMenuEvent::Keyboard);
     return true;
   }
+  // Typing into a field is one step until the focus leaves it.
+  if (event->type() == QEvent::FocusOut && FHistory) FHistory->SealTyping();
   if (event->type() == QEvent::Resize) {
     if (watched == FViewSplitter) FitEditorPane();  // a new height shares the room anew
     if (watched == FPanelArea) FitFrontBox();       // the front's height follows the area's
@@ -486,6 +500,18 @@ bool TMainForm::FormKeyDown(int key, const QString& text, Qt::KeyboardModifiers 
   }
   if (ctrl && (key == Qt::Key_S || typed('s'))) {
     SaveChanges();
+    return true;
+  }
+  // Before any field's own undo: the window's steps are the ones the user sees in the menu.
+  if (ctrl && (key == Qt::Key_Z || typed('z'))) {
+    if (modifiers.testFlag(Qt::ShiftModifier))
+      RedoStep();
+    else
+      UndoStep();
+    return true;
+  }
+  if (ctrl && (key == Qt::Key_Y || typed('y'))) {
+    RedoStep();
     return true;
   }
   if (ctrl && (key == Qt::Key_P || typed('p'))) {

@@ -2,7 +2,9 @@
 // The main window: tree of all sites on the left, editor, views and floor-plan editor on the right.
 // The implementation is split by concern into the Main*.cpp files of this folder.
 
+#include "FieldCommands.h"
 #include "FolderLock.h"
+#include "History.h"
 #include "uModel.h"
 #include "uPrint.h"
 #include "uWorkspace.h"
@@ -139,6 +141,14 @@ class TMainForm : public QMainWindow {
   bool SaveChanges();
   bool ConfirmSaveChanges();
 
+  // ---- Undo and redo
+  // Does the step and keeps it in the history; the caller refreshes what it shows.
+  void Apply(TDocCommand* step);
+  void UndoStep();
+  void RedoStep();
+  void UpdateUndoActions();
+  THistory& History() { return *FHistory; }
+
   // ---- Site import and export
   void ImportSite();
   // The import after the file is chosen, also for a file handed to the program at start; the
@@ -208,6 +218,10 @@ class TMainForm : public QMainWindow {
   void AddMemoRow(const QString& caption, const QString& text, std::function<void(const QString&)> onText, int height);
   QComboBox* AddComboRow(const QString& caption, const QStringList& items, int index, std::function<void(int)> onInt);
   QSpinBox* AddSpinRow(const QString& caption, int value, int min, int max, std::function<void(int)> onInt);
+  // Rows whose changes are steps of the history: a text field, a combo box, a spin box.
+  void AddTextRow(TDocNode* e, TTextField field, const QString& caption);
+  void AddNumberRow(TDocNode* e, TNumberField field, const QString& caption, const QStringList& items);
+  void AddNumberRow(TDocNode* e, TNumberField field, const QString& caption, int min, int max);
   void AddRowsOf(TDocNode* e);
   void AddPanelRows(TPatchPanel* p);
   void PanelTypeChosen(TPatchPanel* p, int index);
@@ -218,7 +232,10 @@ class TMainForm : public QMainWindow {
 
   // Commands
   void MoveElement(int step);
-  void ShowAdded(TDocNode* added);
+  // After an undo or redo: the element, port row or plan marker the step changed.
+  void ShowChanged(const TShownPlace& place);
+  // Adds node at the end of parent's children as a step, selects it and puts the focus into its name.
+  TDocNode* AddNode(TDocNode* parent, TNodePtr node, const QString& description);
 
   // Views
   void RackBoxPaint(QPainter& canvas);
@@ -240,11 +257,14 @@ class TMainForm : public QMainWindow {
   void EndDrag();
   void SetPlanView(const TPlanView& view);
   void OpenOutletPanel(const TPortRef& outlet);
+  // The device of a port of the plan's site; nullptr when there is none.
+  TPatchPanel* DeviceOf(const TPort* port) const;
   void OutletListChange();
   void OutletFilterChange();
 
   TDialogs& FDialogs;
   std::unique_ptr<TWorkspace> FWs;
+  std::unique_ptr<THistory> FHistory;         // of the sites of FWs; cleared with every other folder
   TFolderLock FLock;                          // held on the open data folder, so a second program can warn
   QHash<const TDocNode*, TTreeItem*> FItems;  // stores entries in place: one refresh fills tens of thousands
   TDocNode* FCurrent = nullptr;
@@ -294,5 +314,9 @@ class TMainForm : public QMainWindow {
   QWidget* FPlanBack = nullptr;
   TPaintBox* FPlanBox = nullptr;
   std::array<QAction*, 4> FMiSkin{};
+  QAction* FMiUndo = nullptr;
+  QAction* FMiRedo = nullptr;
+  QPushButton* FBtnUndo = nullptr;
+  QPushButton* FBtnRedo = nullptr;
   QLabel* FLogo = nullptr;
 };

@@ -148,8 +148,7 @@ void TTypesForm::DeleteTypeClick() {
   if (!FDialogs.Confirm(question)) return;
   for (TPatchPanel* p : users) {
     p->TypeId.clear();
-    MarkModified(p);
-    FSitesChanged = true;
+    NoteChanged(p);
   }
   FChanged.removeAll(FCur->Id);
   TypeLibrary().Remove(FCur);

@@ -6,6 +6,7 @@
 #include "uModel.h"
 
 #include <QDialog>
+#include <QSet>
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +25,8 @@ class TTypesForm : public QDialog {
   ~TTypesForm() override;
 
   // A device was changed while the window was open.
-  bool SitesChanged() const { return FSitesChanged; }
+  // The ids of the sites whose devices the editor changed.
+  const QSet<QString>& ChangedSites() const { return FChangedSites; }
   // A type was added, changed or deleted.
   bool AnyChange() const { return FAnyChange; }
 
@@ -55,7 +57,8 @@ class TTypesForm : public QDialog {
   TDeviceType* FCur = nullptr;  // owned by the library
   bool FLoading = false;
   QStringList FChanged;  // ids of changed types, each once, in order of their first change
-  bool FSitesChanged = false;
+  QSet<QString> FChangedSites;
+  void NoteChanged(TPatchPanel* device);
   bool FAnyChange = false;
   std::unique_ptr<TPatchPanel> FTmpPanel;  // in no tree; only draws the preview
 
@@ -75,4 +78,6 @@ class TTypesForm : public QDialog {
 
 // Shows the editor modally over `owner`; true when anything changed (types, or devices it
 // updated), so the caller refreshes its views.
-bool EditDeviceTypes(TWorkspace& ws, TDialogs& dialogs, QWidget* owner = nullptr);
+// changedSites, when given, receives the ids of the sites whose devices were changed.
+bool EditDeviceTypes(TWorkspace& ws, TDialogs& dialogs, QWidget* owner = nullptr,
+                     QSet<QString>* changedSites = nullptr);

@@ -47,8 +47,7 @@ void TTypesForm::ApplyChangedTypes() {
         else
           p->SetPortCount(t->PortCount);
       }
-      MarkModified(p);
-      FSitesChanged = true;
+      NoteChanged(p);
     }
   }
   if (refused > 0)
@@ -57,8 +56,14 @@ void TTypesForm::ApplyChangedTypes() {
                              .arg(refused));
 }
 
-bool EditDeviceTypes(TWorkspace& ws, TDialogs& dialogs, QWidget* owner) {
+void TTypesForm::NoteChanged(TPatchPanel* device) {
+  MarkModified(device);
+  if (const TDocNode* site = device->Ancestor(ntSite)) FChangedSites.insert(site->Id);
+}
+
+bool EditDeviceTypes(TWorkspace& ws, TDialogs& dialogs, QWidget* owner, QSet<QString>* changedSites) {
   TTypesForm form(owner, ws, dialogs);
   dialogs.ShowModal(form);
-  return form.SitesChanged() || form.AnyChange();
+  if (changedSites) *changedSites = form.ChangedSites();
+  return !form.ChangedSites().isEmpty() || form.AnyChange();
 }

@@ -1,0 +1,56 @@
+// Undo and redo: every change of the document is a step of the data folder's history. The
+// "Bearbeiten" menu and its tool bar buttons, and after an undo or redo the element, port row or
+// plan marker that changed.
+#include "History.h"
+#include "uMain.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTableWidget>
+
+void TMainForm::Apply(TDocCommand* step) {
+  FHistory->Push(step);
+  UpdateUndoActions();
+}
+
+void TMainForm::UndoStep() {
+  CommitOpenEditors();
+  if (FHistory->CanUndo()) ShowChanged(FHistory->Undo());
+}
+
+void TMainForm::RedoStep() {
+  CommitOpenEditors();
+  if (FHistory->CanRedo()) ShowChanged(FHistory->Redo());
+}
+
+void TMainForm::UpdateUndoActions() {
+  const QString undo = FHistory->UndoText(), redo = FHistory->RedoText();
+  FMiUndo->setText(undo.isEmpty() ? tr("&Rückgängig    (Strg+Z)") : tr("&Rückgängig: %1    (Strg+Z)").arg(undo));
+  FMiRedo->setText(redo.isEmpty() ? tr("&Wiederholen    (Strg+Y)") : tr("&Wiederholen: %1    (Strg+Y)").arg(redo));
+  FMiUndo->setEnabled(!undo.isEmpty());
+  FMiRedo->setEnabled(!redo.isEmpty());
+  FBtnUndo->setEnabled(!undo.isEmpty());
+  FBtnRedo->setEnabled(!redo.isEmpty());
+  FBtnUndo->setToolTip(undo.isEmpty() ? tr("Rückgängig (Strg+Z)") : tr("Rückgängig: %1 (Strg+Z)").arg(undo));
+  FBtnRedo->setToolTip(redo.isEmpty() ? tr("Wiederholen (Strg+Y)") : tr("Wiederholen: %1 (Strg+Y)").arg(redo));
+}
+
+void TMainForm::ShowChanged(const TShownPlace& place) {
+  UpdateUndoActions();
+  // The step may have taken away what the views point to: elements, ports, the plan's outlets.
+  ShowNode(nullptr);
+  ForgetPlanState();
+  TDocNode* element = Resolve(*FWs->Root(), place.Element);
+  RefreshTree(element);
+  UpdateTitle();
+  auto* device = dynamic_cast<TPatchPanel*>(element);
+  if (!device || place.Port < 1 || place.Port > device->PortCount()) return;
+  if (place.OnPlan) {
+    FGrid->setCurrentCell(place.Port - 1, 1);
+    ShowPortInPlan();
+    return;
+  }
+  FGrid->setCurrentCell(place.Port - 1, std::max(FGrid->currentColumn(), 1));
+  FGrid->scrollToItem(FGrid->item(place.Port - 1, 1));
+  FSelPort = place.Port - 1;
+}
