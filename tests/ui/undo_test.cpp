@@ -101,107 +101,106 @@ TEST_P(UndoKindTest, UndoGivesTheSiteBackAndRedoTheChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UndoKindTest,
-    ::testing::Values(
-        UndoCase{"TypingAName",
-                 [](UndoTest& t) {
-                   t.Select("PP-A1-01");
-                   t.TypeInto(t.EditorControl<QLineEdit>("Name"), "-B");
-                 }},
-        UndoCase{"TypingNotes",
-                 [](UndoTest& t) {
-                   t.Select("Serverraum");
-                   t.TypeInto(t.EditorControl<QPlainTextEdit>("Bemerkung"), "Klima pruefen");
-                 }},
-        UndoCase{"ASpinBox",
-                 [](UndoTest& t) {
-                   t.Select("Rack A1");
-                   auto* spin = t.EditorControl<QSpinBox>("Höhe (HE)");
-                   spin->setFocus();
-                   QTest::keyClick(spin, Qt::Key_Up);
-                 }},
-        UndoCase{"AComboBox",
-                 [](UndoTest& t) {
-                   t.Select("PP-A1-01");
-                   auto* combo = t.EditorControl<QComboBox>("Geräteart");
-                   combo->setFocus();
-                   QTest::keyClick(combo, Qt::Key_Down);
-                 }},
-        UndoCase{"APortCell",
-                 [](UndoTest& t) {
-                   t.Select("PP-A1-01");
-                   t.EditCell(4, 6, "30");
-                 }},
-        UndoCase{"AutomaticLabels",
-                 [](UndoTest& t) {
-                   t.Select("PP-A1-01");
-                   t.Dialogs.ExpectInput({"X-", "1", "2", "ja"});
-                   t.ClickBar("Automatisch beschriften…");
-                 }},
-        UndoCase{"ClearingAPlacedPort",
-                 [](UndoTest& t) {
-                   t.Select("PP-A1-01");
-                   QTest::mouseClick(t.Grid()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                     t.Grid()->visualRect(t.Grid()->model()->index(2, 1)).center());
-                   t.Dialogs.ExpectConfirm(true);
-                   t.ClickBar("Port leeren");
-                 }},
-        UndoCase{"FewerPorts",
-                 [](UndoTest& t) {
-                   t.Select("PP-A1-01");
-                   auto* spin = t.EditorControl<QSpinBox>("Anzahl Ports");
-                   t.Dialogs.ExpectConfirm(true, "Ports 24 bis 24 werden entfernt.");
-                   spin->setFocus();
-                   QTest::keyClick(spin, Qt::Key_Down);
-                 }},
-        UndoCase{"AddingARack",
-                 [](UndoTest& t) {
-                   t.Select("Serverraum");
-                   t.ClickBar("+ Schrank");
-                 }},
-        UndoCase{"DuplicatingARoom",
-                 [](UndoTest& t) {
-                   t.Select("Technik");
-                   t.ClickBar("Duplizieren");
-                 }},
-        UndoCase{"MovingAFloor",
-                 [](UndoTest& t) {
-                   t.Select("1. Obergeschoss");
-                   t.ClickBar("▲");
-                 }},
-        UndoCase{"MovingADevice",
-                 [](UndoTest& t) {
-                   t.Select("PP-OG1-01");
-                   t.ClickBar("▼");
-                 }},
-        UndoCase{"DeletingARoomWithItsRack",
-                 [](UndoTest& t) {
-                   t.Select("Serverraum");
-                   t.Dialogs.ExpectConfirm(true, "Raum \"Serverraum\" wirklich löschen?");
-                   t.ClickBar("Löschen");
-                 }},
-        UndoCase{"PlacingAnOutlet",
-                 [](UndoTest& t) {
-                   t.ShowFloor(t.Ground());
-                   t.ChooseInList(t.Port(17));  // the sample places ports 1 to 16
-                   t.Click(t.AtFraction(0.3f, 0.6f));
-                 }},
-        UndoCase{"DraggingAnOutlet",
-                 [](UndoTest& t) {
-                   t.ShowFloor(t.Ground());
-                   t.Drag(t.MarkerOf(t.Port(2)), t.AtFraction(0.7f, 0.2f));
-                 }},
-        UndoCase{"RemovingAPlacement",
-                 [](UndoTest& t) {
-                   t.ShowFloor(t.Ground());
-                   t.ChooseInList(t.Port(5));
-                   t.ClickBar("Platzierung entfernen");
-                 }},
-        UndoCase{"RemovingThePlanWithItsPlacements",
-                 [](UndoTest& t) {
-                   t.ShowFloor(t.Ground());
-                   t.Dialogs.ExpectConfirm(true, "Grundriss der Etage \"Erdgeschoss\" entfernen?");
-                   t.ClickBar("Grundriss entfernen");
-                 }}),
+    ::testing::Values(UndoCase{"TypingAName",
+                               [](UndoTest& t) {
+                                 t.Select("PP-A1-01");
+                                 t.TypeInto(t.EditorControl<QLineEdit>("Name"), "-B");
+                               }},
+                      UndoCase{"TypingNotes",
+                               [](UndoTest& t) {
+                                 t.Select("Serverraum");
+                                 t.TypeInto(t.EditorControl<QPlainTextEdit>("Bemerkung"), "Klima pruefen");
+                               }},
+                      UndoCase{"ASpinBox",
+                               [](UndoTest& t) {
+                                 t.Select("Rack A1");
+                                 auto* spin = t.EditorControl<QSpinBox>("Höhe (HE)");
+                                 spin->setFocus();
+                                 QTest::keyClick(spin, Qt::Key_Up);
+                               }},
+                      UndoCase{"AComboBox",
+                               [](UndoTest& t) {
+                                 t.Select("PP-A1-01");
+                                 auto* combo = t.EditorControl<QComboBox>("Geräteart");
+                                 combo->setFocus();
+                                 QTest::keyClick(combo, Qt::Key_Down);
+                               }},
+                      UndoCase{"APortCell",
+                               [](UndoTest& t) {
+                                 t.Select("PP-A1-01");
+                                 t.EditCell(4, 6, "30");
+                               }},
+                      UndoCase{"AutomaticLabels",
+                               [](UndoTest& t) {
+                                 t.Select("PP-A1-01");
+                                 t.Dialogs.ExpectInput({"X-", "1", "2", "ja"});
+                                 t.ClickBar("Automatisch beschriften…");
+                               }},
+                      UndoCase{"ClearingAPlacedPort",
+                               [](UndoTest& t) {
+                                 t.Select("PP-A1-01");
+                                 QTest::mouseClick(t.Grid()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                                   t.Grid()->visualRect(t.Grid()->model()->index(2, 1)).center());
+                                 t.Dialogs.ExpectConfirm(true);
+                                 t.ClickBar("Port leeren");
+                               }},
+                      UndoCase{"FewerPorts",
+                               [](UndoTest& t) {
+                                 t.Select("PP-A1-01");
+                                 auto* spin = t.EditorControl<QSpinBox>("Anzahl Ports");
+                                 t.Dialogs.ExpectConfirm(true, "Ports 24 bis 24 werden entfernt.");
+                                 spin->setFocus();
+                                 QTest::keyClick(spin, Qt::Key_Down);
+                               }},
+                      UndoCase{"AddingARack",
+                               [](UndoTest& t) {
+                                 t.Select("Serverraum");
+                                 t.ClickBar("+ Schrank");
+                               }},
+                      UndoCase{"DuplicatingARoom",
+                               [](UndoTest& t) {
+                                 t.Select("Technik");
+                                 t.ClickBar("Duplizieren");
+                               }},
+                      UndoCase{"MovingAFloor",
+                               [](UndoTest& t) {
+                                 t.Select("1. Obergeschoss");
+                                 t.ClickBar("▲");
+                               }},
+                      UndoCase{"MovingADevice",
+                               [](UndoTest& t) {
+                                 t.Select("PP-OG1-01");
+                                 t.ClickBar("▼");
+                               }},
+                      UndoCase{"DeletingARoomWithItsRack",
+                               [](UndoTest& t) {
+                                 t.Select("Serverraum");
+                                 t.Dialogs.ExpectConfirm(true, "Raum \"Serverraum\" wirklich löschen?");
+                                 t.ClickBar("Löschen");
+                               }},
+                      UndoCase{"PlacingAnOutlet",
+                               [](UndoTest& t) {
+                                 t.ShowFloor(t.Ground());
+                                 t.ChooseInList(t.Port(17));  // the sample places ports 1 to 16
+                                 t.Click(t.AtFraction(0.3f, 0.6f));
+                               }},
+                      UndoCase{"DraggingAnOutlet",
+                               [](UndoTest& t) {
+                                 t.ShowFloor(t.Ground());
+                                 t.Drag(t.MarkerOf(t.Port(2)), t.AtFraction(0.7f, 0.2f));
+                               }},
+                      UndoCase{"RemovingAPlacement",
+                               [](UndoTest& t) {
+                                 t.ShowFloor(t.Ground());
+                                 t.ChooseInList(t.Port(5));
+                                 t.ClickBar("Platzierung entfernen");
+                               }},
+                      UndoCase{"RemovingThePlanWithItsPlacements",
+                               [](UndoTest& t) {
+                                 t.ShowFloor(t.Ground());
+                                 t.Dialogs.ExpectConfirm(true, "Grundriss der Etage \"Erdgeschoss\" entfernen?");
+                                 t.ClickBar("Grundriss entfernen");
+                               }}),
     CaseName());
 
 TEST_F(UndoTest, TheEditMenuNamesTheSteps) {
