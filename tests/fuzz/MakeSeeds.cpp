@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 
 namespace {
