@@ -296,6 +296,7 @@ void TMainForm::ForgetPlanState() {
   FPlanFloor = nullptr;
   FPlanSel = nullptr;
   FListRefs.clear();
+  EndDrag();  // an undo pressed during a drag may take the dragged outlet away
 }
 
 void TMainForm::ShowPortInPlan() {
