@@ -106,8 +106,51 @@ void BM_BareTreeItems(benchmark::State& state) {
   }
 }
 
+// A keystroke in a device's name field as the window handles it: the changed name recorded as a
+// step merged into the typing step, against the same field written by hand, with the same refresh
+// of tree row, caption and views after each (goal: at most 1.1 times the unrecorded one).
+// The last device of the last site, shown in the editor.
+TPatchPanel* ShownDevice(TMainForm& window) {
+  TDocNode* n = window.Workspace().Root()->Children().back().get();
+  while (!n->Children().empty()) n = n->Children().back().get();
+  auto* device = static_cast<TPatchPanel*>(n);  // every rack of a large site holds devices
+  window.SelectNode(device);
+  ProcessEvents();
+  return device;
+}
+
+void BM_KeystrokeRecorded(benchmark::State& state) {
+  TMainForm& window = *LargeWindow().Window;
+  TPatchPanel* device = ShownDevice(window);
+  const QString start = device->Name;
+  int n = 0;
+  for (auto _ : state) {
+    window.Apply(
+        new TSetTextCommand(*window.Workspace().Root(), *device, tfName, "Name", start + QString(n++ % 40 + 1, u'x')));
+    window.EditorChanged(device);
+    ProcessEvents();
+  }
+  window.History().Clear();
+}
+
+void BM_KeystrokeUnrecorded(benchmark::State& state) {
+  TMainForm& window = *LargeWindow().Window;
+  TPatchPanel* device = ShownDevice(window);
+  const QString start = device->Name;
+  int n = 0;
+  for (auto _ : state) {
+    device->Name = start + QString(n++ % 40 + 1, u'x');
+    MarkModified(device);
+    window.EditorChanged(device);
+    ProcessEvents();
+  }
+  device->Name = start;
+}
+
 }  // namespace
 
+BENCHMARK(BM_KeystrokeRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_KeystrokeUnrecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RefreshTree)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TreeTexts)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShowFirstSite)->Unit(benchmark::kMillisecond)->UseRealTime();
