@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <nlohmann/json.hpp>
 
@@ -68,6 +69,14 @@ class UndoTest : public PlanTest {
     QApplication::processEvents();
   }
   void ClickBar(const QString& caption) { QTest::mouseClick(BarButton(caption), Qt::LeftButton); }
+  // The site file's site.json as python3 reads it from the ZIP, without the "saved" pair.
+  static QString SavedSiteJson(const QString& file) {
+    return Python(QStringLiteral("import json, sys, zipfile\n"
+                                 "doc = json.loads(zipfile.ZipFile(sys.argv[1]).read('site.json'))\n"
+                                 "doc.pop('saved', None)\n"
+                                 "print(json.dumps(doc, sort_keys=True))\n"),
+                  {file});
+  }
 };
 
 struct UndoCase {
@@ -274,6 +283,82 @@ TEST_F(UndoTest, SavingKeepsTheStepsAndMarksTheSavedState) {
   EXPECT_TRUE(Unsaved());
   Key(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_TRUE(Saved());
+}
+
+// Thirty mixed steps through the controls on elements held from the start, so renames do not
+// lose them; undone to the start and redone, the saved file is the one of the first pass.
+TEST_F(UndoTest, ThirtyMixedStepsUndoneAndRedoneGiveTheSameFile) {
+  Open();
+  SaveAllClean();
+  const std::string start = SiteJson();
+  TDocNode* panel = Node("PP-A1-01");
+  TDocNode* room = Node("Serverraum");
+  TDocNode* rack = Node("Rack A1");
+  TDocNode* upper = Upper();
+  const auto select = [&](TDocNode* e) { Window->SelectNode(e); };
+  const std::vector<std::function<void(int)>> steps = {
+      [&](int n) {
+        select(panel);
+        TypeInto(EditorControl<QLineEdit>("Name"), QString::number(n));
+      },
+      [&](int n) {
+        select(panel);
+        EditCell(n % 24, 2, QStringLiteral("Dose %1").arg(n));
+      },
+      [&](int) {
+        select(rack);
+        auto* spin = EditorControl<QSpinBox>("Höhe (HE)");
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Down);
+      },
+      [&](int n) {
+        select(panel);
+        Dialogs.ExpectInput({QStringLiteral("S%1-").arg(n), "1", "2", "ja"});
+        ClickBar("Automatisch beschriften…");
+      },
+      [&](int) {
+        select(room);
+        ClickBar("+ Schrank");
+        Dialogs.ExpectConfirm(true);
+        ClickBar("Löschen");  // the new rack again: two steps
+      },
+      [&](int n) {
+        select(upper);
+        ClickBar(n % 2 ? "▼" : "▲");
+      },
+      [&](int n) {
+        ShowFloor(Ground());
+        Drag(MarkerOf(static_cast<TPatchPanel*>(panel)->Ports()[1].get()),
+             AtFraction(0.02f * static_cast<float>(n), 0.5f));
+      },
+      [&](int n) {
+        select(room);
+        TypeInto(EditorControl<QPlainTextEdit>("Bemerkung"), QStringLiteral(" %1").arg(n));
+      },
+  };
+  for (int n = 0; n < 30; ++n) {
+    steps[static_cast<std::size_t>(n) % steps.size()](n);
+    Control<QTreeWidget>("Tree")->setFocus();  // leaves the field: the next typing is a step of its own
+  }
+  Dialogs.VerifyAllUsed();
+  Key(Qt::Key_S, Qt::ControlModifier);
+  const QString file = Site()->FileName;
+  const QString firstPass = SavedSiteJson(file);
+  const std::string end = SiteJson();
+
+  int undone = 0;
+  while (Window->History().CanUndo()) {
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ++undone;
+  }
+  EXPECT_GE(undone, 30);
+  EXPECT_EQ(SiteJson(), start);
+  EXPECT_TRUE(Unsaved());  // the file holds the end of the first pass
+  while (Window->History().CanRedo()) Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(SiteJson(), end);
+  EXPECT_TRUE(Saved());
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(SavedSiteJson(file), firstPass);
 }
 
 }  // namespace
