@@ -6,6 +6,9 @@
 #include "uMain.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -27,6 +30,7 @@ struct TLargeWindow {
     qputenv("HOME", Home.path().toUtf8());
     Window = std::make_unique<TMainForm>(Dialogs);
     for (int i = 0; i < SiteCount; ++i) Window->Workspace().Root()->AddChild(BuildLargeSite(Size));
+    Window->RefreshTree(nullptr);  // the tree rows the keystrokes renew
     Window->show();
   }
 };
@@ -147,8 +151,64 @@ void BM_KeystrokeUnrecorded(benchmark::State& state) {
   device->Name = start;
 }
 
+// The "Name" field of the element the editor shows.
+QLineEdit* ShownNameField(TMainForm& window) {
+  for (auto* row : window.findChild<QWidget*>(QStringLiteral("Editor"))
+                       ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    for (auto* edit : row->findChildren<QLineEdit*>())
+      if (edit->accessibleName() == QStringLiteral("Name")) return edit;
+  return nullptr;
+}
+
+// The same keystroke as the user makes it: a key pressed and released in the shown device's
+// "Name" field, so the field's own editing is part of both. Recorded, the field's change goes the
+// window's way (a step, then the refresh); the baseline blocks the field's signals and writes the
+// name by hand before the same refresh. Forty letters typed, then forty taken back, over and over.
+void PressKey(QLineEdit* field, int n) {
+  const bool typing = n % 80 < 40;
+  const int key = typing ? Qt::Key_X : Qt::Key_Backspace;
+  const QString text = typing ? QStringLiteral("x") : QString();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(field, &press);
+  QApplication::sendEvent(field, &release);
+}
+
+void BM_NameKeyRecorded(benchmark::State& state) {
+  TMainForm& window = *LargeWindow().Window;
+  ShownDevice(window);
+  QLineEdit* field = ShownNameField(window);
+  field->end(false);
+  int n = 0;
+  for (auto _ : state) {
+    PressKey(field, n++);
+    ProcessEvents();
+  }
+  window.History().Clear();
+}
+
+void BM_NameKeyUnrecorded(benchmark::State& state) {
+  TMainForm& window = *LargeWindow().Window;
+  TPatchPanel* device = ShownDevice(window);
+  QLineEdit* field = ShownNameField(window);
+  field->end(false);
+  const QString start = device->Name;
+  const QSignalBlocker unbound(field);
+  int n = 0;
+  for (auto _ : state) {
+    PressKey(field, n++);
+    device->Name = field->text();
+    MarkModified(device);
+    window.EditorChanged(device);
+    ProcessEvents();
+  }
+  device->Name = start;
+}
+
 }  // namespace
 
+BENCHMARK(BM_NameKeyRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_NameKeyUnrecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_KeystrokeRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_KeystrokeUnrecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RefreshTree)->Unit(benchmark::kMillisecond)->UseRealTime();

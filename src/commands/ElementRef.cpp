@@ -8,11 +8,9 @@ TElementRef RefOf(const TDocNode& n) {
 
 TDocNode* Resolve(TDocNode& root, const TElementRef& ref) {
   if (ref.IsEmpty()) return nullptr;
-  for (const TNodePtr& site : root.Children()) {
-    if (site->Id != ref.SiteId) continue;
-    return ref.Id == ref.SiteId ? site.get() : FindNode(site.get(), ref.Id);
-  }
-  return nullptr;
+  const auto* project = dynamic_cast<const TProject*>(&root);
+  TSite* site = project ? project->FindSite(ref.SiteId) : nullptr;
+  return site ? site->FindElement(ref.Id) : nullptr;
 }
 
 TPort* ResolvePort(TDocNode& root, const TElementRef& device, int number) {

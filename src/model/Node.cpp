@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 // One body for the const and mutable lookups below; Node is TDocNode or const TDocNode.
@@ -36,7 +37,9 @@ TDocNode* TDocNode::AddChild(TNodePtr n) { return InsertChild(static_cast<int>(F
 TDocNode* TDocNode::InsertChild(int index, TNodePtr n) {
   index = std::clamp(index, 0, static_cast<int>(FChildren.size()));
   n->FParent = this;
-  return FChildren.insert(FChildren.begin() + index, std::move(n))->get();
+  TDocNode* added = FChildren.insert(FChildren.begin() + index, std::move(n))->get();
+  TreeChanged();
+  return added;
 }
 
 void TDocNode::DeleteChild(TDocNode* n) { ExtractChild(n); }
@@ -47,7 +50,15 @@ TNodePtr TDocNode::ExtractChild(TDocNode* n) {
   TNodePtr child = std::move(FChildren[i]);
   FChildren.erase(FChildren.begin() + i);
   child->FParent = nullptr;
+  TreeChanged();
   return child;
+}
+
+void TDocNode::TreeChanged() const {
+  if (NodeType() == ntProject)
+    static_cast<const TProject*>(this)->ForgetSiteIndex();
+  else if (const auto* site = static_cast<const TSite*>(Ancestor(ntSite)))
+    site->ForgetElementIndex();
 }
 
 void TDocNode::MoveChild(int from, int to) {
@@ -78,6 +89,7 @@ void TDocNode::ReadJSON(TJsonSource& source) {
   Notes = source.Str("notes", QString());
   ReadFields(source);
   FChildren.clear();
+  TreeChanged();
   const std::optional<TNodeType> allowed = ChildClass();
   if (!allowed) return;
   source.Objects("children", [&](TJsonSource& element) {
@@ -142,6 +154,34 @@ TNodePtr TDocNode::Clone() const {
 }
 
 // ---- Kinds --------------------------------------------------------------------------------------
+
+TDocNode* TSite::FindElement(const QString& id) { return const_cast<TDocNode*>(std::as_const(*this).FindElement(id)); }
+
+const TDocNode* TSite::FindElement(const QString& id) const {
+  if (!FIndexValid) {
+    FIndex.clear();
+    ForEachNode(static_cast<const TDocNode&>(*this),
+                [&](const TDocNode& n) { FIndex.emplace(n.Id, const_cast<TDocNode*>(&n)); });
+    FIndexValid = true;
+  }
+  const auto it = FIndex.find(id);
+  if (it != FIndex.end() && it->second->Id == id) return it->second;
+  return FindBelow<const TDocNode>(this, id);
+}
+
+TSite* TProject::FindSite(const QString& id) const {
+  if (!FIndexValid) {
+    FIndex.clear();
+    for (const TNodePtr& c : Children())
+      if (auto* site = dynamic_cast<TSite*>(c.get())) FIndex.emplace(site->Id, site);
+    FIndexValid = true;
+  }
+  const auto it = FIndex.find(id);
+  if (it != FIndex.end() && it->second->Id == id) return it->second;
+  for (const TNodePtr& c : Children())  // a site's id may have been renewed in place
+    if (c->Id == id) return dynamic_cast<TSite*>(c.get());
+  return nullptr;
+}
 
 QString TSite::DisplayText() const {
   QString text = Name;

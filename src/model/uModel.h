@@ -163,14 +163,26 @@ class TDocNode {
   virtual void ReadFields(TJsonSource&) {}
 
  private:
+  // Tells the site above that its elements changed.
+  void TreeChanged() const;
   TDocNode* FParent = nullptr;
   std::vector<TNodePtr> FChildren;
 };
+
+class TSite;
 
 class TProject : public TDocNode {
  public:
   TNodeType NodeType() const override { return ntProject; }
   std::optional<TNodeType> ChildClass() const override { return ntSite; }
+
+  // The site with the id, or nullptr; from an index like TSite::FindElement's.
+  TSite* FindSite(const QString& id) const;
+  void ForgetSiteIndex() const { FIndexValid = false; }
+
+ private:
+  mutable std::unordered_map<QString, TSite*> FIndex;
+  mutable bool FIndexValid = false;
 };
 
 class TSite : public TDocNode {
@@ -187,9 +199,21 @@ class TSite : public TDocNode {
   std::optional<TNodeType> ChildClass() const override { return ntBuilding; }
   QString DisplayText() const override;
 
+  // The element of this site with the id (the site itself included), or nullptr. Answered from an
+  // index built on first use after the site's tree changed, so a lookup per keystroke or per
+  // connection costs no walk; an id changed in place is still found (a miss walks the tree).
+  TDocNode* FindElement(const QString& id);
+  const TDocNode* FindElement(const QString& id) const;
+  // The tree below the site changed: the index is built again when next asked.
+  void ForgetElementIndex() const { FIndexValid = false; }
+
  protected:
   void WriteFields(TJsonSink& sink) const override;
   void ReadFields(TJsonSource& source) override;
+
+ private:
+  mutable std::unordered_map<QString, TDocNode*> FIndex;
+  mutable bool FIndexValid = false;
 };
 
 class TBuilding : public TDocNode {

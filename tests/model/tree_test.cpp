@@ -59,6 +59,44 @@ TEST_F(TreeTest, FindNodeReturnsFirstHitInChildOrder) {
   EXPECT_EQ(FindNode(&root, "{DUP}"), deepRoom);
 }
 
+// The site's and the project's indexes answer as a walk would, after every kind of change.
+TEST_F(TreeTest, IndexedLookupsFollowTheTreesChanges) {
+  EXPECT_EQ(root.FindSite(site->Id), site);
+  EXPECT_EQ(site->FindElement(site->Id), site);
+  EXPECT_EQ(site->FindElement(panel->Id), panel);
+  EXPECT_EQ(site->FindElement("{NOPE}"), nullptr);
+
+  auto* added = AddPanel(*rack, 5, 1, pkSwitch, 24, "SW");  // added after the index was built
+  EXPECT_EQ(site->FindElement(added->Id), added);
+
+  TNodePtr taken = rack->ExtractChild(panel);
+  EXPECT_EQ(site->FindElement(taken->Id), nullptr);
+  rack->InsertChild(0, std::move(taken));
+  EXPECT_EQ(site->FindElement(panel->Id), panel);
+
+  const QString oldId = room->Id;
+  room->Id = "{RENAMED}";  // changed in place, no structural change
+  EXPECT_EQ(site->FindElement("{RENAMED}"), room);
+  EXPECT_EQ(site->FindElement(oldId), nullptr);
+
+  const QString addedId = added->Id;
+  building->DeleteChild(floor);  // takes room, rack and both devices with it
+  EXPECT_EQ(site->FindElement("{RENAMED}"), nullptr);
+  EXPECT_EQ(site->FindElement(addedId), nullptr);
+  EXPECT_EQ(site->FindElement(building->Id), building);
+
+  TJson copy = site->ToJSON();
+  site->FromJSON(copy);  // read again: new children, same ids
+  EXPECT_EQ(site->FindElement(building->Id), site->Children().front().get());
+
+  auto* second = AddNew<TSite>(root, "Zweigstelle");
+  EXPECT_EQ(root.FindSite(second->Id), second);
+  second->Id = "{NEW SITE}";
+  EXPECT_EQ(root.FindSite("{NEW SITE}"), second);
+  root.DeleteChild(second);
+  EXPECT_EQ(root.FindSite("{NEW SITE}"), nullptr);
+}
+
 TEST_F(TreeTest, NodePathStopsBelowTheRoot) {
   const QString sep = " / ";
   EXPECT_EQ(NodePath(&root, sep), "");

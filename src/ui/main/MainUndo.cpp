@@ -25,6 +25,8 @@ void TMainForm::RedoStep() {
 
 void TMainForm::UpdateUndoActions() {
   const QString undo = FHistory->UndoText(), redo = FHistory->RedoText();
+  if (FUndoRedoShown && FUndoRedoShown->first == undo && FUndoRedoShown->second == redo) return;
+  FUndoRedoShown.emplace(undo, redo);
   FMiUndo->setText(undo.isEmpty() ? tr("&Rückgängig    (Strg+Z)") : tr("&Rückgängig: %1    (Strg+Z)").arg(undo));
   FMiRedo->setText(redo.isEmpty() ? tr("&Wiederholen    (Strg+Y)") : tr("&Wiederholen: %1    (Strg+Y)").arg(redo));
   FMiUndo->setEnabled(!undo.isEmpty());

@@ -15,6 +15,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -318,5 +320,8 @@ class TMainForm : public QMainWindow {
   QAction* FMiRedo = nullptr;
   QPushButton* FBtnUndo = nullptr;
   QPushButton* FBtnRedo = nullptr;
+  // The step descriptions the undo and redo controls show; a keystroke that merges into its step
+  // leaves them as they are.
+  std::optional<std::pair<QString, QString>> FUndoRedoShown;
   QLabel* FLogo = nullptr;
 };
