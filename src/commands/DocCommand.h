@@ -34,6 +34,8 @@ class TDocCommand : public QUndoCommand {
 
  protected:
   TDocNode& Root() const { return FRoot; }
+  // The site this step changes, or nullptr when it is gone.
+  TSite* Site() const { return ResolveAs<TSite>(FRoot, {FSiteId, FSiteId}); }
   void SetShownAfterDo(const TShownPlace& place) { FAfterDo = place; }
   void SetShownAfterUndo(const TShownPlace& place) { FAfterUndo = place; }
 

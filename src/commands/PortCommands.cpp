@@ -45,17 +45,24 @@ TChangeDeviceCommand::TChangeDeviceCommand(TDocNode& root, const TPatchPanel& de
 
 void TChangeDeviceCommand::redo() {
   auto* device = ResolveAs<TPatchPanel>(Root(), FDevice);
-  if (!device) return;
+  TSite* site = Site();
+  if (!device || !site) return;
   if (FChange) {
     FBefore = TDeviceState::Of(*device);
     FChange(*device);
     FChange = nullptr;
+    ReleaseLostLinks(*site, *device, FBefore.Ports, &FReleased);
     FAfter = TDeviceState::Of(*device);
   } else {
+    RestoreAfter(*site, FReleased);
     FAfter.ApplyTo(*device);
   }
 }
 
 void TChangeDeviceCommand::undo() {
-  if (auto* device = ResolveAs<TPatchPanel>(Root(), FDevice)) FBefore.ApplyTo(*device);
+  auto* device = ResolveAs<TPatchPanel>(Root(), FDevice);
+  TSite* site = Site();
+  if (!device || !site) return;
+  RestoreBefore(*site, FReleased);
+  FBefore.ApplyTo(*device);
 }

@@ -3,6 +3,7 @@
 // device's own fields and ports at once (a device type, the port count, automatic labels, a row's
 // values to all ports, clearing a port), kept as the device before and after.
 
+#include "Connections.h"
 #include "DocCommand.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,9 @@ struct TDeviceState {
 
 class TChangeDeviceCommand : public TDocCommand {
  public:
-  // change runs once, when the step is first done; what it leaves is what redo restores.
+  // change runs once, when the step is first done; what it leaves is what redo restores. The
+  // connections of ports it removed, cleared or made unable to take them are released at both
+  // ends as part of the step.
   TChangeDeviceCommand(TDocNode& root, const TPatchPanel& device, const QString& text,
                        std::function<void(TPatchPanel&)> change);
   void redo() override;
@@ -56,4 +59,5 @@ class TChangeDeviceCommand : public TDocCommand {
   std::function<void(TPatchPanel&)> FChange;
   TDeviceState FBefore;
   TDeviceState FAfter;
+  TPortJournal FReleased;  // the far ends of the connections the change took away
 };

@@ -42,12 +42,22 @@ TDeleteNodeCommand::TDeleteNodeCommand(TDocNode& root, TDocNode& node, const QSt
 
 void TDeleteNodeCommand::redo() {
   TDocNode* node = Resolve(Root(), FNode);
-  if (node && node->Parent()) FDetached = node->Parent()->ExtractChild(node);
+  if (!node || !node->Parent()) return;
+  if (TSite* site = Site(); site && node != site) {
+    if (FDone)
+      RestoreAfter(*site, FCut);
+    else
+      CutLinksLeaving(*site, *node, &FCut);
+  }
+  FDone = true;
+  FDetached = node->Parent()->ExtractChild(node);
 }
 
 void TDeleteNodeCommand::undo() {
   TDocNode* parent = ParentNode(Root(), FParent);
-  if (parent && FDetached) parent->InsertChild(FIndex, std::move(FDetached));
+  if (!parent || !FDetached) return;
+  parent->InsertChild(FIndex, std::move(FDetached));
+  if (TSite* site = Site()) RestoreBefore(*site, FCut);
 }
 
 TMoveNodeCommand::TMoveNodeCommand(TDocNode& root, TDocNode& node, int to, const QString& text)

@@ -1,8 +1,10 @@
 #pragma once
 // Steps that change the tree: adding (or duplicating) an element, deleting one, and moving one
-// among its siblings. A deleted element is kept detached with its whole subtree, ids included, and
-// goes back to where it was.
+// among its siblings. A deleted element is kept detached with its whole subtree, ids and
+// connections included, and goes back to where it was; the ports it was connected to let go of it
+// meanwhile.
 
+#include "Connections.h"
 #include "DocCommand.h"
 
 class TInsertNodeCommand : public TDocCommand {
@@ -31,6 +33,9 @@ class TDeleteNodeCommand : public TDocCommand {
   TElementRef FNode;
   int FIndex;
   TNodePtr FDetached;
+  // The far ends of the connections that left the subtree: they let go while it is deleted.
+  TPortJournal FCut;
+  bool FDone = false;
 };
 
 class TMoveNodeCommand : public TDocCommand {

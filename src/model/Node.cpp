@@ -1,4 +1,5 @@
 // The element tree: ownership, lookup, display texts and the JSON form of nodes.
+#include "Connections.h"
 #include "JsonFields.h"
 
 #include <algorithm>
@@ -150,6 +151,7 @@ TNodePtr TDocNode::Clone() const {
   std::map<QString, QString> renewed;
   RenewIds(*copy, renewed);
   RemapPlacements(*copy, renewed);
+  RemapLinks(*copy, renewed);
   return copy;
 }
 

@@ -1,4 +1,5 @@
 // Devices and their ports: port data, the port grid and the port lists across the tree.
+#include "Connections.h"
 #include "JsonFields.h"
 
 #include <QStringBuilder>
@@ -63,7 +64,32 @@ auto PortsPlacedOn(Floor* f) {
 QString* PortTextField(TPort& port, int field) { return TextField(port, field); }
 const QString* PortTextField(const TPort& port, int field) { return TextField(port, field); }
 
+// ---- TPortLinks ---------------------------------------------------------------------------------
+
+TPortLinks& TPortLinks::operator=(const TPortLinks& other) {
+  if (this != &other) FSides = other.FSides ? std::make_unique<std::array<TPortLink, 2>>(*other.FSides) : nullptr;
+  return *this;
+}
+
+const TPortLink& TPortLinks::Get(TLinkSide side) const {
+  static const TPortLink none;
+  return FSides ? (*FSides)[side] : none;
+}
+
+void TPortLinks::Set(TLinkSide side, const TPortLink& link) {
+  if (!FSides) {
+    if (link.IsEmpty()) return;
+    FSides = std::make_unique<std::array<TPortLink, 2>>();
+  }
+  (*FSides)[side] = link.IsEmpty() ? TPortLink() : link;
+  if ((*FSides)[lsPatch].IsEmpty() && (*FSides)[lsTrunk].IsEmpty()) FSides.reset();
+}
+
 // ---- TPort --------------------------------------------------------------------------------------
+
+namespace {
+const char* const LinkKeys[] = {"patch", "trunk"};
+}  // namespace
 
 QString TPort::Text(int field) const {
   const QString* text = TextField(*this, field);
@@ -98,12 +124,21 @@ void TPort::WriteJSON(TJsonSink& sink) const {
   sink.Str("color", Color);
   sink.Str("vlan", VLAN);
   sink.Str("notes", Notes);
-  if (!IsPlaced()) return;
-  sink.BeginObject("plan");
-  sink.Str("floor", PlanFloor);
-  sink.Float("x", round5(PlanX));
-  sink.Float("y", round5(PlanY));
-  sink.End();
+  if (IsPlaced()) {
+    sink.BeginObject("plan");
+    sink.Str("floor", PlanFloor);
+    sink.Float("x", round5(PlanX));
+    sink.Float("y", round5(PlanY));
+    sink.End();
+  }
+  for (const TLinkSide side : {lsPatch, lsTrunk}) {
+    const TPortLink& link = Link(side);
+    if (link.IsEmpty()) continue;
+    sink.BeginObject(LinkKeys[side]);
+    sink.Str("device", link.Device);
+    sink.Int("port", link.Port);
+    sink.End();
+  }
 }
 
 void TPort::ReadJSON(TJsonSource& source) {
@@ -121,6 +156,13 @@ void TPort::ReadJSON(TJsonSource& source) {
     PlanX = static_cast<float>(std::clamp(plan.Float("x", 0), 0.0, 1.0));
     PlanY = static_cast<float>(std::clamp(plan.Float("y", 0), 0.0, 1.0));
   });
+  FLinks = TPortLinks();
+  for (const TLinkSide side : {lsPatch, lsTrunk})
+    source.Object(LinkKeys[side], [&](TJsonSource& link) {
+      // What cannot be a connection is dropped here; the site's repair handles the rest.
+      const int port = link.Int("port", 0);
+      if (port >= 1 && port <= MaxPorts) SetLink(side, {link.Str("device", QString()), port});
+    });
 }
 
 TJson TPort::ToJSON() const { return WriteDom(*this); }
@@ -223,7 +265,20 @@ void TPatchPanel::WriteFields(TJsonSink& sink) const {
   sink.Str("width", RackWidthTexts[Width]);
   sink.Int("kind", static_cast<int>(Kind));
   if (!TypeId.isEmpty()) sink.Str("deviceType", TypeId);
-  WriteObjects(sink, "ports", FPorts);
+  sink.BeginArray("ports");
+  for (const auto& port : FPorts) {
+    sink.BeginElement();
+    if (port->HasLinks()) {
+      // The texts that name the other ends are written as shown, for readers that know no links.
+      TPort shown = *port;
+      for (int field : {2, 3}) shown.SetText(field, PortShownText(*this, *port, field));
+      shown.WriteJSON(sink);
+    } else {
+      port->WriteJSON(sink);
+    }
+    sink.End();
+  }
+  sink.End();
 }
 
 void TPatchPanel::ReadFields(TJsonSource& source) {

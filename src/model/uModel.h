@@ -296,6 +296,36 @@ class TRack : public TDocNode {
   void ReadFields(TJsonSource& source) override;
 };
 
+// One end of a connection: a device of the same site, by id, and its port number (from 1).
+struct TPortLink {
+  QString Device;
+  int Port = 0;
+
+  bool IsEmpty() const { return Device.isEmpty(); }
+  bool operator==(const TPortLink&) const = default;
+};
+
+// The two sides of a port: the front takes a patch cord (a switch port has only this side); a
+// patch panel's rear takes the permanent cable, to a wall outlet or, as a trunk, to another panel.
+enum TLinkSide : std::uint8_t { lsPatch, lsTrunk };
+
+// A port's connections, kept apart from the port because most ports have none; copies copy them.
+class TPortLinks {
+ public:
+  TPortLinks() = default;
+  TPortLinks(const TPortLinks& other) { *this = other; }
+  TPortLinks& operator=(const TPortLinks& other);
+  TPortLinks(TPortLinks&&) noexcept = default;
+  TPortLinks& operator=(TPortLinks&&) noexcept = default;
+
+  const TPortLink& Get(TLinkSide side) const;
+  void Set(TLinkSide side, const TPortLink& link);
+  bool IsEmpty() const { return !FSides; }
+
+ private:
+  std::unique_ptr<std::array<TPortLink, 2>> FSides;
+};
+
 class TPort {
  public:
   int Number = 0;
@@ -314,6 +344,11 @@ class TPort {
   QString Text(int field) const;
   void SetText(int field, const QString& value);
 
+  // One end only: the routines of Connections.h set and clear both ends of a connection.
+  const TPortLink& Link(TLinkSide side) const { return FLinks.Get(side); }
+  void SetLink(TLinkSide side, const TPortLink& link) { FLinks.Set(side, link); }
+  bool HasLinks() const { return !FLinks.IsEmpty(); }
+
   bool IsUsed() const;
   bool IsPlaced() const { return !PlanFloor.isEmpty(); }
   void ClearPlacement();
@@ -322,6 +357,9 @@ class TPort {
   void ReadJSON(TJsonSource& source);
   TJson ToJSON() const;
   void FromJSON(const TJson& obj);
+
+ private:
+  TPortLinks FLinks;
 };
 
 // The port's text fields numbered as the port table's columns 1 to 7: Caption, Target, Remote,

@@ -1,6 +1,7 @@
 // Site files: a ZIP archive with "site.json", the floor plans and the device types of the site.
 #include "uSiteFile.h"
 
+#include "Connections.h"
 #include "EntryNames.h"
 #include "FileErrorText.h"
 #include "FileLimits.h"
@@ -35,7 +36,7 @@ class TSiteJsonWriter final : public TJsonTextWriter {
 // The site of the file; the types of its list go to `brought` as soon as they are read.
 std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
                                     std::optional<std::vector<std::unique_ptr<TDeviceType>>>& brought,
-                                    QString& replaces) {
+                                    QString& replaces, int& repairedLinks) {
   TZipReader zip(fn);
   if (!zip.IsOpen())
     throw ERackoraError(QStringLiteral("\"%1\" ist keine gültige Standort-Datei.").arg(FileNameOf(fn)));
@@ -74,7 +75,8 @@ std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
 
   site->FileName = fn;
   site->LoadedName = site->Name;
-  site->Modified = false;
+  repairedLinks = RepairLinks(*site);
+  site->Modified = repairedLinks > 0;  // the mended connections are not in the file yet
   return site;
 }
 }  // namespace
@@ -144,7 +146,7 @@ void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn, const QString&
 TSiteFileRead ReadSiteFileDetached(const QString& fn) {
   TSiteFileRead read;
   try {
-    read.Site = WithGermanFailures([&] { return ReadSiteFile(fn, read.Types, read.Replaces); });
+    read.Site = WithGermanFailures([&] { return ReadSiteFile(fn, read.Types, read.Replaces, read.RepairedLinks); });
   } catch (const ERackoraError& e) {
     read.Error = e.Message();
   }

@@ -30,6 +30,8 @@ struct TSiteFileRead {
   // The file name of the site's file before a save renamed it, when this file was written by that
   // save: until the old file is removed, both hold one site, and the old one is outdated.
   QString Replaces;
+  // How many connections between ports the reader had to drop or complete (see RepairLinks).
+  int RepairedLinks = 0;
 };
 // Reads a site file into a detached site and its own list of types. Touches no process-wide
 // state, so several files can be read on several threads at once.

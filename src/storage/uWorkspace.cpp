@@ -85,6 +85,7 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
   Clear();
   FFolder = folder;
   FTypesFileDamaged = false;
+  FRepairs.clear();
   if (!QDir().mkpath(folder))
     throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ElideMiddle(folder)));
 
@@ -142,6 +143,9 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
         same = nullptr;
       }
       if (site) {
+        if (r.Site.RepairedLinks > 0)
+          FRepairs << QStringLiteral("%1: Standort \"%2\", %3 Verbindung(en)")
+                          .arg(FileNameOf(paths[i]), ElideMiddle(site->Name), QString::number(r.Site.RepairedLinks));
         RecordStamp(paths[i], r.Stamp);
         if (same) {
           site->Id = NewId();

@@ -33,6 +33,9 @@ class TWorkspace {
   // The site files are read on all cores; the outcome is that of reading them one by one in the
   // order of their names.
   void LoadFolder(const QString& folder, QStringList* errors, const TLoadProgress& progress = {});
+  // One line per site whose connections the last LoadFolder had to mend: the file, the site and
+  // how many connections were dropped or completed (the site is then unsaved).
+  const QStringList& Repairs() const { return FRepairs; }
   // How many threads LoadFolder reads the site files on.
   static int LoadWorkers();
   QString TypesFile() const;
@@ -85,6 +88,7 @@ class TWorkspace {
   std::unique_ptr<TProject> FRoot;
   QString FFolder;
   bool FTypesFileDamaged = false;  // the library file exists but could not be read
+  QStringList FRepairs;
   // The library file as this workspace loaded or last saved it: its stamp (none: it did not
   // exist) and its types, to tell another program's changes from ours.
   std::optional<TFileStamp> FTypesStamp;

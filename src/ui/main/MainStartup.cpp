@@ -68,6 +68,11 @@ void TMainForm::LoadDataFolder(const QString& folder, bool storeSetting) {
   }
   if (!errors.isEmpty())
     FDialogs.ShowMessage("Folgende Dateien konnten nicht geladen werden:\r\n" + errors.join("\r\n"));
+  if (!FWs->Repairs().isEmpty())
+    FDialogs.ShowMessage(
+        "Fehlerhafte Verbindungen zwischen Ports wurden beim Laden repariert (bitte prüfen und "
+        "speichern):\r\n" +
+        FWs->Repairs().join("\r\n"));
 
   if (FWs->Root()->Children().empty()) {
     const QString v1File = QDir(DocumentsFolder()).filePath("Kabelbuch/Kabelbuch.json");
