@@ -63,7 +63,7 @@ void DrawCableManager(QPainter& canvas, const TRectF& b, float pad, const QStrin
              taCenter, false, false);
 }
 
-void DrawJack(QPainter& canvas, const TRectF& j, const TPatchPanel& panel, const TPort& port) {
+void DrawJack(QPainter& canvas, const TRectF& j, const TPatchPanel& panel, const TPort& port, TArgb linkColor) {
   const TArgb c = ColorValue(port.Color);
   const bool coloured = (c >> 24) != 0;
   const float w = j.Width(), h = j.Height(), cx = j.CenterX();
@@ -82,9 +82,17 @@ void DrawJack(QPainter& canvas, const TRectF& j, const TPatchPanel& panel, const
   if (port.IsUsed())
     FillOval(canvas, {j.Right - w * 0.22f, j.Top + h * 0.02f, j.Right - w * 0.02f, j.Top + h * 0.02f + w * 0.2f},
              0xFF3CD070);
+  if (port.HasLinks() && (linkColor >> 24) != 0) {
+    // Connected: a dot at the jack's other upper corner, ringed dark so it reads on every colour.
+    const float d = std::max(3.0f, w * 0.26f);
+    const TRectF dot{j.Left + w * 0.02f, j.Top + h * 0.02f, j.Left + w * 0.02f + d, j.Top + h * 0.02f + d};
+    FillOval(canvas, dot.Inflated(std::max(0.6f, d * 0.12f)), FrontEdgeColor);
+    FillOval(canvas, dot, linkColor);
+  }
 }
 
-void DrawPortGrid(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, bool showLabels, int selectedIndex) {
+void DrawPortGrid(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, bool showLabels, int selectedIndex,
+                  TArgb linkColor) {
   const TPortGrid g = PortGridLayout(r, panel, showLabels);
   const auto& ports = panel.Ports();
   for (int i = 0; i < panel.PortCount(); ++i) {
@@ -95,7 +103,7 @@ void DrawPortGrid(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, b
     TextInRect(canvas, {cell.Left, cell.Top, cell.Right, cell.Top + g.NumH}, QString::number(port.Number), g.NumSize,
                0xFFE0E0E0, taCenter, taCenter, false, false);
     const TRectF jack = JackRect(g, cell);
-    DrawJack(canvas, jack, panel, port);
+    DrawJack(canvas, jack, panel, port, linkColor);
     if (i == selectedIndex) FrameBox(canvas, cell.Inflated(-1), 0xFFFF9800, std::max(1.5f, g.CellW * 0.06f), 0);
     if (showLabels) {
       const float top = jack.Bottom + g.CellH * 0.03f;
@@ -151,13 +159,25 @@ TRectF PortCellRect(const TPortGrid& g, int row, int col) {
   return {float(left), float(top), float(left + g.CellW), float(top + g.CellH)};
 }
 
+int PortIndexAt(const TRectF& r, const TPatchPanel& panel, bool showLabels, const QPointF& pt) {
+  if (!panel.HasPorts()) return -1;
+  const TPortGrid g = PortGridLayout(r, panel, showLabels);
+  for (int i = 0; i < panel.PortCount(); ++i) {
+    int row = 0, col = 0;
+    panel.PortCell(i, row, col);
+    if (PortCellRect(g, row, col).Contains(pt)) return i;
+  }
+  return -1;
+}
+
 TRectF JackRect(const TPortGrid& g, const TRectF& cell) {
   const double left = cell.CenterX() - g.JackW / 2.0;
   const double top = cell.Top + g.NumH + g.CellH * 0.02;
   return {float(left), float(top), float(left + g.JackW), float(top + g.JackH)};
 }
 
-void DrawPanelFront(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, bool showLabels, int selectedIndex) {
+void DrawPanelFront(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, bool showLabels, int selectedIndex,
+                    TArgb linkColor) {
   if (r.Width() < 10 || r.Height() < 6) return;
   if (const QImage* image = PanelImage(panel)) {
     DrawImageFront(canvas, r, panel, *image);
@@ -176,6 +196,6 @@ void DrawPanelFront(QPainter& canvas, const TRectF& r, const TPatchPanel& panel,
   } else if (panel.Kind == pkBlank || panel.Kind == pkOther || panel.PortCount() == 0) {
     TextInRect(canvas, body, panel.Name, std::min(h * 0.35f, u * 0.04f), 0xFFFFFFFF, taCenter, taCenter, true, false);
   } else {
-    DrawPortGrid(canvas, r, panel, showLabels, selectedIndex);
+    DrawPortGrid(canvas, r, panel, showLabels, selectedIndex, linkColor);
   }
 }

@@ -1,4 +1,5 @@
 // The printed panel page: front, information and the port table, continued on further sheets.
+#include "Connections.h"
 #include "PageParts.h"
 
 #include <QPainter>
@@ -32,10 +33,9 @@ const std::array<TColDef, 6> PortColumnsNarrow = {{{QStringLiteral("Nr."), 8, 0}
                                                    {QStringLiteral("Kabel"), 15, 4},
                                                    {QStringLiteral("Farbe"), 20.5f, 5}}};
 
-QString PortFieldText(const TPort& port, int field) {
+QString PortFieldText(const TPatchPanel& panel, const TPort& port, int field) {
   if (field == 0) return QString::number(port.Number);
-  const QString* text = PortTextField(port, field);
-  return text ? *text : QString();
+  return PortShownText(panel, port, field);
 }
 
 float FrontHeightMM(const TPatchPanel& panel) {
@@ -130,7 +130,7 @@ void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& pan
     if (rows % 2 == 1) FillBox(canvas, MMRect(map, x, y, x + totalW, bottom), Tint, 0);
     cx = x;
     for (const TColDef& c : cols) {
-      const QString t = PortFieldText(port, c.Field);
+      const QString t = PortFieldText(panel, port, c.Field);
       if (c.Field == 5 && !t.isEmpty()) {
         const TArgb colour = ColorValue(t);
         if ((colour >> 24) != 0) {

@@ -132,8 +132,12 @@ struct TPortGrid {
 TPortGrid PortGridLayout(const TRectF& r, const TPatchPanel& panel, bool showLabels);
 TRectF PortCellRect(const TPortGrid& grid, int row, int col);
 TRectF JackRect(const TPortGrid& grid, const TRectF& cell);
+// The index of the port whose cell of the front drawn in r (canvas units) holds pt; -1 for none.
+int PortIndexAt(const TRectF& r, const TPatchPanel& panel, bool showLabels, const QPointF& pt);
 
-void DrawPanelFront(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, bool showLabels, int selectedIndex);
+// linkColor: when not 0, connected ports get a bar of that colour under their jack.
+void DrawPanelFront(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, bool showLabels, int selectedIndex,
+                    TArgb linkColor = 0);
 
 // ---- Rack elevation -----------------------------------------------------------------------------
 
@@ -249,7 +253,9 @@ constexpr float PortRowNormal = 4.6f;  // mm
 constexpr float PortRowMin = 3.7f;     // mm
 constexpr float NarrowTableRightX = 150.5f;
 
-QString PortFieldText(const TPort& port, int field);
+// A cell of the printed port table: the number for field 0, else the port's text as shown (the
+// connected end where there is one).
+QString PortFieldText(const TPatchPanel& panel, const TPort& port, int field);
 float FrontHeightMM(const TPatchPanel& panel);
 float PortTableTop(const TPatchPanel& panel);
 int RowsThatFit(float top, float rowH);

@@ -119,7 +119,8 @@ TEST(PortFieldText, EveryFieldNumber) {
   const std::vector<std::pair<int, QString>> cases = {{0, "7"},     {1, "E.01-1"}, {2, "Büro"}, {3, "SW1/7"},
                                                       {4, "Cat6A"}, {5, "Blau"},   {6, "10"},   {7, "neu"},
                                                       {8, ""},      {-1, ""}};
-  for (const auto& [field, expected] : cases) EXPECT_EQ(PortFieldText(port, field), expected) << field;
+  const TPatchPanel panel;
+  for (const auto& [field, expected] : cases) EXPECT_EQ(PortFieldText(panel, port, field), expected) << field;
 }
 
 struct TListCase {

@@ -230,7 +230,7 @@ TEST_F(KeyboardTest, TabFollowsTheScreen) {
   auto* tree = Control<QTreeWidget>("Tree");
   tree->setFocus();
   QStringList order;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 24; ++i) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     if (focus == Control<QTableWidget>("PortGrid")) break;
@@ -239,10 +239,10 @@ TEST_F(KeyboardTest, TabFollowsTheScreen) {
                                                   : focus->accessibleName());
     QTest::keyClick(focus, Qt::Key_Tab);
   }
-  EXPECT_EQ(order,
-            QStringList({"Baum", "Name", "Gerätetyp", "Gerätetypen…", "Geräteart", "Breite", "Position (unterste HE)",
-                         "Höhe (HE)", "Anzahl Ports", "Bemerkung", "Automatisch beschriften…",
-                         "Kabel/Farbe der Zeile auf alle Ports", "Port leeren", "Im Grundriss zeigen"}));
+  EXPECT_EQ(order, QStringList({"Baum", "Name", "Gerätetyp", "Gerätetypen…", "Geräteart", "Breite",
+                                "Position (unterste HE)", "Höhe (HE)", "Anzahl Ports", "Bemerkung",
+                                "Automatisch beschriften…", "Kabel/Farbe der Zeile auf alle Ports", "Port leeren",
+                                "Im Grundriss zeigen", "Verbinden…", "Verlauf", "Weitere Befehle"}));
 }
 
 TEST_F(KeyboardTest, ElementButtonsNeedASelection) {

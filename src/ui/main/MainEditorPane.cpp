@@ -1,4 +1,5 @@
 // How the room below the title bar is shared between the editor rows and the element's views.
+#include "ButtonBar.h"
 #include "PaintBox.h"
 #include "uMain.h"
 

@@ -1,5 +1,6 @@
 // The element editor: one row per field, written straight into the model while the user types.
 #include "Binder.h"
+#include "ButtonBar.h"
 #include "EditorWidgets.h"
 #include "PaintBox.h"
 #include "PortCommands.h"
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -167,7 +169,7 @@ void TMainForm::SetEditorTabOrder() {
   }
   if (FPanelArea->isVisibleTo(this)) {
     for (QPushButton* button : FPortTools->findChildren<QPushButton*>()) chain << button;
-    chain << FGrid;
+    chain << FPortTools->OverflowButton() << FGrid;  // "»" holds the buttons a narrow window has no room for
   } else if (FPlanArea->isVisibleTo(this)) {
     for (QPushButton* button : FPlanArea->findChildren<QPushButton*>()) chain << button;
     chain << FChkUnplaced << FSearch << FPortList;

@@ -1,4 +1,5 @@
 // The port table of the panel view and the port tools above it.
+#include "Connections.h"
 #include "PaintBox.h"
 #include "PortCommands.h"
 #include "uDialogs.h"
@@ -31,7 +32,7 @@ void TMainForm::FillPortGrid(TPatchPanel* p) {
   for (int i = 0; i < p->PortCount(); ++i) {
     TPort& port = *p->Ports()[i];
     FGrid->setItem(i, 0, Cell(QString::number(port.Number), false));
-    for (int col = 1; col <= 7; ++col) FGrid->setItem(i, col, Cell(*PortTextField(port, col), true));
+    for (int col = 1; col <= 7; ++col) FGrid->setItem(i, col, Cell(PortShownText(*p, port, col), true));
     FGrid->setItem(i, 8, Cell(PlacementText(port, p), false));
   }
   FGrid->setUpdatesEnabled(true);
@@ -56,7 +57,12 @@ void TMainForm::PortGridEditingDone(int col, int row) {
   const QTableWidgetItem* item = FGrid->item(row, col);
   const QString text = item ? item->text() : QString();  // stored as typed, blanks included
   FSelPort = row;
-  if (text == p->Ports()[row]->Text(col)) return;
+  const TPort& port = *p->Ports()[row];
+  if (text == PortShownText(*p, port, col)) return;
+  if (col == 3 || (col == 2 && !port.Link(lsTrunk).IsEmpty())) {
+    PortEndTyped(p, row, col, text);  // may connect, or replace a connection by the text
+    return;
+  }
   const QTableWidgetItem* heading = FGrid->horizontalHeaderItem(col);
   Apply(new TSetPortTextCommand(*FWs->Root(), *p, row + 1, col, heading ? heading->text() : QString(), text));
   EditorChanged(p);

@@ -1,4 +1,5 @@
 // The rack view and the panel view: painting and clicks in the rack.
+#include "AppTheme.h"
 #include "PaintBox.h"
 #include "uDraw.h"
 #include "uMain.h"
@@ -20,7 +21,8 @@ void TMainForm::RackBoxPaint(QPainter& canvas) {
 void TMainForm::FrontBoxPaint(QPainter& canvas) {
   TPatchPanel* p = CurrentPanel();
   if (!p) return;
-  DrawPanelFront(canvas, PanelViewFrontRect(*p, FFrontBox->width(), FFrontBox->height()), *p, true, FSelPort);
+  DrawPanelFront(canvas, PanelViewFrontRect(*p, FFrontBox->width(), FFrontBox->height()), *p, true, FSelPort,
+                 AccentColor());
 }
 
 void TMainForm::RackBoxMouseDown(const QPointF& pt, bool doubleClick) {

@@ -3,6 +3,7 @@
 #include "AboutInfo.h"
 #include "AppTheme.h"
 #include "ButtonBar.h"
+#include "CompletingDelegate.h"
 #include "EditorWidgets.h"
 #include "PaintBox.h"
 #include "PickListDelegate.h"
@@ -312,15 +313,29 @@ void TMainForm::BuildPanelArea(QWidget* content) {
   // At the top even when the port tools and the table are hidden (devices without ports).
   layout->addWidget(FFrontBox, 0, Qt::AlignTop);
 
-  FPortTools = new QWidget(FPanelArea);
+  FFrontBox->setMouseTracking(true);
+  FFrontBox->OnMouseMove = [this](QMouseEvent* e) { FrontBoxHover(e->position()); };
+
+  // A bar: in a narrow window the buttons that do not fit go into its "»" menu.
+  FPortTools = new TButtonBar(FPanelArea, 36);
   FPortTools->setObjectName("PortTools");
-  QHBoxLayout* tools = ToolRowLayout(FPortTools);
-  AddRowButton(tools, "Automatisch beschriften…", 170, [this] { AutoLabelPorts(); });
-  AddRowButton(tools, "Kabel/Farbe der Zeile auf alle Ports", 250, [this] { ApplyCableToAllPorts(); });
-  AddRowButton(tools, "Port leeren", 110, [this] { ClearPort(); });
-  tools->addSpacing(16);
-  AddRowButton(tools, "Im Grundriss zeigen", 150, [this] { ShowPortInPlan(); });
-  tools->addStretch();
+  FCurBar = FPortTools;
+  const auto add = [this](const char* caption, int baseWidth, int gap, std::function<void()> command) {
+    return AddBarButton(QString::fromUtf8(caption), static_cast<int>(std::nearbyint(baseWidth * 1.15)), gap,
+                        std::move(command));
+  };
+  add("Automatisch beschriften…", 170, -4, [this] { AutoLabelPorts(); });
+  add("Kabel/Farbe der Zeile auf alle Ports", 250, 0, [this] { ApplyCableToAllPorts(); });
+  add("Port leeren", 110, 0, [this] { ClearPort(); });
+  add("Im Grundriss zeigen", 150, 16, [this] { ShowPortInPlan(); });
+  add("Verbinden…", 96, 16, [this] {
+    ConnectPorts();
+  })->setToolTip("Die gewählten Ports mit Ports eines anderen Geräts verbinden (Patchkabel oder Trunk)");
+  add("Verlauf", 70, 0, [this] {
+    ShowTrace();
+  })->setToolTip("Den ganzen Weg des Ports von der Dose bis zum Switch zeigen");
+  add("Verbindung lösen", 126, 0, [this] { DisconnectPorts(); });
+  FCurBar = nullptr;
   layout->addWidget(FPortTools);
 
   BuildPortGrid();
@@ -343,7 +358,8 @@ void TMainForm::BuildPortGrid() {
   FGrid->setAlternatingRowColors(true);
   FGrid->setShowGrid(true);
   FGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-  FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Several rows at once for the connection tools (Shift+click, Shift+arrows).
+  FGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   FGrid->setTabKeyNavigation(true);
   FGrid->verticalHeader()->hide();
   FGrid->horizontalHeader()->setSectionsMovable(false);
@@ -355,6 +371,9 @@ void TMainForm::BuildPortGrid() {
   for (const QString& c : PortColorNames) colours << c;
   FGrid->setItemDelegateForColumn(4, new TPickListDelegate(cables, FGrid));
   FGrid->setItemDelegateForColumn(5, new TPickListDelegate(colours, FGrid));
+  // "Gegenstelle" offers the site's ports: choosing one connects the two.
+  FGrid->setItemDelegateForColumn(
+      3, new TCompletingDelegate([this](const QModelIndex& index) { return PatchOffers(index.row()); }, FGrid));
   FGrid->setMinimumHeight(PortGridHeight(PortGridMinimumRows));
   connect(FGrid, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* item) { PortGridEditingDone(item->column(), item->row()); });
@@ -376,6 +395,9 @@ void TMainForm::BuildPlanArea(QWidget* content) {
   AddRowButton(tools, "Einpassen", 80, [this] { FitPlanClick(); });
   tools->addSpacing(16);
   AddRowButton(tools, "Platzierung entfernen", 150, [this] { RemovePlacement(); });
+  AddRowButton(tools, "Verlauf", 70, [this] {
+    ShowTraceOfOutlet();
+  })->setToolTip("Den ganzen Weg der gewählten Dose bis zum Switch zeigen");
   tools->addStretch();
   area->addWidget(toolRow);
   // A line of its own across the area: on a small screen the hint wraps instead of being cut off.

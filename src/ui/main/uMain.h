@@ -19,6 +19,7 @@
 #include <utility>
 
 class QAction;
+class TTraceWindow;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -106,6 +107,17 @@ class TMainForm : public QMainWindow {
   void ApplyCableToAllPorts();
   void ClearPort();
   void ShowPortInPlan();
+
+  // ---- Connections between ports
+  // "Verbinden…": the selected rows with consecutive ports of another device.
+  void ConnectPorts();
+  // "Verbindung lösen": both sides of every selected row.
+  void DisconnectPorts();
+  // "Verlauf" of the selected port, or of the outlet selected on the plan.
+  void ShowTrace();
+  void ShowTraceOfOutlet();
+  // Shows the device with the port's row selected, or its outlet on its plan.
+  void ShowPort(TPatchPanel* device, int port, bool onPlan);
 
   // ---- Rack and panel views
   void RackBoxMouseDown(const QPointF& pt, bool doubleClick);
@@ -239,6 +251,14 @@ class TMainForm : public QMainWindow {
   // Adds node at the end of parent's children as a step, selects it and puts the focus into its name.
   TDocNode* AddNode(TDocNode* parent, TNodePtr node, const QString& description);
 
+  // Connections: a text typed into the "Gegenstelle" (patch) or "Ziel / Dose" (trunk) cell of a
+  // port; the first rows of the selection; the offers of the "Gegenstelle" cell; the trace shown.
+  void PortEndTyped(TPatchPanel* p, int row, int col, const QString& text);
+  std::pair<int, int> SelectedPortRows() const;
+  QStringList PatchOffers(int row) const;
+  void RefreshTrace();
+  void FrontBoxHover(const QPointF& pt);
+
   // Views
   void RackBoxPaint(QPainter& canvas);
   void FrontBoxPaint(QPainter& canvas);
@@ -306,7 +326,7 @@ class TMainForm : public QMainWindow {
   TPaintBox* FRackBox = nullptr;
   QWidget* FPanelArea = nullptr;
   TPaintBox* FFrontBox = nullptr;
-  QWidget* FPortTools = nullptr;
+  TButtonBar* FPortTools = nullptr;
   QTableWidget* FGrid = nullptr;
   QWidget* FPlanArea = nullptr;
   QLabel* FPlanHint = nullptr;
@@ -324,4 +344,7 @@ class TMainForm : public QMainWindow {
   // leaves them as they are.
   std::optional<std::pair<QString, QString>> FUndoRedoShown;
   QLabel* FLogo = nullptr;
+  TTraceWindow* FTraceWindow = nullptr;  // made on first use
+  TElementRef FTraceDevice;              // the port the trace window follows
+  int FTracePort = 0;
 };
