@@ -16,6 +16,7 @@ class TLinkCommand : public TDocCommand {
                std::function<void(TSite&, TPortJournal&)> change);
   void redo() override;
   void undo() override;
+  const TPortJournal* PortChanges() const override { return &FJournal; }
 
  private:
   std::function<void(TSite&, TPortJournal&)> FChange;

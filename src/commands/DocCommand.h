@@ -3,6 +3,7 @@
 // or undone, so it never holds a pointer into the tree, and does nothing where its element is gone.
 // The history makes the steps of a site that is gone obsolete, and Qt's stack passes over them.
 
+#include "Connections.h"
 #include "ElementRef.h"
 
 #include <QUndoCommand>
@@ -20,10 +21,13 @@ class TDocCommand : public QUndoCommand {
   // root: the project the steps of one history act on. text: the German description of the step.
   TDocCommand(TDocNode& root, const TElementRef& changed, const QString& text);
 
-  // The site this step changes.
+  // The site this step changes, and the site itself (nullptr when it is gone).
   const QString& SiteId() const { return FSiteId; }
+  TSite* Site() const { return ResolveAs<TSite>(FRoot, {FSiteId, FSiteId}); }
   // Unique for the program's run, in the order the steps were made; never 0.
   quint64 Serial() const { return FSerial; }
+  // The ports of other devices the step changed as well (the far ends of connections), or nullptr.
+  virtual const TPortJournal* PortChanges() const { return nullptr; }
   const TShownPlace& ShownAfterDo() const { return FAfterDo; }
   const TShownPlace& ShownAfterUndo() const { return FAfterUndo; }
 
@@ -34,8 +38,6 @@ class TDocCommand : public QUndoCommand {
 
  protected:
   TDocNode& Root() const { return FRoot; }
-  // The site this step changes, or nullptr when it is gone.
-  TSite* Site() const { return ResolveAs<TSite>(FRoot, {FSiteId, FSiteId}); }
   void SetShownAfterDo(const TShownPlace& place) { FAfterDo = place; }
   void SetShownAfterUndo(const TShownPlace& place) { FAfterUndo = place; }
 

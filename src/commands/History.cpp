@@ -42,7 +42,7 @@ void THistory::UpdateSaved(const QString& siteId) {
   if (site) site->Modified = LastApplied(siteId) != FSavedAt.value(siteId, NeverSaved);
 }
 
-void THistory::Push(TDocCommand* step) {
+const TDocCommand* THistory::Push(TDocCommand* step) {
   const QString siteId = step->SiteId();
   if (!FSavedAt.contains(siteId)) {
     // The first step of a site: its state now is saved unless the site says otherwise.
@@ -51,6 +51,7 @@ void THistory::Push(TDocCommand* step) {
   }
   FStack.push(step);  // may merge the step into the one before and delete it
   UpdateSaved(siteId);
+  return FStack.index() > 0 ? StepAt(FStack.index() - 1) : nullptr;
 }
 
 TShownPlace THistory::Undo() {

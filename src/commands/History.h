@@ -15,8 +15,8 @@ class THistory {
   // root: the project whose sites the steps change; the history must be cleared before it goes.
   explicit THistory(TDocNode& root);
 
-  // Does the step and keeps it (or merges it into the step before).
-  void Push(TDocCommand* step);
+  // Does the step and keeps it (or merges it into the step before); returns the step as kept.
+  const TDocCommand* Push(TDocCommand* step);
   // Undo and redo return what the window should show of the change; nothing when there was none.
   TShownPlace Undo();
   TShownPlace Redo();

@@ -53,6 +53,7 @@ class TChangeDeviceCommand : public TDocCommand {
                        std::function<void(TPatchPanel&)> change);
   void redo() override;
   void undo() override;
+  const TPortJournal* PortChanges() const override { return &FReleased; }
 
  private:
   TElementRef FDevice;

@@ -27,6 +27,7 @@ class TDeleteNodeCommand : public TDocCommand {
   TDeleteNodeCommand(TDocNode& root, TDocNode& node, const QString& text);
   void redo() override;
   void undo() override;
+  const TPortJournal* PortChanges() const override { return &FCut; }
 
  private:
   TElementRef FParent;

@@ -83,11 +83,11 @@ void DrawJack(QPainter& canvas, const TRectF& j, const TPatchPanel& panel, const
     FillOval(canvas, {j.Right - w * 0.22f, j.Top + h * 0.02f, j.Right - w * 0.02f, j.Top + h * 0.02f + w * 0.2f},
              0xFF3CD070);
   if (port.HasLinks() && (linkColor >> 24) != 0) {
-    // Connected: a dot at the jack's other upper corner, ringed dark so it reads on every colour.
-    const float d = std::max(3.0f, w * 0.26f);
-    const TRectF dot{j.Left + w * 0.02f, j.Top + h * 0.02f, j.Left + w * 0.02f + d, j.Top + h * 0.02f + d};
-    FillOval(canvas, dot.Inflated(std::max(0.6f, d * 0.12f)), FrontEdgeColor);
-    FillOval(canvas, dot, linkColor);
+    // Connected: a plug across the jack's lower edge, framed dark so it reads on every colour.
+    const TRectF plug{j.Left - w * 0.04f, j.Bottom - std::max(2.5f, h * 0.2f), j.Right + w * 0.04f,
+                      j.Bottom + h * 0.04f};
+    FillBox(canvas, plug, linkColor, h * 0.04f);
+    FrameBox(canvas, plug, FrontEdgeColor, std::max(0.6f, h * 0.03f), h * 0.04f);
   }
 }
 

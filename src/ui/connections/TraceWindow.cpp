@@ -44,7 +44,7 @@ TTraceWindow::TTraceWindow(QWidget* parent) : QDialog(parent) {
   connect(FHops, &QListWidget::itemActivated, this, go);
 }
 
-void TTraceWindow::Show(const QString& title, const TTrace& trace) {
+void TTraceWindow::SetTrace(const QString& title, const TTrace& trace) {
   FTitle->setText(title);
   FChain->setText(TraceText(trace));
   FHops->clear();
@@ -69,7 +69,4 @@ void TTraceWindow::Show(const QString& title, const TTrace& trace) {
       item->setFont(font);
     }
   }
-  if (!isVisible()) show();
-  raise();
-  activateWindow();
 }

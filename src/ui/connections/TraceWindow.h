@@ -23,8 +23,8 @@ class TTraceWindow : public QDialog {
  public:
   explicit TTraceWindow(QWidget* parent);
 
-  // title names the port the path was followed from.
-  void Show(const QString& title, const TTrace& trace);
+  // Fills the window; title names the port the path was followed from.
+  void SetTrace(const QString& title, const TTrace& trace);
   std::function<void(const THopTarget&)> OnHop;
 
  private:

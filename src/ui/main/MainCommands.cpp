@@ -1,4 +1,5 @@
 // Commands on elements and on the whole workspace: add, duplicate, move, delete, save.
+#include "Connections.h"
 #include "TreeCommands.h"
 #include "uDialogs.h"
 #include "uMain.h"
@@ -113,6 +114,8 @@ void TMainForm::DeleteElement() {
   if (!e->Children().empty()) question += "\r\nAlle untergeordneten Elemente werden ebenfalls gelöscht.";
   if (e->NodeType() == ntSite)
     question += "\r\n\r\nDie Standort-Datei wird zur Sicherheit in \"*.kbsite.bak\" umbenannt.";
+  else if (const auto* site = static_cast<const TSite*>(e->Ancestor(ntSite)))
+    if (const int leaving = LinksLeaving(*site, *e); leaving > 0) question += ConnectionsLostText(leaving);
   if (!Confirm(question)) return;
 
   TDocNode* parent = e->Parent();
@@ -142,7 +145,11 @@ void TMainForm::TypesClick() {
   QSet<QString> changedSites;
   const bool changed = EditDeviceTypes(*FWs, FDialogs, this, &changedSites);
   // The editor changed those sites outside the history: their steps no longer fit them.
-  for (const QString& siteId : changedSites) FHistory->DropSite(siteId);
+  for (const QString& siteId : changedSites) {
+    FHistory->DropSite(siteId);
+    // Types with fewer ports, or of another kind, may have taken one end of a connection away.
+    if (TSite* site = FWs->Root()->FindSite(siteId)) RepairLinks(*site);
+  }
   UpdateUndoActions();
   // After the click that opened the editor has been handled: the refresh rebuilds the editor rows,
   // among them possibly the button that was clicked.

@@ -48,6 +48,10 @@ QString PortName(const TPatchPanel& device, int port) {
 }
 }  // namespace
 
+QString TMainForm::ConnectionsLostText(int count) {
+  return QStringLiteral("\r\n%1 Verbindung(en) zu anderen Ports werden gelöst.").arg(count);
+}
+
 QStringList TMainForm::PatchOffers(int row) const {
   TPatchPanel* p = CurrentPanel();
   TSite* site = SiteOf(p);
@@ -207,9 +211,7 @@ void TMainForm::ShowTrace() {
     FDialogs.ShowMessage("Bitte zuerst einen Port in der Tabelle auswählen.");
     return;
   }
-  FTraceDevice = RefOf(*p);
-  FTracePort = row + 1;
-  RefreshTrace();
+  OpenTrace(*p, row + 1);
 }
 
 void TMainForm::ShowTraceOfOutlet() {
@@ -218,15 +220,10 @@ void TMainForm::ShowTraceOfOutlet() {
     FDialogs.ShowMessage("Bitte zuerst eine Dose im Grundriss oder in der Liste auswählen.");
     return;
   }
-  FTraceDevice = RefOf(*device);
-  FTracePort = FPlanSel->Number;
-  RefreshTrace();
+  OpenTrace(*device, FPlanSel->Number);
 }
 
-void TMainForm::RefreshTrace() {
-  if (FTraceDevice.IsEmpty()) return;
-  auto* device = ResolveAs<TPatchPanel>(*FWs->Root(), FTraceDevice);
-  TSite* site = SiteOf(device);
+void TMainForm::OpenTrace(const TPatchPanel& device, int port) {
   if (!FTraceWindow) {
     FTraceWindow = new TTraceWindow(this);
     FTraceWindow->OnHop = [this](const THopTarget& hop) {
@@ -234,12 +231,25 @@ void TMainForm::RefreshTrace() {
       if (at) ShowPort(at, hop.Port, hop.Outlet);
     };
   }
+  FTraceDevice = RefOf(device);
+  FTracePort = port;
+  FTraceWindow->show();
+  RefreshTrace();
+  FTraceWindow->raise();
+  FTraceWindow->activateWindow();
+}
+
+void TMainForm::RefreshTrace() {
+  if (!FTraceWindow || !FTraceWindow->isVisible() || FTraceDevice.IsEmpty()) return;
+  // Followed again after every change, by id: the port may have been renamed, moved or removed.
+  auto* device = ResolveAs<TPatchPanel>(*FWs->Root(), FTraceDevice);
+  TSite* site = SiteOf(device);
   if (!site || FTracePort > device->PortCount()) {
-    FTraceWindow->Show(QStringLiteral("Der verfolgte Port ist nicht mehr vorhanden."), {});
+    FTraceWindow->SetTrace(QStringLiteral("Der verfolgte Port ist nicht mehr vorhanden."), {});
     return;
   }
-  FTraceWindow->Show(QStringLiteral("Verlauf von %1").arg(PortName(*device, FTracePort)),
-                     TracePath(*site, *device, FTracePort));
+  FTraceWindow->SetTrace(QStringLiteral("Verlauf von %1").arg(PortName(*device, FTracePort)),
+                         TracePath(*site, *device, FTracePort));
 }
 
 void TMainForm::ShowPort(TPatchPanel* device, int port, bool onPlan) {

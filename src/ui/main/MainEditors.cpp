@@ -1,6 +1,7 @@
 // The element editor: one row per field, written straight into the model while the user types.
 #include "Binder.h"
 #include "ButtonBar.h"
+#include "Connections.h"
 #include "EditorWidgets.h"
 #include "PaintBox.h"
 #include "PortCommands.h"
@@ -207,6 +208,24 @@ void TMainForm::AddNumberRow(TDocNode* e, TNumberField field, const QString& cap
   NumberFieldOf(*e, field, value);
   AddComboRow(caption, items, value, [this, e, field, caption](int i) {
     if (i < 0) return;
+    auto* device = dynamic_cast<TPatchPanel*>(e);
+    if (device && field == nfDeviceKind) {
+      const auto kind = static_cast<TPanelKind>(i);
+      if (const int lost = LinksLost(*device, device->PortCount(), kind); lost > 0) {
+        // Another kind may take fewer connections (none without ports, no trunks on a switch).
+        if (!Confirm(QStringLiteral("Die Geräteart \"%1\" nimmt nicht alle Verbindungen des Geräts auf. Fortfahren?")
+                         .arg(PanelKindCaptions[kind]) +
+                     ConnectionsLostText(lost))) {
+          ScheduleReShow(device);
+          return;
+        }
+        Apply(new TChangeDeviceCommand(*FWs->Root(), *device, tr("%1 von %2 ändern").arg(caption, device->Name),
+                                       [kind](TPatchPanel& changed) { changed.Kind = kind; }));
+        EditorChanged(e);
+        ShowPanelArea(device);
+        return;
+      }
+    }
     Apply(new TSetNumberCommand(*FWs->Root(), *e, field, caption, i, false));
     EditorChanged(e);
     if (auto* device = dynamic_cast<TPatchPanel*>(e)) ShowPanelArea(device);
@@ -279,12 +298,16 @@ void TMainForm::PanelTypeChosen(TPatchPanel* p, int index) {
   if (index < 0) return;
   const auto& types = TypeLibrary().Items();
   const TDeviceType* t = index == 0 || index > static_cast<int>(types.size()) ? nullptr : types[index - 1].get();
-  if (t && KindHasPorts(t->Kind) && t->PortCount < p->PortCount() && p->UsedPorts() > 0) {
-    const QString question = QStringLiteral(
-                                 "Der Typ hat %1 Ports, das Gerät hat %2. Ports %3 bis %4 werden entfernt. "
-                                 "Fortfahren?")
-                                 .arg(QString::number(t->PortCount), QString::number(p->PortCount()),
-                                      QString::number(t->PortCount + 1), QString::number(p->PortCount()));
+  const int lost = t ? LinksLost(*p, t->PortCount, t->Kind) : 0;
+  QString question;
+  if (t && KindHasPorts(t->Kind) && t->PortCount < p->PortCount() && (p->UsedPorts() > 0 || lost > 0))
+    question = QStringLiteral("Der Typ hat %1 Ports, das Gerät hat %2. Ports %3 bis %4 werden entfernt. Fortfahren?")
+                   .arg(QString::number(t->PortCount), QString::number(p->PortCount()),
+                        QString::number(t->PortCount + 1), QString::number(p->PortCount()));
+  else if (lost > 0)
+    question = QStringLiteral("Der Typ \"%1\" nimmt nicht alle Verbindungen des Geräts auf. Fortfahren?").arg(t->Name);
+  if (lost > 0) question += ConnectionsLostText(lost);
+  if (!question.isEmpty()) {
     if (!Confirm(question)) {
       ScheduleReShow(p);  // the combo returns to the panel's present type
       return;
@@ -297,9 +320,11 @@ void TMainForm::PanelTypeChosen(TPatchPanel* p, int index) {
 }
 
 void TMainForm::PanelPortCountChosen(TPatchPanel* p, int value) {
-  if (value < p->PortCount() && p->UsedPorts() > 0) {
-    const QString question = QStringLiteral("Ports %1 bis %2 werden entfernt. Fortfahren?")
-                                 .arg(QString::number(value + 1), QString::number(p->PortCount()));
+  const int lost = LinksLost(*p, value, p->Kind);
+  if (value < p->PortCount() && (p->UsedPorts() > 0 || lost > 0)) {
+    QString question = QStringLiteral("Ports %1 bis %2 werden entfernt. Fortfahren?")
+                           .arg(QString::number(value + 1), QString::number(p->PortCount()));
+    if (lost > 0) question += ConnectionsLostText(lost);
     if (!Confirm(question)) return;
   }
   Apply(new TChangeDeviceCommand(*FWs->Root(), *p, tr("Anzahl Ports von %1 ändern").arg(p->Name),

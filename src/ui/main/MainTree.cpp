@@ -63,6 +63,7 @@ void TMainForm::RefreshTree(TDocNode* select) {
     SelectNode(select);
   else
     ShowNode(nullptr);
+  RefreshTrace();
 }
 
 bool TMainForm::TreeKeyDown(int key) {
@@ -119,6 +120,7 @@ void TMainForm::UpdateTreeText(TDocNode* e) {
 void TMainForm::NodeChanged(TDocNode* e) {
   if (TDocNode* site = e ? e->Ancestor(ntSite) : nullptr) UpdateTreeText(site);
   UpdateTitle();
+  RefreshTrace();
 }
 
 void TMainForm::EditorChanged(TDocNode* e) {

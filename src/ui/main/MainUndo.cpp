@@ -6,11 +6,22 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 
 void TMainForm::Apply(TDocCommand* step) {
-  FHistory->Push(step);
+  const TDocCommand* kept = FHistory->Push(step);
   UpdateUndoActions();
+  // The far ends of connections are other devices: their rows count their used ports.
+  if (const TPortJournal* changes = kept ? kept->PortChanges() : nullptr) {
+    TSite* site = kept->Site();
+    QSet<QString> devices;
+    for (const TPortChange& change : *changes)
+      if (site && !devices.contains(change.Device)) {
+        devices.insert(change.Device);
+        UpdateTreeText(site->FindElement(change.Device));
+      }
+  }
 }
 
 void TMainForm::UndoStep() {
@@ -45,14 +56,5 @@ void TMainForm::ShowChanged(const TShownPlace& place) {
   TDocNode* element = Resolve(*FWs->Root(), place.Element);
   RefreshTree(element);
   UpdateTitle();
-  auto* device = dynamic_cast<TPatchPanel*>(element);
-  if (!device || place.Port < 1 || place.Port > device->PortCount()) return;
-  if (place.OnPlan) {
-    FGrid->setCurrentCell(place.Port - 1, 1);
-    ShowPortInPlan();
-    return;
-  }
-  FGrid->setCurrentCell(place.Port - 1, std::max(FGrid->currentColumn(), 1));
-  FGrid->scrollToItem(FGrid->item(place.Port - 1, 1));
-  FSelPort = place.Port - 1;
+  ShowPort(dynamic_cast<TPatchPanel*>(element), place.Port, place.OnPlan);
 }

@@ -256,7 +256,10 @@ class TMainForm : public QMainWindow {
   void PortEndTyped(TPatchPanel* p, int row, int col, const QString& text);
   std::pair<int, int> SelectedPortRows() const;
   QStringList PatchOffers(int row) const;
+  void OpenTrace(const TPatchPanel& device, int port);
   void RefreshTrace();
+  // "\r\n<n> Verbindung(en) zu anderen Ports werden gelöst.", appended to a question.
+  static QString ConnectionsLostText(int count);
   void FrontBoxHover(const QPointF& pt);
 
   // Views
