@@ -1,4 +1,5 @@
 // How a device's ports are split over sheets and table columns, and the rack list's row height.
+#include "Connections.h"
 #include "DrawTestUtil.h"
 
 namespace {
@@ -121,6 +122,20 @@ TEST(PortFieldText, EveryFieldNumber) {
                                                       {8, ""},      {-1, ""}};
   const TPatchPanel panel;
   for (const auto& [field, expected] : cases) EXPECT_EQ(PortFieldText(panel, port, field), expected) << field;
+}
+
+// The printed "Gegenstelle" names the connected end as the window does, and follows its renaming.
+TEST(PortFieldTextTest, AConnectedPortNamesItsOtherEnd) {
+  TTestTree tree;
+  TPatchPanel* panel = tree.AddPanel(pkCopper, 10, 1, 24, "PP-A1-01");
+  TPatchPanel* sw = tree.AddPanel(pkSwitch, 12, 1, 24, "SW-Core-01");
+  panel->Ports()[4]->Remote = "alter Text";
+  Connect(*tree.Site, lsPatch, {panel, panel->Ports()[4].get()}, {sw, sw->Ports()[6].get()}, nullptr);
+  EXPECT_EQ(PortFieldText(*panel, *panel->Ports()[4], 3), "SW-Core-01 · Port 7");
+  sw->Name = "SW-Neu";
+  EXPECT_EQ(PortFieldText(*panel, *panel->Ports()[4], 3), "SW-Neu · Port 7");
+  panel->Ports()[4]->Caption = "E.12-1";
+  EXPECT_EQ(PortFieldText(*sw, *sw->Ports()[6], 3), "E.12-1");
 }
 
 struct TListCase {

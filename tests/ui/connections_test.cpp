@@ -173,6 +173,20 @@ TEST_F(ConnectionsTest, LoweringThePortCountAsksAndReleasesTheFarEnds) {
   EXPECT_EQ(PatchedPorts("SW-Core-01"), 24);
 }
 
+TEST_F(ConnectionsTest, ClearingAPortReleasesItsFarEnd) {
+  Window->SelectNode(Node("PP-A1-01"));
+  ClickRow(2, 1);
+  ConnectRange("SW-Core-01", 3, 1);
+  ClickRow(2, 1);
+  Dialogs.ExpectConfirm(true, "Alle Angaben zu Port 3 löschen (inkl. Position im Grundriss)?\r\n1 Verbindung(en)");
+  ClickButton("Port leeren");
+  EXPECT_FALSE(PortOf("PP-A1-01", 3).HasLinks());
+  EXPECT_FALSE(PortOf("SW-Core-01", 3).HasLinks());
+  EXPECT_EQ(PortOf("SW-Core-01", 3).Remote, "");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(PortOf("SW-Core-01", 3).Link(lsPatch), (TPortLink{Device("PP-A1-01")->Id, 3}));
+}
+
 TEST_F(ConnectionsTest, TheTraceShowsThePathAndItsHopsLeadToThePorts) {
   Window->SelectNode(Node("PP-A1-01"));
   ClickRow(4, 1);

@@ -130,7 +130,9 @@ void TMainForm::ClearPort() {
   const int row = FGrid->currentRow();
   if (!p || row < 0 || row >= p->PortCount()) return;
   TPort& port = *p->Ports()[row];
-  if (!Confirm(QStringLiteral("Alle Angaben zu Port %1 löschen (inkl. Position im Grundriss)?").arg(port.Number)))
+  const int links = (port.Link(lsPatch).IsEmpty() ? 0 : 1) + (port.Link(lsTrunk).IsEmpty() ? 0 : 1);
+  if (!Confirm(QStringLiteral("Alle Angaben zu Port %1 löschen (inkl. Position im Grundriss)?").arg(port.Number) +
+               (links > 0 ? ConnectionsLostText(links) : QString())))
     return;
   const int number = port.Number;
   Apply(new TChangeDeviceCommand(*FWs->Root(), *p, tr("Port %1 von %2 leeren").arg(number).arg(p->Name),
@@ -138,6 +140,7 @@ void TMainForm::ClearPort() {
                                    TPort& cleared = *device.Ports()[number - 1];
                                    for (int col = 1; col <= 7; ++col) cleared.SetText(col, QString());
                                    cleared.ClearPlacement();
+                                   for (const TLinkSide side : {lsPatch, lsTrunk}) cleared.SetLink(side, {});
                                  }));
   FillPortGrid(p);
   EditorChanged(p);
