@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 
 #include "Connections.h"
+#include "uDraw.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -171,6 +172,26 @@ TEST_F(ConnectionsTest, LoweringThePortCountAsksAndReleasesTheFarEnds) {
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(PatchedPorts("PP-A1-01"), 24);
   EXPECT_EQ(PatchedPorts("SW-Core-01"), 24);
+}
+
+TEST_F(ConnectionsTest, TheFrontNamesAPortsConnectionUnderTheMouse) {
+  Window->SelectNode(Node("PP-A1-01"));
+  ClickRow(4, 1);
+  ConnectRange("SW-Core-01", 9, 1);
+  auto* front = Control<QWidget>("FrontBox");
+  TPatchPanel* panel = Device("PP-A1-01");
+  const TRectF r = PanelViewFrontRect(*panel, front->width(), front->height());
+  const TPortGrid grid = PortGridLayout(r, *panel, true);
+  const auto hover = [&](int index) {
+    int row = 0, col = 0;
+    panel->PortCell(index, row, col);
+    const TRectF cell = PortCellRect(grid, row, col);
+    QTest::mouseMove(front, QPoint(static_cast<int>(cell.CenterX()), static_cast<int>((cell.Top + cell.Bottom) / 2)));
+    QApplication::processEvents();
+    return front->toolTip();
+  };
+  EXPECT_EQ(hover(4), "Port 5 – E.12-1\nPatchkabel zu SW-Core-01 · Port 9");
+  EXPECT_EQ(hover(5), "Port 6 – E.12-2\nnicht verbunden");
 }
 
 TEST_F(ConnectionsTest, ClearingAPortReleasesItsFarEnd) {
