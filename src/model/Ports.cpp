@@ -33,8 +33,11 @@ template <typename Node>
 void CollectBelow(Node* n, TRefsFor<Node>& list, const QString& floorId, bool outletsOnly) {
   if (auto* panel = dynamic_cast<TConstLike<Node, TPatchPanel>*>(n)) {
     if ((!outletsOnly || panel->IsOutletPanel()) && panel->HasPorts())
-      for (const auto& port : panel->Ports())
+      for (const auto& port : panel->Ports()) {
+        // A port whose rear is a trunk to another panel has no wall outlet.
+        if (outletsOnly && !port->Link(lsTrunk).IsEmpty()) continue;
         if (floorId.isEmpty() || port->PlanFloor == floorId) list.push_back({panel, port.get()});
+      }
   } else if (auto* rack = dynamic_cast<TConstLike<Node, TRack>*>(n)) {
     for (auto* p : rack->SortedPanels()) CollectBelow<Node>(p, list, floorId, outletsOnly);
   } else if (n) {

@@ -452,7 +452,8 @@ using TConstPortRefs = std::vector<TConstPortRef>;
 
 TArgb ColorValue(const QString& name);
 // Appends the ports of the devices at or below n (a rack's devices from the top down); with a
-// floor id only the ports placed on that floor, with outletsOnly only those of outlet panels.
+// floor id only the ports placed on that floor, with outletsOnly only the wall outlets: ports of
+// outlet panels without a trunk.
 void CollectPorts(TDocNode* n, TPortRefs& list, const QString& floorId, bool outletsOnly);
 void CollectPorts(const TDocNode* n, TConstPortRefs& list, const QString& floorId, bool outletsOnly);
 TPortRefs OutletPorts(TDocNode* n);

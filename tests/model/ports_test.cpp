@@ -1,5 +1,6 @@
 // Devices and ports: the port grid, port count changes, used ports, device types applied to
 // devices, cable colours and the outlet lists gathered across the tree.
+#include "Connections.h"
 #include "ModelTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -427,6 +428,11 @@ TEST_F(OutletListTest, OutletPortsTopDeviceFirstOutletPanelsOnly) {
   EXPECT_TRUE(OutletPorts(sw).empty());
   EXPECT_TRUE(OutletPorts(static_cast<TDocNode*>(nullptr)).empty());
   EXPECT_TRUE(OutletPorts(static_cast<const TDocNode*>(nullptr)).empty());
+}
+
+TEST_F(OutletListTest, APortWithATrunkIsNoOutlet) {
+  Connect(site, lsTrunk, {copper, copper->Ports()[1].get()}, {fiber, fiber->Ports()[0].get()}, nullptr);
+  EXPECT_EQ(Flatten(OutletPorts(&site)), (Refs{{fiber, 2}, {copper, 1}, {copper, 3}, {copper, 4}}));
 }
 
 TEST_F(OutletListTest, ReadOnlyOverloadsGiveTheSameLists) {
