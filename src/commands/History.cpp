@@ -39,7 +39,9 @@ quint64 THistory::LastApplied(const QString& siteId) const {
 
 void THistory::UpdateSaved(const QString& siteId) {
   auto* site = ResolveAs<TSite>(FRoot, {siteId, siteId});
-  if (site) site->Modified = LastApplied(siteId) != FSavedAt.value(siteId, NeverSaved);
+  if (!site) return;
+  site->Modified = LastApplied(siteId) != FSavedAt.value(siteId, NeverSaved);
+  site->Touch();  // called after every step done, undone or redone
 }
 
 const TDocCommand* THistory::Push(TDocCommand* step) {

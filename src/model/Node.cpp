@@ -3,6 +3,7 @@
 #include "JsonFields.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <utility>
 
@@ -58,8 +59,10 @@ TNodePtr TDocNode::ExtractChild(TDocNode* n) {
 void TDocNode::TreeChanged() const {
   if (NodeType() == ntProject)
     static_cast<const TProject*>(this)->ForgetSiteIndex();
-  else if (const auto* site = static_cast<const TSite*>(Ancestor(ntSite)))
+  else if (const auto* site = static_cast<const TSite*>(Ancestor(ntSite))) {
     site->ForgetElementIndex();
+    site->Touch();
+  }
 }
 
 void TDocNode::MoveChild(int from, int to) {
@@ -156,6 +159,11 @@ TNodePtr TDocNode::Clone() const {
 }
 
 // ---- Kinds --------------------------------------------------------------------------------------
+
+quint64 TSite::NextVersion() {
+  static std::atomic<quint64> last{0};  // sites are read on several threads at once
+  return ++last;
+}
 
 TDocNode* TSite::FindElement(const QString& id) { return const_cast<TDocNode*>(std::as_const(*this).FindElement(id)); }
 
@@ -279,5 +287,8 @@ QString NodePath(const TDocNode* n, const QString& sep) {
 
 void MarkModified(TDocNode* n) {
   if (!n) return;
-  if (auto* site = static_cast<TSite*>(n->Ancestor(ntSite))) site->Modified = true;
+  if (auto* site = static_cast<TSite*>(n->Ancestor(ntSite))) {
+    site->Modified = true;
+    site->Touch();
+  }
 }

@@ -207,13 +207,21 @@ class TSite : public TDocNode {
   // The tree below the site changed: the index is built again when next asked.
   void ForgetElementIndex() const { FIndexValid = false; }
 
+  // Changes with every change of the site's documentation (steps, MarkModified, the tree), and is
+  // never the same for two sites: what is computed from a site (the search texts) knows by it
+  // whether it is still current.
+  quint64 Version() const { return FVersion; }
+  void Touch() const { FVersion = NextVersion(); }
+
  protected:
   void WriteFields(TJsonSink& sink) const override;
   void ReadFields(TJsonSource& source) override;
 
  private:
+  static quint64 NextVersion();
   mutable std::unordered_map<QString, TDocNode*> FIndex;
   mutable bool FIndexValid = false;
+  mutable quint64 FVersion = NextVersion();
 };
 
 class TBuilding : public TDocNode {

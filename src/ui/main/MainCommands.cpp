@@ -138,12 +138,12 @@ void TMainForm::DeleteElement() {
   UpdateTitle();
 }
 
-void TMainForm::TypesClick() {
+void TMainForm::TypesClick(const QString& showTypeId) {
   CommitOpenEditors();
   // By id: the refresh runs later, and a pointer kept until then could have lost its element.
   const QString shownId = FCurrent ? FCurrent->Id : QString();
   QSet<QString> changedSites;
-  const bool changed = EditDeviceTypes(*FWs, FDialogs, this, &changedSites);
+  const bool changed = EditDeviceTypes(*FWs, FDialogs, this, &changedSites, showTypeId);
   // The editor changed those sites outside the history: their steps no longer fit them.
   for (const QString& siteId : changedSites) {
     FHistory->DropSite(siteId);

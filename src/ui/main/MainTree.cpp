@@ -64,6 +64,7 @@ void TMainForm::RefreshTree(TDocNode* select) {
   else
     ShowNode(nullptr);
   RefreshTrace();
+  ScheduleSearch();
 }
 
 bool TMainForm::TreeKeyDown(int key) {
@@ -121,6 +122,7 @@ void TMainForm::NodeChanged(TDocNode* e) {
   if (TDocNode* site = e ? e->Ancestor(ntSite) : nullptr) UpdateTreeText(site);
   UpdateTitle();
   RefreshTrace();
+  ScheduleSearch();
 }
 
 void TMainForm::EditorChanged(TDocNode* e) {

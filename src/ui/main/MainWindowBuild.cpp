@@ -7,6 +7,7 @@
 #include "EditorWidgets.h"
 #include "PaintBox.h"
 #include "PickListDelegate.h"
+#include "SearchPanel.h"
 #include "WindowPlacement.h"
 #include "uDialogs.h"
 #include "uMain.h"
@@ -77,6 +78,11 @@ void TMainForm::BuildUI() {
   auto* treeHolder = new QWidget(splitter);
   auto* treeLayout = new QVBoxLayout(treeHolder);
   treeLayout->setContentsMargins(6, 6, 0, 6);
+  FSearchPanel = new TSearchPanel(treeHolder);
+  FSearchPanel->OnQuery = [this] { RunSearch(); };
+  FSearchPanel->OnGo = [this](int hit, bool onPlan) { GoToHit(hit, onPlan); };
+  FSearchPanel->OnEscape = [this] { SearchEscape(); };
+  treeLayout->addWidget(FSearchPanel, 1);
   FTree = new QTreeWidget(treeHolder);
   FTree->setObjectName("Tree");
   FTree->setHeaderHidden(true);
@@ -84,7 +90,7 @@ void TMainForm::BuildUI() {
   // Every row is one line of the same font size; the view then lays out tens of thousands of rows
   // without asking each for its height.
   FTree->setUniformRowHeights(true);
-  treeLayout->addWidget(FTree);
+  treeLayout->addWidget(FTree, 2);
   connect(FTree, &QTreeWidget::currentItemChanged, this, [this] { TreeSelectionChanged(); });
 
   FRight = new QWidget(splitter);
@@ -538,6 +544,14 @@ bool TMainForm::FormKeyDown(int key, const QString& text, Qt::KeyboardModifiers 
   }
   if (ctrl && (key == Qt::Key_P || typed('p'))) {
     PrintSelection();
+    return true;
+  }
+  if (ctrl && (key == Qt::Key_F || typed('f'))) {
+    FocusSearch();
+    return true;
+  }
+  if (key == Qt::Key_F3 && !ctrl) {
+    StepHit(modifiers.testFlag(Qt::ShiftModifier) ? -1 : 1);
     return true;
   }
   return false;

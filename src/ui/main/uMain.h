@@ -5,6 +5,7 @@
 #include "FieldCommands.h"
 #include "FolderLock.h"
 #include "History.h"
+#include "Search.h"
 #include "uModel.h"
 #include "uPrint.h"
 #include "uWorkspace.h"
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointF>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -19,6 +21,7 @@
 #include <utility>
 
 class QAction;
+class TSearchPanel;
 class TTraceWindow;
 class QCheckBox;
 class QComboBox;
@@ -147,13 +150,20 @@ class TMainForm : public QMainWindow {
   void MoveElementUp();
   void MoveElementDown();
   void DeleteElement();
-  void TypesClick();
+  // The device-type editor, showing the type with that id first when there is one.
+  void TypesClick(const QString& showTypeId = QString());
   // The pages of the selected element, of everything when nothing is selected.
   TPageList SelectionPages() const;
   void PreviewSelection();
   void PrintSelection();
   bool SaveChanges();
   bool ConfirmSaveChanges();
+
+  // ---- Search
+  // Ctrl+F: into the search field, remembering where the focus was.
+  void FocusSearch();
+  // F3 / Shift+F3: to the next or previous hit.
+  void StepHit(int step);
 
   // ---- Undo and redo
   // Does the step and keeps it in the history; the caller refreshes what it shows.
@@ -262,6 +272,12 @@ class TMainForm : public QMainWindow {
   static QString ConnectionsLostText(int count);
   void FrontBoxHover(const QPointF& pt);
 
+  // Search: runs the query now, or after the change being handled; goes to a hit.
+  void RunSearch();
+  void ScheduleSearch();
+  void GoToHit(int index, bool onPlan);
+  void SearchEscape();
+
   // Views
   void RackBoxPaint(QPainter& canvas);
   void FrontBoxPaint(QPainter& canvas);
@@ -347,6 +363,17 @@ class TMainForm : public QMainWindow {
   // leaves them as they are.
   std::optional<std::pair<QString, QString>> FUndoRedoShown;
   QLabel* FLogo = nullptr;
+  TSearchPanel* FSearchPanel = nullptr;
+  std::unique_ptr<TSearchIndex> FSearchIndex;  // made on first use
+  struct THitPlace {
+    TElementRef Element;  // empty for a device type
+    int Port = 0;
+    QString TypeId;
+    bool Placed = false;
+  };
+  std::vector<THitPlace> FHitPlaces;  // what the shown hits lead to, by id
+  QPointer<QWidget> FFocusBeforeSearch;
+  bool FSearchPending = false;
   TTraceWindow* FTraceWindow = nullptr;  // made on first use
   TElementRef FTraceDevice;              // the port the trace window follows
   int FTracePort = 0;

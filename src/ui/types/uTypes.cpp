@@ -25,10 +25,10 @@ TDeviceType* TypeOfItem(const QListWidgetItem* item) {
 }
 }  // namespace
 
-TTypesForm::TTypesForm(QWidget* owner, TWorkspace& ws, TDialogs& dialogs)
+TTypesForm::TTypesForm(QWidget* owner, TWorkspace& ws, TDialogs& dialogs, const QString& showTypeId)
     : QDialog(owner), FWs(ws), FDialogs(dialogs), FTmpPanel(std::make_unique<TPatchPanel>()) {
   BuildWindow();
-  FillTypeList(nullptr);
+  FillTypeList(TypeLibrary().Find(showTypeId));
 }
 
 TTypesForm::~TTypesForm() = default;

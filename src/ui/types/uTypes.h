@@ -21,7 +21,8 @@ class TWorkspace;
 
 class TTypesForm : public QDialog {
  public:
-  TTypesForm(QWidget* owner, TWorkspace& ws, TDialogs& dialogs);
+  // showTypeId: the type selected first (the first of the list when none has it).
+  TTypesForm(QWidget* owner, TWorkspace& ws, TDialogs& dialogs, const QString& showTypeId = QString());
   ~TTypesForm() override;
 
   // A device was changed while the window was open.
@@ -79,5 +80,5 @@ class TTypesForm : public QDialog {
 // Shows the editor modally over `owner`; true when anything changed (types, or devices it
 // updated), so the caller refreshes its views.
 // changedSites, when given, receives the ids of the sites whose devices were changed.
-bool EditDeviceTypes(TWorkspace& ws, TDialogs& dialogs, QWidget* owner = nullptr,
-                     QSet<QString>* changedSites = nullptr);
+bool EditDeviceTypes(TWorkspace& ws, TDialogs& dialogs, QWidget* owner = nullptr, QSet<QString>* changedSites = nullptr,
+                     const QString& showTypeId = QString());

@@ -61,8 +61,9 @@ void TTypesForm::NoteChanged(TPatchPanel* device) {
   if (const TDocNode* site = device->Ancestor(ntSite)) FChangedSites.insert(site->Id);
 }
 
-bool EditDeviceTypes(TWorkspace& ws, TDialogs& dialogs, QWidget* owner, QSet<QString>* changedSites) {
-  TTypesForm form(owner, ws, dialogs);
+bool EditDeviceTypes(TWorkspace& ws, TDialogs& dialogs, QWidget* owner, QSet<QString>* changedSites,
+                     const QString& showTypeId) {
+  TTypesForm form(owner, ws, dialogs, showTypeId);
   dialogs.ShowModal(form);
   if (changedSites) *changedSites = form.ChangedSites();
   return !form.ChangedSites().isEmpty() || form.AnyChange();

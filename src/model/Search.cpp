@@ -1,0 +1,218 @@
+// The search: each site's texts folded into one buffer, scanned with memmem for the longest word;
+// the other words are then looked for in the records that hold it.
+#include "Search.h"
+
+#include "Connections.h"
+
+#include <QStringBuilder>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace {
+constexpr char FieldEnd = '\x1f', RecordEnd = '\x1e';
+// More words than this are ignored: each further word costs a scan of every record that matched.
+constexpr int MaxWords = 32;
+
+// UTF-8 with A–Z as a–z, as SameText compares, and control characters as blanks, so no field
+// text can hold the separators.
+void AppendFolded(std::string& out, const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 'A' && byte <= 'Z')
+      out += static_cast<char>(byte + 32);
+    else
+      out += byte < 0x20 ? ' ' : c;
+  }
+}
+
+std::string Folded(const QString& text) {
+  std::string out;
+  AppendFolded(out, text);
+  return out;
+}
+
+bool Holds(const char* from, std::size_t size, const std::string& word) {
+  return memmem(from, size, word.data(), word.size()) != nullptr;
+}
+
+// Where the word is in the text, in UTF-16 units, compared as the index compares.
+std::pair<int, int> MatchIn(const QString& text, const QString& word) {
+  const auto same = [](QChar a, QChar b) {
+    const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    return fold(a.unicode()) == fold(b.unicode());
+  };
+  const auto at = std::search(text.begin(), text.end(), word.begin(), word.end(), same);
+  if (at == text.end()) return {0, 0};
+  return {static_cast<int>(at - text.begin()), static_cast<int>(word.size())};
+}
+
+QString PortCaption(const TConstPortRef& end) {
+  return end.Panel->Name % u" · Port " % QString::number(end.Port->Number);
+}
+}  // namespace
+
+QStringList SearchWords(const QString& query) {
+  QStringList words;
+  QString word;
+  for (const QChar c : query) {
+    if (c.unicode() <= 32) {
+      if (!word.isEmpty()) words << word;
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.isEmpty()) words << word;
+  words.removeDuplicates();
+  if (words.size() > MaxWords) words.resize(MaxWords);
+  return words;
+}
+
+std::vector<std::pair<QString, QString>> SearchFields(const TDocNode& element, int port) {
+  std::vector<std::pair<QString, QString>> fields;
+  const auto add = [&](const char* caption, const QString& text) {
+    fields.emplace_back(QString::fromUtf8(caption), text);
+  };
+  if (port > 0) {
+    const auto& device = static_cast<const TPatchPanel&>(element);
+    const TPort& p = *device.Ports()[static_cast<std::size_t>(port - 1)];
+    add("Gerät", device.Name);
+    add("Port", QString::number(p.Number));
+    const char* const captions[] = {"Bezeichnung", "Ziel / Dose", "Gegenstelle", "Kabel", "Farbe", "VLAN", "Bemerkung"};
+    for (int field = 1; field <= 7; ++field) add(captions[field - 1], PortShownText(device, p, field));
+    if (p.HasLinks())
+      if (const auto* site = static_cast<const TSite*>(device.Ancestor(ntSite))) {
+        QStringList ends;
+        for (const TLinkSide side : {lsPatch, lsTrunk})
+          if (const TConstPortRef end = LinkedPort(*site, p, side); end.Port) ends << PortCaption(end);
+        add("Verbunden mit", ends.join(QStringLiteral(", ")));
+      }
+    return fields;
+  }
+  add("Name", element.Name);
+  if (const auto* site = dynamic_cast<const TSite*>(&element)) {
+    add("Kürzel", site->ShortName);
+    add("Adresse", site->Address);
+    add("Ansprechpartner", site->Contact);
+  } else if (const auto* building = dynamic_cast<const TBuilding*>(&element)) {
+    add("Adresse", building->Address);
+  } else if (const auto* floor = dynamic_cast<const TFloor*>(&element)) {
+    add("Kürzel / Ebene", floor->Level);
+  } else if (const auto* room = dynamic_cast<const TRoom*>(&element)) {
+    add("Raumnummer", room->RoomNo);
+  } else if (const auto* rack = dynamic_cast<const TRack*>(&element)) {
+    add("Hersteller / Typ", rack->Manufacturer);
+    add("Standort im Raum", rack->Location);
+  }
+  add("Bemerkung", element.Notes);
+  return fields;
+}
+
+const TSearchIndex::TSiteTexts& TSearchIndex::TextsOf(const TSite& site) {
+  TSiteTexts& texts = FSites[&site];
+  if (texts.Version == site.Version() && texts.Id == site.Id) return texts;
+  texts = TSiteTexts{site.Id, site.Version(), {}, {}};
+  const auto addRecord = [&](const TDocNode& element, int port) {
+    texts.Records.push_back({&element, port, texts.Text.size()});
+    for (const auto& field : SearchFields(element, port)) {
+      AppendFolded(texts.Text, field.second);
+      texts.Text += FieldEnd;
+    }
+    texts.Text += RecordEnd;
+  };
+  // In the tree's order: a rack's devices from the top down, ports right after their device.
+  const std::function<void(const TDocNode&)> walk = [&](const TDocNode& element) {
+    addRecord(element, 0);
+    if (const auto* device = dynamic_cast<const TPatchPanel*>(&element); device && device->HasPorts())
+      for (int port = 1; port <= device->PortCount(); ++port) addRecord(element, port);
+    if (const auto* rack = dynamic_cast<const TRack*>(&element)) {
+      for (const TPatchPanel* device : rack->SortedPanels()) walk(*device);
+    } else {
+      for (const TNodePtr& child : element.Children()) walk(*child);
+    }
+  };
+  walk(site);
+  return texts;
+}
+
+void TSearchIndex::FindIn(const TSiteTexts& texts, const std::vector<std::string>& words, const TSearchFilter& filter,
+                          int limit, TSearchResult& result) const {
+  const std::string& anchor = words.front();
+  const char* base = texts.Text.data();
+  const std::size_t size = texts.Text.size();
+  std::size_t from = 0;
+  while (from < size) {
+    const auto* found = static_cast<const char*>(memmem(base + from, size - from, anchor.data(), anchor.size()));
+    if (!found) return;
+    const std::size_t at = static_cast<std::size_t>(found - base);
+    const auto next = std::upper_bound(texts.Records.begin(), texts.Records.end(), at,
+                                       [](std::size_t pos, const TRecord& r) { return pos < r.Start; });
+    const TRecord& record = *(next - 1);
+    const std::size_t end = next == texts.Records.end() ? size : next->Start;
+    from = end;  // one hit per record
+    if (filter.PortsOnly && record.Port == 0) continue;
+    const bool all = std::all_of(words.begin() + 1, words.end(), [&](const std::string& word) {
+      return Holds(base + record.Start, end - record.Start, word);
+    });
+    if (!all) continue;
+    ++result.Total;
+    if (static_cast<int>(result.Hits.size()) >= limit) continue;
+    const auto field = static_cast<std::size_t>(std::count(base + record.Start, found, FieldEnd));
+    const auto fields = SearchFields(*record.Element, record.Port);
+    TSearchHit hit{record.Element, record.Port, nullptr, {}, {}, 0, 0};
+    if (field < fields.size()) {
+      hit.Field = fields[field].first;
+      hit.Text = fields[field].second;
+      std::tie(hit.MatchStart, hit.MatchLength) = MatchIn(hit.Text, QString::fromUtf8(anchor.data(), anchor.size()));
+    }
+    result.Hits.push_back(std::move(hit));
+  }
+}
+
+TSearchResult TSearchIndex::Find(const TProject& root, const QString& query, const TSearchFilter& filter, int limit) {
+  TSearchResult result;
+  std::vector<std::string> words;
+  for (const QString& word : SearchWords(query)) words.push_back(Folded(word));
+  if (words.empty()) return result;
+  // The longest word is the rarest, as a rule: it is the one scanned for.
+  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+
+  std::unordered_map<const TSite*, TSiteTexts> kept;  // what is not kept here is of a site that is gone
+  for (const TNodePtr& child : root.Children()) {
+    const auto* site = dynamic_cast<const TSite*>(child.get());
+    if (!site) continue;
+    if (!filter.Site || filter.Site == site) FindIn(TextsOf(*site), words, filter, limit, result);
+    if (const auto it = FSites.find(site); it != FSites.end()) kept.emplace(site, std::move(it->second));
+  }
+  FSites = std::move(kept);
+
+  if (filter.PortsOnly || filter.Site) return result;
+  for (const auto& type : TypeLibrary().Items()) {
+    const std::string name = Folded(type->Name), maker = Folded(type->Manufacturer);
+    const bool all = std::all_of(words.begin(), words.end(), [&](const std::string& word) {
+      return name.find(word) != std::string::npos || maker.find(word) != std::string::npos;
+    });
+    if (!all) continue;
+    ++result.Total;
+    if (static_cast<int>(result.Hits.size()) >= limit) continue;
+    const bool inName = name.find(words.front()) != std::string::npos;
+    TSearchHit hit{nullptr, 0, type.get(), QStringLiteral("Gerätetyp"), type->Name, 0, 0};
+    if (!inName) {
+      hit.Field = QStringLiteral("Hersteller");
+      hit.Text = type->Manufacturer;
+    }
+    std::tie(hit.MatchStart, hit.MatchLength) =
+        MatchIn(hit.Text, QString::fromUtf8(words.front().data(), words.front().size()));
+    result.Hits.push_back(std::move(hit));
+  }
+  return result;
+}
+
+std::size_t TSearchIndex::TextBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [site, texts] : FSites) bytes += texts.Text.size() + texts.Records.size() * sizeof(TRecord);
+  return bytes;
+}
