@@ -160,3 +160,4 @@ void TQtDialogs::OpenWithDesktop(const QString& pathOrUrl) {
 }
 
 void TQtDialogs::SetClipboardText(const QString& text) { QApplication::clipboard()->setText(text); }
+QString TQtDialogs::ClipboardText() { return QApplication::clipboard()->text(); }

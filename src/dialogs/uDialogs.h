@@ -36,6 +36,8 @@ class TDialogs {
   // Opens a file, folder or web/mail address with the desktop's default application.
   virtual void OpenWithDesktop(const QString& pathOrUrl) = 0;
   virtual void SetClipboardText(const QString& text) = 0;
+  // The clipboard's text; empty when it holds none.
+  virtual QString ClipboardText() = 0;
 };
 
 // The real dialogs, parented to `owner` or to the modal window open over it; their titles are the
@@ -57,6 +59,7 @@ class TQtDialogs : public TDialogs {
   bool PrintDialog(QPrinter& printer) override;
   void OpenWithDesktop(const QString& pathOrUrl) override;
   void SetClipboardText(const QString& text) override;
+  QString ClipboardText() override;
 
  private:
   QWidget* Owner() const;

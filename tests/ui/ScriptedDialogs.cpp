@@ -168,4 +168,7 @@ bool TScriptedDialogs::PrintDialog(QPrinter& printer) {
 
 void TScriptedDialogs::OpenWithDesktop(const QString& pathOrUrl) { Take({TDialogKind::OpenWithDesktop, pathOrUrl}); }
 
-void TScriptedDialogs::SetClipboardText(const QString& text) { Take({TDialogKind::SetClipboardText, text}); }
+void TScriptedDialogs::SetClipboardText(const QString& text) {
+  FClipboard = text;
+  Take({TDialogKind::SetClipboardText, text});
+}

@@ -87,8 +87,12 @@ class TScriptedDialogs : public TDialogs {
   bool PrintDialog(QPrinter& printer) override;
   void OpenWithDesktop(const QString& pathOrUrl) override;
   void SetClipboardText(const QString& text) override;
+  // What the last SetClipboardText left, or what a test put there (as another program would).
+  QString ClipboardText() override { return FClipboard; }
+  void PutOnClipboard(const QString& text) { FClipboard = text; }
 
  private:
+  QString FClipboard;
   struct TExpected {
     TDialogKind Kind;
     QString TextPart;

@@ -341,6 +341,9 @@ void TMainForm::BuildPanelArea(QWidget* content) {
     ShowTrace();
   })->setToolTip("Den ganzen Weg des Ports von der Dose bis zum Switch zeigen");
   add("Verbindung lösen", 126, 0, [this] { DisconnectPorts(); });
+  add("Felder setzen…", 110, 16, [this] {
+    SetPortFields();
+  })->setToolTip("Kabel, Farbe, VLAN, Bemerkung oder Ziel / Dose für alle gewählten Ports setzen");
   FCurBar = nullptr;
   layout->addWidget(FPortTools);
 
@@ -364,8 +367,10 @@ void TMainForm::BuildPortGrid() {
   FGrid->setAlternatingRowColors(true);
   FGrid->setShowGrid(true);
   FGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-  // Several rows at once for the connection tools (Shift+click, Shift+arrows).
-  FGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  // Many cells at once: Shift and Ctrl with the mouse, Shift+arrows, Ctrl+A.
+  FGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(FGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { PortGridContextMenu(at); });
   FGrid->setTabKeyNavigation(true);
   FGrid->verticalHeader()->hide();
   FGrid->horizontalHeader()->setSectionsMovable(false);
@@ -514,6 +519,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (widget && widget->window() == this && FormKeyDown(key->key(), key->text(), key->modifiers())) return true;
     if (watched == FTree && key->modifiers() == Qt::NoModifier && TreeKeyDown(key->key())) return true;
+    if (watched == FGrid && PortGridKeyDown(key->key(), key->modifiers())) return true;
     if (watched == FPlanBox && PlanKeyDown(key->key())) return true;
   }
   return QMainWindow::eventFilter(watched, event);

@@ -122,6 +122,13 @@ class TMainForm : public QMainWindow {
   // Shows the device with the port's row selected, or its outlet on its plan.
   void ShowPort(TPatchPanel* device, int port, bool onPlan);
 
+  // ---- Many cells of the port table: each one step
+  void CopyCells();
+  void PasteCells();
+  void ClearCells();
+  void FillSeries();
+  void SetPortFields();
+
   // ---- Rack and panel views
   void RackBoxMouseDown(const QPointF& pt, bool doubleClick);
 
@@ -271,6 +278,19 @@ class TMainForm : public QMainWindow {
   // "\r\n<n> Verbindung(en) zu anderen Ports werden gelöst.", appended to a question.
   static QString ConnectionsLostText(int count);
   void FrontBoxHover(const QPointF& pt);
+
+  // The port table's cells: the selected ones as (row, col) of text columns, row by row; a block
+  // of new texts applied as one step (false when nothing changes or the user declines).
+  struct TCellText {
+    int Row;
+    int Col;
+    QString Text;
+  };
+  std::vector<std::pair<int, int>> SelectedCells() const;
+  QString ColumnCaption(int col) const;
+  bool ChangeCells(TPatchPanel* p, const std::vector<TCellText>& cells, const QString& description, bool askAboutLinks);
+  bool PortGridKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void PortGridContextMenu(const QPoint& at);
 
   // Search: runs the query now, or after the change being handled; goes to a hit.
   void RunSearch();
