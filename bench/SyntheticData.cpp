@@ -1,5 +1,9 @@
 #include "SyntheticData.h"
 
+#include "Connections.h"
+
+#include <stdexcept>
+
 std::unique_ptr<TSite> BuildLargeSite(const TSiteSize& size) {
   auto site = std::make_unique<TSite>();
   site->Name = "Großer Standort";
@@ -47,4 +51,67 @@ std::unique_ptr<TSite> BuildLargeSite(const TSiteSize& size) {
     }
   }
   return site;
+}
+
+int CableLargeSite(TSite& site) {
+  std::vector<TRack*> racks;
+  ForEachNode<TDocNode>(site, [&](TDocNode& n) {
+    if (auto* rack = dynamic_cast<TRack*>(&n)) racks.push_back(rack);
+  });
+  int made = 0;
+  for (std::size_t r = 0; r < racks.size(); ++r) {
+    std::vector<TPatchPanel*> devices;
+    for (const TNodePtr& c : racks[r]->Children())
+      if (auto* device = dynamic_cast<TPatchPanel*>(c.get())) devices.push_back(device);
+    const int n = static_cast<int>(devices.size());
+    if (n < 10) throw std::invalid_argument("CableLargeSite needs at least 10 devices per rack");
+    const int trunks = n / 10, outlets = (n - 2 * trunks) / 2, switches = n - 2 * trunks - outlets;
+    const auto device = [&](int i) { return devices[static_cast<std::size_t>(i)]; };
+    for (int i = outlets; i < n; ++i) {
+      TPatchPanel* d = device(i);
+      const bool isSwitch = i < outlets + switches;
+      if (isSwitch) {
+        d->Kind = pkSwitch;
+        d->Name = QStringLiteral("SW-%1-%2").arg(r + 1).arg(i - outlets + 1);
+      } else {
+        d->Name = QStringLiteral("TR-%1-%2").arg(r + 1).arg(i - outlets - switches + 1);
+      }
+      for (const auto& port : d->Ports()) {  // no outlets behind switches and trunked panels
+        port->Target.clear();
+        port->ClearPlacement();
+      }
+    }
+    // The switch ports in order, each taken once.
+    int nextSwitch = 0, nextPort = 0;
+    const auto switchPort = [&]() {
+      TPatchPanel* sw = device(outlets + nextSwitch);
+      const TPortRef end{sw, sw->Ports()[static_cast<std::size_t>(nextPort)].get()};
+      if (++nextPort == sw->PortCount()) {
+        nextPort = 0;
+        ++nextSwitch;
+      }
+      return end;
+    };
+    const auto end = [](TPatchPanel* d, int index) {
+      return TPortRef{d, d->Ports()[static_cast<std::size_t>(index)].get()};
+    };
+    for (int i = 0; i < outlets; ++i) {
+      TPatchPanel* panel = device(i);
+      const int trunked = i - (outlets - trunks);  // which trunk pair carries this panel's outlets
+      for (int k = 0; k < panel->PortCount(); ++k) {
+        if (trunked < 0) {
+          Connect(site, lsPatch, end(panel, k), switchPort(), nullptr);
+          ++made;
+          continue;
+        }
+        TPatchPanel* near = device(outlets + switches + trunked);
+        TPatchPanel* far = device(outlets + switches + trunks + trunked);
+        Connect(site, lsPatch, end(panel, k), end(near, k), nullptr);
+        Connect(site, lsTrunk, end(near, k), end(far, k), nullptr);
+        Connect(site, lsPatch, end(far, k), switchPort(), nullptr);
+        made += 3;
+      }
+    }
+  }
+  return made;
 }

@@ -16,3 +16,11 @@ struct TSiteSize {
 };
 
 std::unique_ptr<TSite> BuildLargeSite(const TSiteSize& size);
+
+// Cables a site BuildLargeSite made, rack by rack, so that every port of every device is
+// connected. Of a rack's n devices (n at least 10) the first two fifths keep their outlets, the next
+// two fifths become switches and the last fifth are panels without outlets, half of them trunked
+// rear to rear to the other half. Each outlet is patched to a switch port, except those of the
+// last n/10 outlet panels: they are patched to a trunked panel, whose partner is patched on to the
+// switch. Returns how many connections were made.
+int CableLargeSite(TSite& site);

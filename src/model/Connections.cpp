@@ -135,10 +135,11 @@ int LinksLost(const TPatchPanel& device, int keepPorts, TPanelKind kind) {
     for (const TLinkSide side : {lsPatch, lsTrunk}) {
       const TPortLink& link = port->Link(side);
       if (link.IsEmpty()) continue;
-      const bool kept = port->Number <= keepPorts && (side == lsPatch || KindIsOutletPanel(kind));
-      if (kept) continue;
-      // A cord between two ports of the device itself is one connection, counted at its first end.
-      if (link.Device == device.Id && link.Port < port->Number) continue;
+      const bool sideKept = side == lsPatch || KindIsOutletPanel(kind);
+      if (port->Number <= keepPorts && sideKept) continue;
+      // A cord between two ports of the device itself is one connection: when both ends go, it is
+      // counted at the first.
+      if (link.Device == device.Id && link.Port < port->Number && !(link.Port <= keepPorts && sideKept)) continue;
       ++count;
     }
   return count;
@@ -149,8 +150,8 @@ void ReleaseLostLinks(TSite& site, TPatchPanel& device, const std::vector<TPort>
     for (const TLinkSide side : {lsPatch, lsTrunk}) {
       const TPortLink& link = old.Link(side);
       if (link.IsEmpty()) continue;
-      TPort* now = old.Number <= device.PortCount() ? device.Ports()[static_cast<std::size_t>(old.Number - 1)].get()
-                                                     : nullptr;
+      TPort* now =
+          old.Number <= device.PortCount() ? device.Ports()[static_cast<std::size_t>(old.Number - 1)].get() : nullptr;
       const bool holds = now && now->Link(side) == link;
       if (holds && CanLink(device, side)) continue;
       if (holds) ClearEnd(journal, {&device, now}, side);
@@ -186,12 +187,17 @@ int RepairLinks(TSite& site) {
   int repaired = 0;
   // First what cannot be a connection at all, whatever the other end says.
   ForEachDevice<TDocNode>(site, [&](TPatchPanel& device) {
+    // A device whose id the site finds on another element (a file may repeat ids) cannot be named
+    // by a connection, so it keeps none.
+    const bool named = site.FindElement(device.Id) == &device;
     for (const auto& port : device.Ports())
       for (const TLinkSide side : {lsPatch, lsTrunk}) {
         if (port->Link(side).IsEmpty()) continue;
         const TPortRef far = LinkedPort(site, *port, side);
-        if (far.Port && far.Port != port.get() && CanLink(device, side) && CanLink(*far.Panel, side)) continue;
+        if (far.Port && far.Port != port.get() && named && CanLink(device, side) && CanLink(*far.Panel, side)) continue;
         port->SetLink(side, {});
+        // Two ends that name each other are one connection, dropped at both at once.
+        if (far.Port && LinkedPort(site, *far.Port, side).Port == port.get()) far.Port->SetLink(side, {});
         ++repaired;
       }
   });

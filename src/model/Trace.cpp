@@ -41,7 +41,8 @@ TTrace Walk(const TSite& site, TConstPortRef from, TLinkSide side, TVisited& vis
       if (side == lsTrunk && HasOutlet(from)) hops.push_back(OutletHop(site, from));
       return hops;
     }
-    hops.push_back({hkCable, nullptr, 0, side, side == lsPatch ? QStringLiteral("Patchkabel") : QStringLiteral("Trunkkabel")});
+    hops.push_back(
+        {hkCable, nullptr, 0, side, side == lsPatch ? QStringLiteral("Patchkabel") : QStringLiteral("Trunkkabel")});
     if (!visited.insert(far.Port).second) {
       hops.push_back(PortHop(hkLoop, far));
       return hops;
@@ -60,6 +61,11 @@ TTrace TracePath(const TSite& site, const TPatchPanel& device, int port) {
   TVisited visited{start.Port};
   const bool panel = CanLink(device, lsTrunk);
   TTrace trace = panel ? Walk(site, start, lsTrunk, visited) : TTrace();
+  if (!trace.empty() && trace.back().Kind == hkLoop && trace.back().Device == &device && trace.back().Port == port) {
+    // A ring from the rear back to the start's front: the whole path, told from the start once.
+    trace.insert(trace.begin(), PortHop(hkPort, start));
+    return trace;
+  }
   std::reverse(trace.begin(), trace.end());
   trace.push_back(PortHop(hkPort, start));
   const TTrace front = Walk(site, start, lsPatch, visited);
@@ -69,9 +75,7 @@ TTrace TracePath(const TSite& site, const TPatchPanel& device, int port) {
     trace.insert(trace.begin(), front.rbegin(), front.rend());
   }
   // From the outlet to the switch, however the panels were cabled.
-  const auto isSwitch = [](const TTraceHop& hop) {
-    return hop.Kind == hkPort && !CanLink(*hop.Device, lsTrunk);
-  };
+  const auto isSwitch = [](const TTraceHop& hop) { return hop.Kind == hkPort && !CanLink(*hop.Device, lsTrunk); };
   if (trace.back().Kind == hkOutlet || (isSwitch(trace.front()) && !isSwitch(trace.back())))
     std::reverse(trace.begin(), trace.end());
   return trace;

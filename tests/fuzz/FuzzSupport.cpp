@@ -1,4 +1,5 @@
 #include "FuzzSupport.h"
+#include "Trace.h"
 #include "uWorkspace.h"
 
 #include <QFile>
@@ -90,6 +91,39 @@ std::string UsedTypesText(const TSite& site) {
 }
 }  // namespace
 
+namespace {
+// Ends the process with a report when a connection of the site read is not one the repair on load
+// keeps: every end leads to another port of the site that takes it and leads back. The paths of the
+// first connected ports end, each port passed once.
+void CheckLinks(const TSite& site) {
+  int ports = 0;
+  ForEachNode<const TDocNode>(site, [&](const TDocNode& n) {
+    if (const auto* device = dynamic_cast<const TPatchPanel*>(&n)) ports += device->PortCount();
+  });
+  int traced = 0;
+  ForEachNode<const TDocNode>(site, [&](const TDocNode& n) {
+    const auto* device = dynamic_cast<const TPatchPanel*>(&n);
+    if (!device) return;
+    for (const auto& port : device->Ports()) {
+      for (const TLinkSide side : {lsPatch, lsTrunk}) {
+        const TPortLink& link = port->Link(side);
+        if (link.IsEmpty()) continue;
+        const TConstPortRef far = LinkedPort(site, *port, side);
+        const std::string end = Utf8(device->Id) + " port " + std::to_string(port->Number);
+        if (!far.Port || far.Port == port.get() || !CanLink(*device, side) || !CanLink(*far.Panel, side) ||
+            LinkedPort(site, *far.Port, side).Port != port.get())
+          RoundTripFailed("connection kept by the repair", end,
+                          Utf8(link.Device) + " port " + std::to_string(link.Port));
+      }
+      if (!port->HasLinks() || ++traced > 256) continue;
+      const TTrace trace = TracePath(site, *device, port->Number);
+      if (trace.empty() || trace.size() > static_cast<std::size_t>(2 * ports + 3))
+        RoundTripFailed("path of a connection", Utf8(device->Id), Utf8(TraceText(trace)));
+    }
+  });
+}
+}  // namespace
+
 void CheckSiteFileRoundTrip(const QString& fn) {
   TypeLibrary().Clear();
   std::unique_ptr<TSite> site;
@@ -99,6 +133,7 @@ void CheckSiteFileRoundTrip(const QString& fn) {
     TypeLibrary().Clear();
     return;
   }
+  CheckLinks(*site);
   const std::string before = SiteText(*site);
   const std::string typesBefore = UsedTypesText(*site);
   const QString copy = ScratchPath("Kopie.kbsite");
@@ -106,6 +141,7 @@ void CheckSiteFileRoundTrip(const QString& fn) {
   TypeLibrary().Clear();
   const auto again = TWorkspace::LoadSiteFile(copy);
   if (SiteText(*again) != before) RoundTripFailed("site", before, SiteText(*again));
+  if (again->Modified) RoundTripFailed("connections (the copy needed a repair)", before, SiteText(*again));
   if (UsedTypesText(*again) != typesBefore) RoundTripFailed("types of the site", typesBefore, UsedTypesText(*again));
   TypeLibrary().Clear();
 }

@@ -24,8 +24,9 @@ std::string TypeText(const TDeviceType& type);
 // Every type of the library, in order.
 std::string LibraryText(const TTypeLibrary& library);
 
-// Loads the site file; when it reads without error, writes it, reads the copy and ends the process
-// with a report when the site or the types it uses differ.
+// Loads the site file; when it reads without error, checks that its connections are as the repair
+// on load leaves them, writes it, reads the copy and ends the process with a report when the site
+// or the types it uses differ or the copy's connections needed a repair.
 void CheckSiteFileRoundTrip(const QString& fn);
 
 // Ends the process with a report: a round trip changed what was read.

@@ -1,5 +1,6 @@
 // make_fuzz_seeds FOLDER: writes the seed corpus of every fuzz target below FOLDER, one folder per
 // target: the sample site, its library and small files of each kind.
+#include "Connections.h"
 #include "FuzzSupport.h"
 #include "Zip.h"
 #include "uSample.h"
@@ -67,6 +68,76 @@ std::unique_ptr<TSite> SmallSite() {
   return site;
 }
 
+// A site with connections: cords from a panel to a switch (the first port also an outlet on the
+// plan), a trunk from that panel to a fibre panel, whose front is patched on to the switch, and a
+// cord between two ports of one panel.
+std::unique_ptr<TSite> LinkedSite() {
+  auto site = std::make_unique<TSite>();
+  site->Name = "Verbunden";
+  auto* floor =
+      static_cast<TFloor*>(site->AddChild(std::make_unique<TBuilding>())->AddChild(std::make_unique<TFloor>()));
+  floor->Id = "{F}";
+  auto* rack = floor->AddChild(std::make_unique<TRoom>())->AddChild(std::make_unique<TRack>());
+  rack->Id = "{R}";
+  const auto add = [&](const char* id, const char* name, TPanelKind kind, int ports) {
+    auto* device = static_cast<TPatchPanel*>(rack->AddChild(std::make_unique<TPatchPanel>()));
+    device->Id = id;
+    device->Name = name;
+    device->Kind = kind;
+    device->SetPortCount(ports);
+    return device;
+  };
+  TPatchPanel* panel = add("{P}", "PP-01", pkCopper, 12);
+  TPatchPanel* fibre = add("{L}", "LWL-01", pkFiber, 4);
+  TPatchPanel* sw = add("{S}", "SW-01", pkSwitch, 8);
+  const auto end = [](TPatchPanel* d, int n) { return TPortRef{d, d->Ports()[static_cast<std::size_t>(n - 1)].get()}; };
+  for (int n = 1; n <= 3; ++n) Connect(*site, lsPatch, end(panel, n), end(sw, n), nullptr);
+  Connect(*site, lsTrunk, end(panel, 4), end(fibre, 1), nullptr);
+  Connect(*site, lsPatch, end(fibre, 1), end(sw, 4), nullptr);
+  Connect(*site, lsPatch, end(panel, 11), end(panel, 12), nullptr);
+  TPort& outlet = *panel->Ports()[0];
+  outlet.Caption = "E.1";
+  outlet.Target = "Büro 1";
+  outlet.PlanFloor = floor->Id;
+  outlet.PlanX = 0.5f;
+  sw->Ports()[1]->Caption = "Uplink";
+  return site;
+}
+
+// The JSON object of the device with the id, below obj.
+TJson* DeviceJson(TJson& obj, const std::string& id) {
+  if (obj.value("id", "") == id && obj.value("type", "") == "panel") return &obj;
+  if (auto it = obj.find("children"); it != obj.end())
+    for (TJson& child : *it)
+      if (TJson* found = DeviceJson(child, id)) return found;
+  return nullptr;
+}
+
+// The site.json of the connected site with the connections a damaged file may bring: to a device
+// that is not there, beyond the device's ports, to the port itself, to an element that is no device,
+// a trunk on the switch, two ports claiming one partner, one end only, and values of other types.
+QByteArray DamagedLinks(const QByteArray& siteJson) {
+  TJson doc = TJson::parse(siteJson.toStdString());
+  TJson& site = doc["site"];
+  const auto port = [&](const char* id, int n) -> TJson& { return (*DeviceJson(site, id))["ports"][n - 1]; };
+  const auto link = [](const char* id, int n) { return TJson{{"device", id}, {"port", n}}; };
+  port("{P}", 5)["patch"] = link("{NICHT-DA}", 1);
+  port("{P}", 6)["patch"] = link("{S}", 9);
+  port("{P}", 7)["patch"] = link("{P}", 7);
+  port("{P}", 8)["trunk"] = link("{R}", 1);
+  port("{S}", 5)["trunk"] = link("{P}", 9);
+  port("{P}", 9)["trunk"] = link("{S}", 5);
+  port("{S}", 6)["patch"] = link("{L}", 2);
+  port("{P}", 10)["patch"] = link("{S}", 6);
+  port("{L}", 2)["patch"] = link("{P}", 10);
+  port("{L}", 3)["trunk"] = link("{P}", 10);
+  port("{S}", 7)["patch"] = link("{L}", 4);
+  port("{P}", 2).erase("patch");
+  port("{L}", 4)["trunk"] = "{P}";
+  port("{S}", 8)["patch"] = TJson{{"device", 5}, {"port", "1"}};
+  return QByteArray::fromStdString(doc.dump(2));
+}
+
 void SiteSeeds(const QString& name, const TSite& site) {
   const QString fn = ScratchPath(name + ".kbsite");
   TWorkspace::WriteSiteFile(site, fn);
@@ -107,6 +178,19 @@ int main(int argc, char** argv) {
   const auto small = SmallSite();
   SiteSeeds("Klein", *small);
   ElementSeeds(*small);
+  TypeLibrary().Clear();
+  const auto linked = LinkedSite();
+  SiteSeeds("Verbunden", *linked);
+  ElementSeeds(*linked);
+  const QByteArray damaged = DamagedLinks(ReadAll(Folder + "/site_json/Verbunden.json"));
+  Write("site_json", "Verbunden-beschaedigt.json", damaged);
+  {
+    const QString fn = ScratchPath("Verbunden-beschaedigt.kbsite");
+    TZipWriter zip(fn);
+    zip.Add("site.json", damaged, TZipWriter::Deflated);
+    zip.Close();
+    Write("site_file", "Verbunden-beschaedigt.kbsite", ReadAll(fn));
+  }
   // One seed in every format the program decodes; Qt writes all of them but GIF.
   for (const char* format : {"PNG", "JPG", "BMP", "TIFF", "WEBP"}) {
     const QByteArray bytes = Image(5, 3, format);
