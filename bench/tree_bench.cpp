@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -20,10 +21,18 @@ namespace {
 constexpr int SiteCount = 25;
 const TSiteSize Size{2, 2, 5, 20, 24};
 
+// The real dialogs, but for the paste below: its question is answered yes, and its clipboard is
+// the block to paste.
+struct TBenchDialogs : TQtDialogs {
+  QString Clipboard;
+  bool Confirm(const QString&) override { return true; }
+  QString ClipboardText() override { return Clipboard; }
+};
+
 // The main window of a fresh home folder with the large sites added to its workspace.
 struct TLargeWindow {
   QTemporaryDir Home;
-  TQtDialogs Dialogs;
+  TBenchDialogs Dialogs;
   std::unique_ptr<TMainForm> Window;
 
   TLargeWindow() {
@@ -205,8 +214,43 @@ void BM_NameKeyUnrecorded(benchmark::State& state) {
   device->Name = start;
 }
 
+// Pasting a block of 96 rows × 7 columns (every text column of a 96-port device) over cells that
+// hold text, with the question answered, the step and the table's refresh (goal: at most 50 ms).
+// Two blocks take turns, so every paste changes every cell.
+void BM_Paste96x7(benchmark::State& state) {
+  TLargeWindow& large = LargeWindow();
+  TMainForm& window = *large.Window;
+  TDocNode* rack = ShownDevice(window)->Parent();
+  auto* device = static_cast<TPatchPanel*>(rack->AddChild(std::make_unique<TPatchPanel>()));
+  device->Name = QStringLiteral("PP-96");
+  device->PosHE = 40;
+  device->SetPortCount(MaxPorts);
+  window.RefreshTree(device);
+  ProcessEvents();
+  QString blocks[2];
+  for (int b = 0; b < 2; ++b)
+    for (int row = 1; row <= MaxPorts; ++row)
+      blocks[b] += QStringLiteral("E.%1-%2\tBüro %1 Dose %2\tSW-%3/%2\tCat6A\tBlau\t%4\tText %2\r\n")
+                       .arg(b + 10)
+                       .arg(row)
+                       .arg(b)
+                       .arg(100 + row);
+  auto* grid = window.findChild<QTableWidget*>(QStringLiteral("PortGrid"));
+  int n = 0;
+  for (auto _ : state) {
+    large.Dialogs.Clipboard = blocks[n++ % 2];
+    grid->setCurrentCell(0, 1);
+    window.PasteCells();
+    ProcessEvents();
+  }
+  window.History().Clear();
+  rack->DeleteChild(device);
+  window.RefreshTree(nullptr);
+}
+
 }  // namespace
 
+BENCHMARK(BM_Paste96x7)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NameKeyRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_NameKeyUnrecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_KeystrokeRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();

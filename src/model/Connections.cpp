@@ -217,6 +217,14 @@ int RepairLinks(TSite& site) {
         ++repaired;
       }
   });
+  // Last, a port with a trunk is no wall outlet: a placement it still has goes, as Connect does.
+  ForEachDevice<TDocNode>(site, [&](TPatchPanel& device) {
+    for (const auto& port : device.Ports())
+      if (!port->Link(lsTrunk).IsEmpty() && port->IsPlaced()) {
+        port->ClearPlacement();
+        ++repaired;
+      }
+  });
   return repaired;
 }
 

@@ -53,7 +53,8 @@ int LinksLost(const TPatchPanel& device, int keepPorts, TPanelKind kind);
 // longer take, is released at both ends.
 void ReleaseLostLinks(TSite& site, TPatchPanel& device, const std::vector<TPort>& before, TPortJournal* journal);
 // Runs a change of one port, recording it in the journal when there is one.
-void ChangePort(TPortJournal* journal, const TPatchPanel& device, TPort& port, const std::function<void(TPort&)>& change);
+void ChangePort(TPortJournal* journal, const TPatchPanel& device, TPort& port,
+                const std::function<void(TPort&)>& change);
 
 // For a copy of a subtree whose ids were renewed (old id -> new id): connections between ports of
 // the copy follow the new ids, connections to anything outside it are dropped.
@@ -62,8 +63,9 @@ void RemapLinks(TDocNode& copy, const std::map<QString, QString>& renewed);
 // Mends the connections of a site read from a file, by one rule: a connection is kept when it
 // names another port of the site that exists and can take it, and that port names it back or
 // names nothing (then it is completed); every other one is dropped. Ports are taken in the order
-// of the file, so of two ports claiming one partner the first keeps it. Returns how many
-// connections were dropped or completed.
+// of the file, so of two ports claiming one partner the first keeps it. A port with a trunk loses
+// a plan placement it still has. Returns how many connections were dropped or completed, and
+// placements dropped.
 int RepairLinks(TSite& site);
 
 // Puts the ports of a journal back as they were (undo) or as the routines left them (redo).

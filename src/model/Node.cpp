@@ -168,15 +168,22 @@ quint64 TSite::NextVersion() {
 TDocNode* TSite::FindElement(const QString& id) { return const_cast<TDocNode*>(std::as_const(*this).FindElement(id)); }
 
 const TDocNode* TSite::FindElement(const QString& id) const {
-  if (!FIndexValid) {
+  const auto build = [this](bool afterMiss) {
     FIndex.clear();
     ForEachNode(static_cast<const TDocNode&>(*this),
                 [&](const TDocNode& n) { FIndex.emplace(n.Id, const_cast<TDocNode*>(&n)); });
     FIndexValid = true;
-  }
-  const auto it = FIndex.find(id);
-  if (it != FIndex.end() && it->second->Id == id) return it->second;
-  return FindBelow<const TDocNode>(this, id);
+    FIndexAfterMiss = afterMiss;
+  };
+  const auto look = [&]() -> const TDocNode* {
+    const auto it = FIndex.find(id);
+    return it != FIndex.end() && it->second->Id == id ? it->second : nullptr;
+  };
+  if (!FIndexValid) build(false);
+  if (const TDocNode* hit = look()) return hit;
+  if (FIndexAfterMiss) return nullptr;  // made for a miss and the tree unchanged since: the id is not there
+  build(true);                          // an id may have been changed in place since
+  return look();
 }
 
 TSite* TProject::FindSite(const QString& id) const {

@@ -199,9 +199,11 @@ class TSite : public TDocNode {
   std::optional<TNodeType> ChildClass() const override { return ntBuilding; }
   QString DisplayText() const override;
 
-  // The element of this site with the id (the site itself included), or nullptr. Answered from an
-  // index built on first use after the site's tree changed, so a lookup per keystroke or per
-  // connection costs no walk; an id changed in place is still found (a miss walks the tree).
+  // The element of this site with the id (the site itself included; of equal ids the first in
+  // tree order), or nullptr. Answered from an index built on first use after the site's tree
+  // changed, so a lookup per keystroke or per connection costs no walk. A miss builds the index
+  // once more, so an id changed in place is found; later misses, until the tree changes, cost
+  // nothing more (a damaged file may name thousands of elements that are not there).
   TDocNode* FindElement(const QString& id);
   const TDocNode* FindElement(const QString& id) const;
   // The tree below the site changed: the index is built again when next asked.
@@ -221,6 +223,7 @@ class TSite : public TDocNode {
   static quint64 NextVersion();
   mutable std::unordered_map<QString, TDocNode*> FIndex;
   mutable bool FIndexValid = false;
+  mutable bool FIndexAfterMiss = false;  // the index was built anew for a lookup that missed
   mutable quint64 FVersion = NextVersion();
 };
 
