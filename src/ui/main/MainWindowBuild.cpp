@@ -169,10 +169,15 @@ QPushButton* TMainForm::AddBarButton(const QString& caption, int width, int gap,
   return button;
 }
 
+namespace {
+// The width of a button of the rows below the tool bars: rounded halves to even, as the widths of
+// those rows are fixed that way.
+int RowButtonWidth(int baseWidth) { return static_cast<int>(std::nearbyint(baseWidth * 1.15)); }
+}  // namespace
+
 QPushButton* TMainForm::AddRowButton(QHBoxLayout* row, const QString& caption, int baseWidth,
                                      std::function<void()> command) {
-  // Rounded halves to even, as the widths of the button rows are fixed that way.
-  const int width = static_cast<int>(std::nearbyint(baseWidth * 1.15));
+  const int width = RowButtonWidth(baseWidth);
   auto* button = new QPushButton(caption, row->parentWidget());
   button->setFixedSize(width, 28);
   row->addWidget(button);
@@ -327,8 +332,7 @@ void TMainForm::BuildPanelArea(QWidget* content) {
   FPortTools->setObjectName("PortTools");
   FCurBar = FPortTools;
   const auto add = [this](const char* caption, int baseWidth, int gap, std::function<void()> command) {
-    return AddBarButton(QString::fromUtf8(caption), static_cast<int>(std::nearbyint(baseWidth * 1.15)), gap,
-                        std::move(command));
+    return AddBarButton(QString::fromUtf8(caption), RowButtonWidth(baseWidth), gap, std::move(command));
   };
   add("Automatisch beschriften…", 170, -4, [this] { AutoLabelPorts(); });
   add("Kabel/Farbe der Zeile auf alle Ports", 250, 0, [this] { ApplyCableToAllPorts(); });
