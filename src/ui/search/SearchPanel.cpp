@@ -119,6 +119,10 @@ void TSearchPanel::Show(const std::vector<TSearchLine>& lines, int total) {
   FFilters->setVisible(searching);
   FHits->setVisible(searching);
   FSummary->setVisible(searching);
+  // The same query made again after an edit keeps its place for F3; a new one starts at the top.
+  const QString query = FField->text() + QString::number(PortsOnly()) + QString::number(ThisSiteOnly());
+  const int current = query == FShownQuery ? FHits->currentRow() : -1;
+  FShownQuery = query;
   FHits->clear();
   for (TSearchLine line : lines) {
     for (QChar& c : line.Text)
@@ -135,6 +139,7 @@ void TSearchPanel::Show(const std::vector<TSearchLine>& lines, int total) {
     item->setToolTip(item->text());
   }
   const int shown = static_cast<int>(lines.size());
+  if (current >= 0 && current < shown) FHits->setCurrentRow(current);
   if (!searching)
     FSummary->clear();
   else if (total == 0)

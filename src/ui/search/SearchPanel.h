@@ -49,4 +49,5 @@ class TSearchPanel : public QWidget {
   QCheckBox* FThisSite = nullptr;
   QListWidget* FHits = nullptr;
   QLabel* FSummary = nullptr;
+  QString FShownQuery;  // the query and filters of the hits shown
 };
