@@ -23,6 +23,9 @@ class TDocCommand : public QUndoCommand {
 
   // The site this step changes, and the site itself (nullptr when it is gone).
   const QString& SiteId() const { return FSiteId; }
+  // Every site the step changes: its own, and more for a step such as an import of many sites.
+  virtual QStringList Sites() const { return {FSiteId}; }
+  bool Touches(const QString& siteId) const { return Sites().contains(siteId); }
   TSite* Site() const { return ResolveAs<TSite>(FRoot, {FSiteId, FSiteId}); }
   // Unique for the program's run, in the order the steps were made; never 0.
   quint64 Serial() const { return FSerial; }

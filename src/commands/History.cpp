@@ -32,7 +32,7 @@ QString THistory::RedoText() const {
 quint64 THistory::LastApplied(const QString& siteId) const {
   for (int i = FStack.index() - 1; i >= 0; --i) {
     const TDocCommand* step = StepAt(i);
-    if (!step->isObsolete() && step->SiteId() == siteId) return step->Serial();
+    if (!step->isObsolete() && step->Touches(siteId)) return step->Serial();
   }
   return 0;
 }
@@ -45,38 +45,39 @@ void THistory::UpdateSaved(const QString& siteId) {
 }
 
 const TDocCommand* THistory::Push(TDocCommand* step) {
-  const QString siteId = step->SiteId();
-  if (!FSavedAt.contains(siteId)) {
-    // The first step of a site: its state now is saved unless the site says otherwise.
-    const auto* site = ResolveAs<TSite>(FRoot, {siteId, siteId});
-    FSavedAt.insert(siteId, site && !site->Modified ? LastApplied(siteId) : NeverSaved);
-  }
-  FStack.push(step);  // may merge the step into the one before and delete it
-  UpdateSaved(siteId);
+  const QStringList sites = step->Sites();  // the step may be merged into the one before and go
+  for (const QString& siteId : sites)
+    if (!FSavedAt.contains(siteId)) {
+      // The first step of a site: its state now is saved unless the site says otherwise.
+      const auto* site = ResolveAs<TSite>(FRoot, {siteId, siteId});
+      FSavedAt.insert(siteId, site && !site->Modified ? LastApplied(siteId) : NeverSaved);
+    }
+  FStack.push(step);
+  for (const QString& siteId : sites) UpdateSaved(siteId);
   return FStack.index() > 0 ? StepAt(FStack.index() - 1) : nullptr;
 }
 
 TShownPlace THistory::Undo() {
   const TDocCommand* step = NextUndo();
   if (!step) return {};
-  const QString siteId = step->SiteId();
+  const QStringList sites = step->Sites();
   const TShownPlace shown = step->ShownAfterUndo();
   while (FStack.index() > 0 && StepAt(FStack.index() - 1) != step) FStack.undo();  // obsolete ones go
   FStack.undo();
   SealTyping();
-  UpdateSaved(siteId);
+  for (const QString& siteId : sites) UpdateSaved(siteId);
   return shown;
 }
 
 TShownPlace THistory::Redo() {
   const TDocCommand* step = NextRedo();
   if (!step) return {};
-  const QString siteId = step->SiteId();
+  const QStringList sites = step->Sites();
   const TShownPlace shown = step->ShownAfterDo();
   while (FStack.index() < FStack.count() && StepAt(FStack.index()) != step) FStack.redo();
   FStack.redo();
   SealTyping();
-  UpdateSaved(siteId);
+  for (const QString& siteId : sites) UpdateSaved(siteId);
   return shown;
 }
 
@@ -91,7 +92,7 @@ void THistory::MarkSaved(const TSite& site) {
 
 void THistory::DropSite(const QString& siteId) {
   for (int i = 0; i < FStack.count(); ++i)
-    if (StepAt(i)->SiteId() == siteId) MutableStepAt(i)->setObsolete(true);
+    if (StepAt(i)->Touches(siteId)) MutableStepAt(i)->setObsolete(true);
   FSavedAt.remove(siteId);
 }
 

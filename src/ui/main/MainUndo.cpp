@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QTableWidget>
 
-void TMainForm::Apply(TDocCommand* step) {
+const TDocCommand* TMainForm::Apply(TDocCommand* step) {
   const TDocCommand* kept = FHistory->Push(step);
   UpdateUndoActions();
   // The far ends of connections are other devices: their rows count their used ports.
@@ -22,6 +22,7 @@ void TMainForm::Apply(TDocCommand* step) {
         UpdateTreeText(site->FindElement(change.Device));
       }
   }
+  return kept;
 }
 
 void TMainForm::UndoStep() {

@@ -127,6 +127,8 @@ void TMainForm::BuildMenu() {
   file->addAction("Standort &importieren…", this, [this] { ImportSite(); });
   file->addAction("Standort &exportieren…", this, [this] { ExportSite(); });
   file->addSeparator();
+  file->addAction("Portliste i&mportieren…", this, [this] { ImportPortList(); });
+  file->addSeparator();
   file->addAction("Druck&vorschau", this, [this] { PreviewSelection(); });
   file->addAction("&Drucken (A4 quer)…    (Strg+P)", this, [this] { PrintSelection(); });
   file->addSeparator();

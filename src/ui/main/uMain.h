@@ -173,12 +173,16 @@ class TMainForm : public QMainWindow {
   void StepHit(int step);
 
   // ---- Undo and redo
-  // Does the step and keeps it in the history; the caller refreshes what it shows.
-  void Apply(TDocCommand* step);
+  // Does the step and keeps it in the history; the caller refreshes what it shows. Returns the
+  // step as kept (the one it merged into, if it did).
+  const TDocCommand* Apply(TDocCommand* step);
   void UndoStep();
   void RedoStep();
   void UpdateUndoActions();
   THistory& History() { return *FHistory; }
+
+  // ---- Port lists from spreadsheets
+  void ImportPortList();
 
   // ---- Site import and export
   void ImportSite();

@@ -1,0 +1,245 @@
+// Matching the rows of a port list to the documentation's ports and finding what they change.
+#include "PortImport.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <array>
+
+namespace {
+enum TKey { kSite, kBuilding, kFloor, kRoom, kRack, kHE, kDevice, kPort, kLinks, KeyCount };
+const std::array<const char*, KeyCount> KeyHeadings = {"Standort", "Gebäude", "Etage", "Raum",         "Schrank",
+                                                       "HE",       "Gerät",   "Port",  "Verbunden mit"};
+const std::array<const char*, 7> FieldHeadings = {"Bezeichnung", "Ziel / Dose", "Gegenstelle", "Kabel",
+                                                  "Farbe",       "VLAN",        "Bemerkung"};
+// Columns the export writes that the import reads nothing from.
+const std::array<const char*, 1> KnownIgnored = {"Grundriss"};
+
+// A name as the program compares names: a–z without regard to case.
+QString Folded(const QString& s) {
+  QString folded = TrimBlanks(s);
+  for (QChar& c : folded)
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+  return folded;
+}
+
+QString Unprotected(const QString& cell) {
+  static const QString guarded = QStringLiteral("=+-@\t\r'");
+  if (cell.size() >= 2 && cell[0] == u'\'' && guarded.contains(cell[1])) return cell.mid(1);
+  return cell;
+}
+
+QString NameAbove(const TDocNode& device, TNodeType kind) {
+  const TDocNode* above = device.Ancestor(kind);
+  return above ? above->Name : QString();
+}
+
+QString HEText(const TPatchPanel& device) { return device.HERangeText().mid(3); }  // without "HE "
+
+QString EndText(const TConstPortRef& end) {
+  return QStringLiteral("%1 · Port %2").arg(end.Panel->Name).arg(end.Port->Number);
+}
+
+// The devices with ports of every site by folded name, in tree order.
+struct TDeviceIndex {
+  QHash<QString, std::vector<const TPatchPanel*>> ByName;
+  QHash<QString, const TSite*> Sites;  // by folded name, the first of a name
+
+  explicit TDeviceIndex(const TProject& root) {
+    for (const TNodePtr& child : root.Children()) {
+      const auto* site = dynamic_cast<const TSite*>(child.get());
+      if (!site) continue;
+      if (!Sites.contains(Folded(site->Name))) Sites.insert(Folded(site->Name), site);
+      ForEachNode<const TDocNode>(*site, [&](const TDocNode& n) {
+        if (const auto* device = dynamic_cast<const TPatchPanel*>(&n); device && device->HasPorts())
+          ByName[Folded(device->Name)].push_back(device);
+      });
+    }
+  }
+};
+
+// "Gerät · Port n" of a device of the site; the error text when it names none.
+std::optional<TPortLink> ParseEnd(const TSite& site, const TDeviceIndex& index, const QString& text, QString& error) {
+  const QString marker = QStringLiteral(" · Port ");
+  const qsizetype at = text.lastIndexOf(marker);
+  bool ok = false;
+  const int number = at > 0 ? text.mid(at + marker.size()).trimmed().toInt(&ok) : 0;
+  if (!ok) {
+    error = QStringLiteral("\"Verbunden mit\" ist nicht \"Gerät · Port Nummer\": \"%1\"").arg(ElideMiddle(text, 60));
+    return std::nullopt;
+  }
+  const QString name = Folded(text.left(at));
+  for (const TPatchPanel* device : index.ByName.value(name))
+    if (device->Ancestor(ntSite) == &site) {
+      if (number < 1 || number > device->PortCount()) {
+        error = QStringLiteral("\"Verbunden mit\": %1 hat keinen Port %2").arg(device->Name).arg(number);
+        return std::nullopt;
+      }
+      return TPortLink{device->Id, number};
+    }
+  error = QStringLiteral("\"Verbunden mit\": ein Gerät \"%1\" gibt es in diesem Standort nicht")
+              .arg(ElideMiddle(text.left(at), 60));
+  return std::nullopt;
+}
+}  // namespace
+
+QString PortFieldHeading(int field) {
+  return field >= 1 && field <= 7 ? QString::fromUtf8(FieldHeadings[field - 1]) : QString();
+}
+
+QString LinksCellText(const TSite& site, const TPort& port) {
+  const TConstPortRef patch = LinkedPort(site, port, lsPatch), trunk = LinkedPort(site, port, lsTrunk);
+  QString text = patch.Port ? EndText(patch) : QString();
+  if (trunk.Port) text += QStringLiteral(" / ") + EndText(trunk);
+  return text;
+}
+
+TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QString& fileName, bool csvProtection) {
+  TImportPlan plan;
+  // The heading row: the first row that is not empty.
+  std::size_t headingRow = 0;
+  while (headingRow < table.Rows.size() &&
+         std::all_of(table.Rows[headingRow].begin(), table.Rows[headingRow].end(), IsBlank))
+    ++headingRow;
+  std::array<int, KeyCount> keyColumn;
+  keyColumn.fill(-1);
+  std::array<int, 8> fieldColumn;
+  fieldColumn.fill(-1);
+  if (headingRow < table.Rows.size()) {
+    const QStringList& headings = table.Rows[headingRow];
+    for (int c = 0; c < headings.size(); ++c) {
+      const QString heading = Folded(headings[c]);
+      if (heading.isEmpty()) continue;
+      bool known = false;
+      for (int k = 0; k < KeyCount && !known; ++k)
+        if (heading == Folded(QString::fromUtf8(KeyHeadings[k])) && keyColumn[k] < 0) keyColumn[k] = c, known = true;
+      for (int f = 1; f <= 7 && !known; ++f)
+        if (heading == Folded(PortFieldHeading(f)) && fieldColumn[f] < 0) fieldColumn[f] = c, known = true;
+      for (const char* ignored : KnownIgnored)
+        if (heading == Folded(QString::fromUtf8(ignored))) known = true;
+      if (!known) plan.UnknownColumns << TrimBlanks(headings[c]);
+    }
+  }
+  if (keyColumn[kDevice] < 0 || keyColumn[kPort] < 0)
+    throw ERackoraError(
+        QStringLiteral("\"%1\" ist keine Portliste: es fehlen die Spalten \"Gerät\" und \"Port\".").arg(fileName));
+
+  const TDeviceIndex index(root);
+  QHash<QPair<const TPatchPanel*, int>, int> seen;  // port -> the row that named it first
+  for (std::size_t r = headingRow + 1; r < table.Rows.size(); ++r) {
+    const QStringList& cells = table.Rows[r];
+    if (std::all_of(cells.begin(), cells.end(), IsBlank)) continue;
+    const int row = static_cast<int>(r) + 1;
+    const auto cell = [&](int column) {
+      if (column < 0 || column >= cells.size()) return QString();
+      return csvProtection ? Unprotected(cells[column]) : cells[column];
+    };
+    const auto key = [&](TKey k) { return cell(keyColumn[k]); };
+    const auto note = [&](std::vector<TImportNote>& list, const QString& text) { list.push_back({row, text}); };
+
+    // The device: by name, in the named site, narrowed by the places the row names.
+    const TSite* site = nullptr;
+    if (keyColumn[kSite] >= 0) {
+      site = index.Sites.value(Folded(key(kSite)));
+      if (!site) {
+        note(plan.Unmatched, QStringLiteral("Standort \"%1\" gibt es nicht").arg(ElideMiddle(key(kSite), 60)));
+        continue;
+      }
+    }
+    std::vector<const TPatchPanel*> candidates;
+    for (const TPatchPanel* device : index.ByName.value(Folded(key(kDevice)))) {
+      if (site && device->Ancestor(ntSite) != site) continue;
+      const std::pair<TKey, TNodeType> places[] = {
+          {kBuilding, ntBuilding}, {kFloor, ntFloor}, {kRoom, ntRoom}, {kRack, ntRack}};
+      bool fits = true;
+      for (const auto& [k, kind] : places)
+        if (keyColumn[k] >= 0 && !IsBlank(key(k)) && Folded(key(k)) != Folded(NameAbove(*device, kind))) fits = false;
+      if (fits) candidates.push_back(device);
+    }
+    if (candidates.size() > 1 && keyColumn[kHE] >= 0 && !IsBlank(key(kHE)))
+      std::erase_if(candidates, [&](const TPatchPanel* d) { return Folded(HEText(*d)) != Folded(key(kHE)); });
+    if (candidates.empty()) {
+      note(plan.Unmatched,
+           QStringLiteral("Gerät \"%1\" gibt es %2 nicht")
+               .arg(ElideMiddle(key(kDevice), 60), site ? QStringLiteral("an dieser Stelle in \"%1\"").arg(site->Name)
+                                                        : QStringLiteral("in keinem Standort")));
+      continue;
+    }
+    if (candidates.size() > 1) {
+      note(plan.Unmatched,
+           QStringLiteral("mehrdeutig: %1 Geräte \"%2\" passen").arg(candidates.size()).arg(key(kDevice)));
+      continue;
+    }
+    const TPatchPanel* device = candidates.front();
+    const auto* deviceSite = static_cast<const TSite*>(device->Ancestor(ntSite));
+    bool numbered = false;
+    const int number = TrimBlanks(key(kPort)).toInt(&numbered);
+    if (!numbered) {
+      note(plan.Unmatched, QStringLiteral("Port \"%1\" ist keine Nummer").arg(ElideMiddle(key(kPort), 40)));
+      continue;
+    }
+    if (number < 1 || number > device->PortCount()) {
+      note(plan.Unmatched, QStringLiteral("Port %1 gibt es an %2 nicht (%3 Ports)")
+                               .arg(number)
+                               .arg(device->Name)
+                               .arg(device->PortCount()));
+      continue;
+    }
+    const auto seenKey = qMakePair(device, number);
+    if (seen.contains(seenKey)) {
+      note(plan.Duplicates, QStringLiteral("Port %1 von %2 steht schon in Zeile %3")
+                                .arg(number)
+                                .arg(device->Name)
+                                .arg(seen.value(seenKey)));
+      continue;
+    }
+    seen.insert(seenKey, row);
+
+    const TPort& port = *device->Ports()[static_cast<std::size_t>(number - 1)];
+    TImportChange change{row, deviceSite, device, number, {}, std::nullopt, std::nullopt, {}, {}};
+    bool linksChange = false;
+    if (keyColumn[kLinks] >= 0) {
+      const QString now = LinksCellText(*deviceSite, port);
+      const QString wanted = TrimBlanks(key(kLinks));
+      if (Folded(wanted) != Folded(now)) {
+        const qsizetype slash = wanted.indexOf(QStringLiteral(" / "));
+        const QString patchText = TrimBlanks(slash < 0 ? wanted : wanted.left(slash));
+        const QString trunkText = slash < 0 ? QString() : TrimBlanks(wanted.mid(slash + 3));
+        QString error;
+        std::optional<TPortLink> patch = TPortLink{}, trunk = TPortLink{};
+        if (!patchText.isEmpty()) patch = ParseEnd(*deviceSite, index, patchText, error);
+        if (patch && !trunkText.isEmpty()) trunk = ParseEnd(*deviceSite, index, trunkText, error);
+        if (!patch || !trunk) {
+          note(plan.Unmatched, error);
+          continue;
+        }
+        if (!trunk->IsEmpty() && !CanLink(*device, lsTrunk)) {
+          note(plan.Unmatched,
+               QStringLiteral("\"Verbunden mit\": %1 hat keine Rückseite für einen Trunk").arg(device->Name));
+          continue;
+        }
+        if (*patch != port.Link(lsPatch)) change.Patch = patch;
+        if (*trunk != port.Link(lsTrunk)) change.Trunk = trunk;
+        change.OldLinks = now;
+        change.NewLinks = wanted;
+        linksChange = change.Patch || change.Trunk;
+      }
+    }
+    for (int field = 1; field <= 7; ++field) {
+      if (fieldColumn[field] < 0) continue;
+      // The text that names a connected end follows the connection, which only "Verbunden mit" changes.
+      const bool patched = change.Patch ? !change.Patch->IsEmpty() : !port.Link(lsPatch).IsEmpty();
+      const bool trunked = change.Trunk ? !change.Trunk->IsEmpty() : !port.Link(lsTrunk).IsEmpty();
+      if ((field == 3 && patched) || (field == 2 && trunked)) continue;
+      const QString now = PortShownText(*device, port, field);
+      const QString wanted = cell(fieldColumn[field]);
+      if (wanted != now) change.Texts.push_back({field, now, wanted});
+    }
+    if (change.Texts.empty() && !linksChange) {
+      ++plan.Unchanged;
+      continue;
+    }
+    plan.Changes.push_back(std::move(change));
+  }
+  return plan;
+}

@@ -1,0 +1,319 @@
+// Spreadsheet files read into rows of texts: CSV parsed straight from the file's bytes (cell by
+// cell, so the text is held once), XLSX through libzip and Qt's XML stream reader.
+#include "TableFile.h"
+
+#include "FileErrorText.h"
+#include "Zip.h"
+#include "uModel.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <array>
+
+namespace {
+[[noreturn]] void Fail(const QString& fileName, const QString& reason) {
+  throw ERackoraError(QStringLiteral("\"%1\": %2").arg(fileName, reason));
+}
+
+// The characters of Windows-1252 at 0x80 to 0x9F; the other bytes are the same code points.
+constexpr std::array<char16_t, 32> Cp1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString FromCp1252(QByteArrayView bytes) {
+  QString text(bytes.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    text[i] = QChar(b >= 0x80 && b <= 0x9F ? Cp1252High[b - 0x80] : char16_t(b));
+  }
+  return text;
+}
+
+// Whether the bytes are valid UTF-8, checked without decoding them.
+bool ValidUtf8(const QByteArray& bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i < n;) {
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    int more = 0;
+    unsigned int code = 0;
+    if ((c & 0xE0) == 0xC0) {
+      more = 1;
+      code = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      more = 2;
+      code = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      more = 3;
+      code = c & 0x07;
+    } else {
+      return false;
+    }
+    for (int k = 1; k <= more; ++k) {
+      if (i + k >= n || (p[i + k] & 0xC0) != 0x80) return false;
+      code = (code << 6) | (p[i + k] & 0x3F);
+    }
+    static constexpr unsigned int least[] = {0, 0x80, 0x800, 0x10000};
+    if (code < least[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += more + 1;
+  }
+  return true;
+}
+
+// The separator the first line uses most, outside quotes: ";", "," or tab (";" when none).
+char FindSeparator(const QByteArray& bytes) {
+  int counts[3] = {0, 0, 0};
+  const char separators[3] = {';', ',', '\t'};
+  bool quoted = false;
+  for (const char c : bytes) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\r' || c == '\n') break;
+    for (int s = 0; s < 3; ++s)
+      if (c == separators[s]) ++counts[s];
+  }
+  int best = 0;
+  for (int s = 1; s < 3; ++s)
+    if (counts[s] > counts[best]) best = s;
+  return separators[best];
+}
+
+// Column "A" = 0, "Z" = 25, "AA" = 26 … of a cell reference such as "AB12"; -1 when none.
+int ColumnOf(QStringView reference) {
+  int column = 0;
+  bool any = false;
+  for (const QChar c : reference) {
+    if (c < u'A' || c > u'Z') break;
+    column = column * 26 + (c.unicode() - u'A' + 1);
+    any = true;
+    if (column > 20'000) return -1;
+  }
+  return any ? column - 1 : -1;
+}
+
+// The text of an element and everything inside it (rich text runs), without phonetic runs.
+QString InnerText(QXmlStreamReader& xml) {
+  QString text;
+  int depth = 1;
+  bool phonetic = false;
+  while (depth > 0 && !xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      ++depth;
+      if (xml.name() == u"rPh") phonetic = true;
+    } else if (xml.isEndElement()) {
+      --depth;
+      if (xml.name() == u"rPh") phonetic = false;
+    } else if (xml.isCharacters() && !phonetic) {
+      text += xml.text();
+    }
+  }
+  return text;
+}
+}  // namespace
+
+QString DecodeSpreadsheetText(const QByteArray& bytes) {
+  const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+  const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+  if (bom || ValidUtf8(bytes)) return QString::fromUtf8(body);
+  return FromCp1252(body);
+}
+
+TTable ReadCsvBytes(const QByteArray& bytes, const QString& fileName, const TTableLimits& limits) {
+  if (bytes.size() > limits.FileBytes)
+    Fail(fileName, QStringLiteral("Die Datei ist größer als %1 MB.").arg(limits.FileBytes / (1024 * 1024)));
+  const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+  const bool utf8 = bom || ValidUtf8(bytes);
+  if (bytes.contains('\0')) Fail(fileName, QStringLiteral("Die Datei ist keine Textdatei (CSV)."));
+  const char separator = FindSeparator(bytes);
+  const auto decode = [&](QByteArrayView cell) { return utf8 ? QString::fromUtf8(cell) : FromCp1252(cell); };
+
+  TTable table;
+  QStringList row;
+  QByteArray cell;
+  bool quoted = false, started = false;
+  const auto endCell = [&] {
+    if (cell.size() > limits.CellChars * 4LL)
+      Fail(fileName, QStringLiteral("Eine Zelle in Zeile %1 ist länger als %2 Zeichen.")
+                         .arg(table.Rows.size() + 1)
+                         .arg(limits.CellChars));
+    if (row.size() >= limits.Columns)
+      Fail(fileName,
+           QStringLiteral("Zeile %1 hat mehr als %2 Spalten.").arg(table.Rows.size() + 1).arg(limits.Columns));
+    row << decode(cell);
+    cell.clear();
+    started = false;
+  };
+  const auto endRow = [&] {
+    endCell();
+    if (static_cast<int>(table.Rows.size()) >= limits.Rows)
+      Fail(fileName, QStringLiteral("Die Datei hat mehr als %1 Zeilen.").arg(GermanCount(limits.Rows)));
+    table.Rows.push_back(std::move(row));
+    row.clear();
+  };
+  const qsizetype n = bytes.size();
+  for (qsizetype i = bom ? 3 : 0; i < n; ++i) {
+    const char c = bytes[i];
+    if (quoted) {
+      if (c == '"') {
+        if (i + 1 < n && bytes[i + 1] == '"') {
+          cell += '"';
+          ++i;
+        } else {
+          quoted = false;
+        }
+      } else {
+        cell += c;
+        if (cell.size() > limits.CellChars * 4LL) endCell();  // fails with the cell's row
+      }
+      continue;
+    }
+    if (c == '"' && !started) {
+      quoted = started = true;
+    } else if (c == separator) {
+      endCell();
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+      endRow();
+    } else {
+      cell += c;
+      started = true;
+    }
+  }
+  if (started || !cell.isEmpty() || !row.isEmpty()) endRow();
+  return table;
+}
+
+TTable ReadXlsxFile(const QString& path, const TTableLimits& limits) {
+  const QString fileName = FileNameOf(path);
+  TZipReader zip(path);
+  if (!zip.IsOpen()) Fail(fileName, QStringLiteral("Die Datei ist keine gültige Excel-Arbeitsmappe (XLSX)."));
+  const auto entry = [&](const QString& name, bool needed) -> QByteArray {
+    std::optional<QByteArray> bytes;
+    try {
+      bytes = zip.Read(name, limits.FileBytes);
+    } catch (const ERackoraError& e) {
+      Fail(fileName, e.Message());
+    }
+    if (!bytes && needed)
+      Fail(fileName, QStringLiteral("Der Arbeitsmappe fehlt \"%1\"; sie ist keine gültige XLSX-Datei.").arg(name));
+    return bytes.value_or(QByteArray());
+  };
+  const auto damaged = [&](const QXmlStreamReader& xml, const QString& name) {
+    if (xml.hasError())
+      Fail(fileName, QStringLiteral("\"%1\" in der Arbeitsmappe ist beschädigt (%2).").arg(name, xml.errorString()));
+  };
+
+  // The first sheet: its relation id in the workbook, its part by the workbook's relations.
+  QString sheetId;
+  {
+    QXmlStreamReader xml(entry(QStringLiteral("xl/workbook.xml"), true));
+    while (!xml.atEnd() && sheetId.isEmpty())
+      if (xml.readNextStartElement() && xml.name() == u"sheet")
+        for (const QXmlStreamAttribute& a : xml.attributes())
+          if (a.name() == u"id") sheetId = a.value().toString();
+    damaged(xml, QStringLiteral("xl/workbook.xml"));
+  }
+  if (sheetId.isEmpty()) Fail(fileName, QStringLiteral("Die Arbeitsmappe enthält kein Tabellenblatt."));
+  QString sheetPart;
+  {
+    QXmlStreamReader xml(entry(QStringLiteral("xl/_rels/workbook.xml.rels"), true));
+    while (!xml.atEnd() && sheetPart.isEmpty())
+      if (xml.readNextStartElement() && xml.name() == u"Relationship" &&
+          xml.attributes().value(QStringLiteral("Id")) == sheetId)
+        sheetPart = xml.attributes().value(QStringLiteral("Target")).toString();
+    damaged(xml, QStringLiteral("xl/_rels/workbook.xml.rels"));
+  }
+  if (sheetPart.startsWith(u'/'))
+    sheetPart = sheetPart.mid(1);
+  else
+    sheetPart = QStringLiteral("xl/") + sheetPart;
+  if (sheetPart.contains(QStringLiteral("..")))
+    Fail(fileName, QStringLiteral("Die Arbeitsmappe verweist auf ein ungültiges Blatt."));
+
+  QStringList shared;
+  qint64 sharedChars = 0;
+  {
+    QXmlStreamReader xml(entry(QStringLiteral("xl/sharedStrings.xml"), false));
+    while (!xml.atEnd())
+      if (xml.readNextStartElement() && xml.name() == u"si") {
+        shared << InnerText(xml);
+        sharedChars += shared.back().size();
+        if (sharedChars > limits.FileBytes) Fail(fileName, QStringLiteral("Die Arbeitsmappe enthält zu viel Text."));
+      }
+    damaged(xml, QStringLiteral("xl/sharedStrings.xml"));
+  }
+
+  TTable table;
+  QXmlStreamReader xml(entry(sheetPart, true));
+  QStringList* row = nullptr;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement()) continue;
+    if (xml.name() == u"row") {
+      if (static_cast<int>(table.Rows.size()) >= limits.Rows)
+        Fail(fileName, QStringLiteral("Das Blatt hat mehr als %1 Zeilen.").arg(GermanCount(limits.Rows)));
+      table.Rows.emplace_back();
+      row = &table.Rows.back();
+    } else if (xml.name() == u"c" && row) {
+      const QXmlStreamAttributes attributes = xml.attributes();
+      const QString type = attributes.value(QStringLiteral("t")).toString();
+      int column = ColumnOf(attributes.value(QStringLiteral("r")));
+      if (column < 0) column = static_cast<int>(row->size());
+      if (column >= limits.Columns)
+        Fail(fileName, QStringLiteral("Zeile %1 hat mehr als %2 Spalten.").arg(table.Rows.size()).arg(limits.Columns));
+      QString value;
+      int depth = 1;
+      while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement()) {
+          --depth;
+        } else if (xml.isStartElement()) {
+          if (xml.name() == u"v") {
+            value = xml.readElementText();
+          } else if (xml.name() == u"is") {
+            value = InnerText(xml);
+          } else {
+            ++depth;
+          }
+        }
+      }
+      if (type == u"s") {
+        bool ok = false;
+        const int index = value.toInt(&ok);
+        value = ok && index >= 0 && index < shared.size() ? shared[index] : QString();
+      } else if (type == u"b") {
+        value = value == u"1" ? QStringLiteral("WAHR") : QStringLiteral("FALSCH");
+      }
+      if (value.size() > limits.CellChars)
+        Fail(fileName, QStringLiteral("Eine Zelle in Zeile %1 ist länger als %2 Zeichen.")
+                           .arg(table.Rows.size())
+                           .arg(limits.CellChars));
+      while (row->size() < column) *row << QString();
+      if (row->size() == column)
+        *row << value;
+      else
+        (*row)[column] = value;
+    }
+  }
+  damaged(xml, sheetPart);
+  return table;
+}
+
+TTable ReadTableFile(const QString& path, const TTableLimits& limits) {
+  if (LowerExtension(path) == QStringLiteral(".xlsx")) return ReadXlsxFile(path, limits);
+  const QString fileName = FileNameOf(path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) Fail(fileName, GermanFileError(file));
+  if (file.size() > limits.FileBytes)
+    Fail(fileName, QStringLiteral("Die Datei ist größer als %1 MB.").arg(limits.FileBytes / (1024 * 1024)));
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) Fail(fileName, GermanFileError(file));
+  return ReadCsvBytes(bytes, fileName, limits);
+}

@@ -1,0 +1,158 @@
+// Reading spreadsheet tables (CSV in its encodings and separators) and planning what a port list
+// changes in the sample site: matching rows to ports, the reasons rows match nothing, duplicates,
+// formula protection, connections by "Verbunden mit".
+#include "CaseName.h"
+#include "PortImport.h"
+#include "TestFiles.h"
+#include "uSample.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TCsvCase {
+  const char* Name;
+  QByteArray Bytes;
+  std::vector<QStringList> Rows;
+};
+
+class ReadCsvTest : public ::testing::TestWithParam<TCsvCase> {};
+
+TEST_P(ReadCsvTest, GivesTheRowsOfTheFile) {
+  EXPECT_EQ(ReadCsvBytes(GetParam().Bytes, "Liste.csv").Rows, GetParam().Rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadCsvTest,
+    ::testing::Values(TCsvCase{"SemicolonsWithByteOrderMark",
+                               "\xEF\xBB\xBFGer\xC3\xA4t;Port\r\nPP;1\r\n",
+                               {{"Gerät", "Port"}, {"PP", "1"}}},
+                      TCsvCase{"Commas", "Gerät,Port\nPP,1\n", {{"Gerät", "Port"}, {"PP", "1"}}},
+                      TCsvCase{"Tabs", "Gerät\tPort\nPP\t1", {{"Gerät", "Port"}, {"PP", "1"}}},
+                      TCsvCase{"Windows1252WhenNotUtf8",
+                               "Ger\xE4t;Stra\xDF"
+                               "e \x80\r\n",
+                               {{"Gerät", "Straße €"}}},
+                      TCsvCase{"QuotedSeparatorQuoteAndLineBreak",
+                               "a;\"b;c\";\"sagt \"\"ja\"\"\";\"zwei\r\nZeilen\"\r\n",
+                               {{"a", "b;c", "sagt \"ja\"", "zwei\r\nZeilen"}}},
+                      TCsvCase{"TheFirstLineDecidesTheSeparator", "a;b,c\r\nd;e,f\r\n", {{"a", "b,c"}, {"d", "e,f"}}}),
+    CaseName());
+
+TEST(ReadCsvLimitsTest, HostileFilesAreRefusedByName) {
+  TTableLimits limits;
+  limits.Columns = 50;
+  limits.CellChars = 100;
+  limits.Rows = 10;
+  EXPECT_EQ(RackoraErrorOf([&] { ReadCsvBytes(QByteArray(60, ';'), "Breit.csv", limits); }),
+            "\"Breit.csv\": Zeile 1 hat mehr als 50 Spalten.");
+  EXPECT_EQ(RackoraErrorOf([&] { ReadCsvBytes("\"" + QByteArray(1000, 'x'), "Lang.csv", limits); }),
+            "\"Lang.csv\": Eine Zelle in Zeile 1 ist länger als 100 Zeichen.");
+  EXPECT_EQ(RackoraErrorOf([&] { ReadCsvBytes(QByteArray("a\n").repeated(20), "Viel.csv", limits); }),
+            "\"Viel.csv\": Die Datei hat mehr als 10 Zeilen.");
+  EXPECT_EQ(RackoraErrorOf([&] { ReadCsvBytes(QByteArray("PK\x03\x04\0\0", 6), "Bild.csv", limits); }),
+            "\"Bild.csv\": Die Datei ist keine Textdatei (CSV).");
+}
+
+// The sample site's port list, planned against the sample site.
+class PortImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { root.AddChild(BuildSampleSite()); }
+  TImportPlan Plan(const QString& csv, bool protection = true) {
+    return PlanPortImport(root, ReadCsvBytes(csv.toUtf8(), "Liste.csv"), "Liste.csv", protection);
+  }
+  TProject root;
+};
+
+const QString Heading = QStringLiteral("Standort;Gerät;Port;Bezeichnung;Kabel;Bemerkung;Verbunden mit\r\n");
+
+TEST_F(PortImportTest, RowsAsTheyStandChangeNothing) {
+  const TImportPlan plan = Plan(Heading +
+                                "Hauptsitz;PP-A1-01;1;E.10-1;Cat6A;;\r\n"
+                                "hauptsitz;pp-a1-01;2;E.10-2;Cat6A;;\r\n");  // names as the program compares
+  EXPECT_TRUE(plan.Changes.empty());
+  EXPECT_EQ(plan.Unchanged, 2);
+  EXPECT_TRUE(plan.Unmatched.empty());
+}
+
+TEST_F(PortImportTest, ChangedFieldsAreListedOldAndNew) {
+  const TImportPlan plan = Plan(Heading + "Hauptsitz;PP-A1-01;3;E.11-1;Cat7;neu;\r\n");
+  ASSERT_EQ(plan.Changes.size(), 1u);
+  const TImportChange& change = plan.Changes.front();
+  EXPECT_EQ(change.Row, 2);
+  EXPECT_EQ(change.Device->Name, "PP-A1-01");
+  EXPECT_EQ(change.Port, 3);
+  ASSERT_EQ(change.Texts.size(), 2u);
+  EXPECT_EQ(change.Texts[0].Field, 4);
+  EXPECT_EQ(change.Texts[0].Old, "Cat6A");
+  EXPECT_EQ(change.Texts[0].New, "Cat7");
+  EXPECT_EQ(change.Texts[1].Field, 7);
+  EXPECT_EQ(change.Texts[1].New, "neu");
+}
+
+struct TUnmatchedCase {
+  const char* Name;
+  QString Row;
+  QString Reason;
+};
+
+class PortImportUnmatchedTest : public PortImportTest, public ::testing::WithParamInterface<TUnmatchedCase> {};
+
+TEST_P(PortImportUnmatchedTest, SaysWhyARowNamesNoPort) {
+  const TImportPlan plan = Plan(Heading + GetParam().Row + "\r\n");
+  ASSERT_EQ(plan.Unmatched.size(), 1u);
+  EXPECT_EQ(plan.Unmatched.front().Row, 2);
+  EXPECT_EQ(plan.Unmatched.front().Text, GetParam().Reason);
+  EXPECT_TRUE(plan.Changes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PortImportUnmatchedTest,
+    ::testing::Values(
+        TUnmatchedCase{"UnknownSite", "Zweigstelle;PP-A1-01;1", "Standort \"Zweigstelle\" gibt es nicht"},
+        TUnmatchedCase{"UnknownDevice", "Hauptsitz;PP-X;1",
+                       "Gerät \"PP-X\" gibt es an dieser Stelle in \"Hauptsitz\" nicht"},
+        TUnmatchedCase{"PortBeyondTheDevice", "Hauptsitz;PP-A1-01;25", "Port 25 gibt es an PP-A1-01 nicht (24 Ports)"},
+        TUnmatchedCase{"PortNoNumber", "Hauptsitz;PP-A1-01;fünf", "Port \"fünf\" ist keine Nummer"},
+        TUnmatchedCase{"DeviceWithoutPorts", "Hauptsitz;KM-01;1",
+                       "Gerät \"KM-01\" gibt es an dieser Stelle in \"Hauptsitz\" nicht"},
+        TUnmatchedCase{"ConnectionToNothing", "Hauptsitz;PP-A1-01;1;E.10-1;Cat6A;;SW-X · Port 1",
+                       "\"Verbunden mit\": ein Gerät \"SW-X\" gibt es in diesem Standort nicht"},
+        TUnmatchedCase{"TrunkOnASwitch", "Hauptsitz;SW-Core-01;1;;;;PP-A1-01 · Port 1 / PP-OG1-01 · Port 1",
+                       "\"Verbunden mit\": SW-Core-01 hat keine Rückseite für einen Trunk"}),
+    CaseName());
+
+TEST_F(PortImportTest, ALaterRowForTheSamePortIsADuplicate) {
+  const TImportPlan plan = Plan(Heading + "Hauptsitz;PP-A1-01;4;;Cat7;;\r\nHauptsitz;PP-A1-01;4;;Cat5e;;\r\n");
+  ASSERT_EQ(plan.Duplicates.size(), 1u);
+  EXPECT_EQ(plan.Duplicates.front().Text, "Port 4 von PP-A1-01 steht schon in Zeile 2");
+  ASSERT_EQ(plan.Changes.size(), 1u);
+  EXPECT_EQ(plan.Changes.front().Texts.back().New, "Cat7");
+}
+
+TEST_F(PortImportTest, FormulaProtectionComesOffOnceAndOnlyForCsv) {
+  const QString row = Heading + "Hauptsitz;PP-A1-01;5;E.12-1;Cat6A;'=1+1;\r\n";
+  ASSERT_EQ(Plan(row).Changes.size(), 1u);
+  EXPECT_EQ(Plan(row).Changes.front().Texts.front().New, "=1+1");
+  EXPECT_EQ(Plan(row, false).Changes.front().Texts.front().New, "'=1+1");
+  EXPECT_EQ(Plan(Heading + "Hauptsitz;PP-A1-01;5;E.12-1;Cat6A;'Text;\r\n").Changes.front().Texts.front().New, "'Text");
+}
+
+TEST_F(PortImportTest, VerbundenMitConnectsAndItsGegenstelleFollows) {
+  const TImportPlan plan = Plan("Gerät;Port;Gegenstelle;Verbunden mit\r\nPP-A1-01;6;irgendwas;SW-Core-01 · Port 6\r\n");
+  ASSERT_EQ(plan.Changes.size(), 1u);
+  const TImportChange& change = plan.Changes.front();
+  ASSERT_TRUE(change.Patch.has_value());
+  EXPECT_EQ(change.Patch->Port, 6);
+  EXPECT_FALSE(change.Trunk.has_value());
+  EXPECT_TRUE(change.Texts.empty());  // the connected end's name is no text to set
+}
+
+TEST_F(PortImportTest, UnknownColumnsAreNamedAndAListWithoutDeviceIsRefused) {
+  EXPECT_EQ(Plan("Gerät;Port;Farbe;Lieblingsfarbe\r\nPP-A1-01;1;Blau;Rot\r\n").UnknownColumns,
+            QStringList{"Lieblingsfarbe"});
+  EXPECT_EQ(RackoraErrorOf([&] { Plan("Name;Wert\r\na;b\r\n"); }),
+            "\"Liste.csv\" ist keine Portliste: es fehlen die Spalten \"Gerät\" und \"Port\".");
+}
+
+}  // namespace
