@@ -14,6 +14,7 @@ namespace {
 constexpr char FieldEnd = '\x1f', RecordEnd = '\x1e';
 // More words than this are ignored: each further word costs a scan of every record that matched.
 constexpr int MaxWords = 32;
+constexpr int MaxWordLength = 256;
 
 // UTF-8 with A–Z as a–z, as SameText compares, and control characters as blanks, so no field
 // text can hold the separators.
@@ -57,15 +58,21 @@ QString PortCaption(const TConstPortRef& end) {
 QStringList SearchWords(const QString& query) {
   QStringList words;
   QString word;
+  const auto add = [&] {
+    if (word.size() > MaxWordLength)  // never half a surrogate pair
+      word.truncate(word[MaxWordLength].isLowSurrogate() && word[MaxWordLength - 1].isHighSurrogate()
+                        ? MaxWordLength - 1
+                        : MaxWordLength);
+    if (!word.isEmpty()) words << word;
+    word.clear();
+  };
   for (const QChar c : query) {
-    if (c.unicode() <= 32) {
-      if (!word.isEmpty()) words << word;
-      word.clear();
-    } else {
+    if (c.unicode() <= 32)
+      add();
+    else
       word += c;
-    }
   }
-  if (!word.isEmpty()) words << word;
+  add();
   words.removeDuplicates();
   if (words.size() > MaxWords) words.resize(MaxWords);
   return words;
