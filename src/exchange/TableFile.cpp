@@ -1,5 +1,7 @@
 // Spreadsheet files read into rows of texts: CSV parsed straight from the file's bytes (cell by
-// cell, so the text is held once), XLSX through libzip and Qt's XML stream reader.
+// cell, so the text is held once), XLSX through libzip and Qt's XML stream reader. The XML loops
+// step with readNext: Qt 6.4's readNextStartElement reads on past the end of the document and
+// reports a complete one as ended early.
 #include "TableFile.h"
 
 #include "FileErrorText.h"
@@ -216,7 +218,7 @@ TTable ReadXlsxFile(const QString& path, const TTableLimits& limits) {
   {
     QXmlStreamReader xml(entry(QStringLiteral("xl/workbook.xml"), true));
     while (!xml.atEnd() && sheetId.isEmpty())
-      if (xml.readNextStartElement() && xml.name() == u"sheet")
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet")
         for (const QXmlStreamAttribute& a : xml.attributes())
           if (a.name() == u"id") sheetId = a.value().toString();
     damaged(xml, QStringLiteral("xl/workbook.xml"));
@@ -226,7 +228,7 @@ TTable ReadXlsxFile(const QString& path, const TTableLimits& limits) {
   {
     QXmlStreamReader xml(entry(QStringLiteral("xl/_rels/workbook.xml.rels"), true));
     while (!xml.atEnd() && sheetPart.isEmpty())
-      if (xml.readNextStartElement() && xml.name() == u"Relationship" &&
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship" &&
           xml.attributes().value(QStringLiteral("Id")) == sheetId)
         sheetPart = xml.attributes().value(QStringLiteral("Target")).toString();
     damaged(xml, QStringLiteral("xl/_rels/workbook.xml.rels"));
@@ -240,10 +242,10 @@ TTable ReadXlsxFile(const QString& path, const TTableLimits& limits) {
 
   QStringList shared;
   qint64 sharedChars = 0;
-  {
-    QXmlStreamReader xml(entry(QStringLiteral("xl/sharedStrings.xml"), false));
+  if (const QByteArray strings = entry(QStringLiteral("xl/sharedStrings.xml"), false); !strings.isEmpty()) {
+    QXmlStreamReader xml(strings);  // a workbook of inline strings and numbers has none
     while (!xml.atEnd())
-      if (xml.readNextStartElement() && xml.name() == u"si") {
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
         shared << InnerText(xml);
         sharedChars += shared.back().size();
         if (sharedChars > limits.FileBytes) Fail(fileName, QStringLiteral("Die Arbeitsmappe enthält zu viel Text."));
@@ -255,7 +257,7 @@ TTable ReadXlsxFile(const QString& path, const TTableLimits& limits) {
   QXmlStreamReader xml(entry(sheetPart, true));
   QStringList* row = nullptr;
   while (!xml.atEnd()) {
-    if (!xml.readNextStartElement()) continue;
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == u"row") {
       if (static_cast<int>(table.Rows.size()) >= limits.Rows)
         Fail(fileName, QStringLiteral("Das Blatt hat mehr als %1 Zeilen.").arg(GermanCount(limits.Rows)));
