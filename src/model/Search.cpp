@@ -12,6 +12,8 @@
 
 namespace {
 constexpr char FieldEnd = '\x1f', RecordEnd = '\x1e';
+// The first byte of a record says what it is; no query holds it (words end at control characters).
+constexpr char ElementRecord = '\x01', PortRecord = '\x02';
 // More words than this are ignored: each further word costs a scan of every record that matched.
 constexpr int MaxWords = 32;
 constexpr int MaxWordLength = 256;
@@ -124,6 +126,7 @@ const TSearchIndex::TSiteTexts& TSearchIndex::TextsOf(const TSite& site) {
   texts = TSiteTexts{site.Id, site.Version(), {}, {}};
   const auto addRecord = [&](const TDocNode& element, int port) {
     texts.Records.push_back({&element, port, texts.Text.size()});
+    texts.Text += port > 0 ? PortRecord : ElementRecord;
     for (const auto& field : SearchFields(element, port)) {
       AppendFolded(texts.Text, field.second);
       texts.Text += FieldEnd;
@@ -145,8 +148,8 @@ const TSearchIndex::TSiteTexts& TSearchIndex::TextsOf(const TSite& site) {
   return texts;
 }
 
-void TSearchIndex::FindIn(const TSiteTexts& texts, const std::vector<std::string>& words, const TSearchFilter& filter,
-                          int limit, TSearchResult& result) const {
+void TSearchIndex::FindIn(const TSiteTexts& texts, const std::vector<std::string>& words, const std::string& shown,
+                          const TSearchFilter& filter, int limit, TSearchResult& result) const {
   const std::string& anchor = words.front();
   const char* base = texts.Text.data();
   const std::size_t size = texts.Text.size();
@@ -154,29 +157,63 @@ void TSearchIndex::FindIn(const TSiteTexts& texts, const std::vector<std::string
   while (from < size) {
     const auto* found = static_cast<const char*>(memmem(base + from, size - from, anchor.data(), anchor.size()));
     if (!found) return;
-    const std::size_t at = static_cast<std::size_t>(found - base);
-    const auto next = std::upper_bound(texts.Records.begin(), texts.Records.end(), at,
-                                       [](std::size_t pos, const TRecord& r) { return pos < r.Start; });
-    const TRecord& record = *(next - 1);
-    const std::size_t end = next == texts.Records.end() ? size : next->Start;
-    from = end;  // one hit per record
-    if (filter.PortsOnly && record.Port == 0) continue;
+    // The record around the match, found by its separators: most matches need nothing more.
+    const auto* before =
+        static_cast<const char*>(memrchr(base + from, RecordEnd, static_cast<std::size_t>(found - (base + from))));
+    const char* start = before ? before + 1 : base + from;
+    const auto* after =
+        static_cast<const char*>(memchr(found, RecordEnd, static_cast<std::size_t>(base + size - found)));
+    const char* end = after ? after + 1 : base + size;
+    from = static_cast<std::size_t>(end - base);  // one hit per record
+    if (filter.PortsOnly && *start != PortRecord) continue;
     const bool all = std::all_of(words.begin() + 1, words.end(), [&](const std::string& word) {
-      return Holds(base + record.Start, end - record.Start, word);
+      return Holds(start, static_cast<std::size_t>(end - start), word);
     });
     if (!all) continue;
     ++result.Total;
     if (static_cast<int>(result.Hits.size()) >= limit) continue;
-    const auto field = static_cast<std::size_t>(std::count(base + record.Start, found, FieldEnd));
-    const auto fields = SearchFields(*record.Element, record.Port);
-    TSearchHit hit{record.Element, record.Port, nullptr, {}, {}, 0, 0};
+    const std::size_t at = static_cast<std::size_t>(start - base);
+    const auto record = std::lower_bound(texts.Records.begin(), texts.Records.end(), at,
+                                         [](const TRecord& r, std::size_t pos) { return r.Start < pos; });
+    if (record == texts.Records.end() || record->Start != at) continue;  // cannot be: every record starts so
+    // The hit shows the field of the longest word, which says most about what was found.
+    const char* shownAt = &shown == &anchor
+                              ? found
+                              : static_cast<const char*>(
+                                    memmem(start, static_cast<std::size_t>(end - start), shown.data(), shown.size()));
+    const auto field = static_cast<std::size_t>(std::count(start, shownAt ? shownAt : found, FieldEnd));
+    const auto fields = SearchFields(*record->Element, record->Port);
+    TSearchHit hit{record->Element, record->Port, nullptr, {}, {}, 0, 0};
     if (field < fields.size()) {
       hit.Field = fields[field].first;
       hit.Text = fields[field].second;
-      std::tie(hit.MatchStart, hit.MatchLength) = MatchIn(hit.Text, QString::fromUtf8(anchor.data(), anchor.size()));
+      std::tie(hit.MatchStart, hit.MatchLength) = MatchIn(hit.Text, QString::fromUtf8(shown.data(), shown.size()));
     }
     result.Hits.push_back(std::move(hit));
   }
+}
+
+void TSearchIndex::ChooseScannedWord(std::vector<std::string>& words, const std::vector<const TSiteTexts*>& sites) {
+  // Of several words (the longest first), the one that is rarest in the first megabytes of text is
+  // scanned for, as every other word is only looked for in the records that hold it.
+  if (words.size() < 2) return;
+  constexpr std::size_t Sample = 2 << 20;
+  std::size_t rarest = 0, fewest = SIZE_MAX;
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    std::size_t count = 0, sampled = 0;
+    for (const TSiteTexts* texts : sites) {
+      const std::size_t size = std::min(texts->Text.size(), Sample - sampled);
+      const char* base = texts->Text.data();
+      for (const char* at = base;
+           (at = static_cast<const char*>(memmem(at, size - (at - base), words[w].data(), words[w].size())));
+           at += words[w].size())
+        ++count;
+      sampled += size;
+      if (sampled >= Sample) break;
+    }
+    if (count < fewest) fewest = count, rarest = w;
+  }
+  std::swap(words[0], words[rarest]);
 }
 
 TSearchResult TSearchIndex::Find(const TProject& root, const QString& query, const TSearchFilter& filter, int limit) {
@@ -184,17 +221,22 @@ TSearchResult TSearchIndex::Find(const TProject& root, const QString& query, con
   std::vector<std::string> words;
   for (const QString& word : SearchWords(query)) words.push_back(Folded(word));
   if (words.empty()) return result;
-  // The longest word is the rarest, as a rule: it is the one scanned for.
-  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-
+  // The texts of the sites to search, made anew where a site changed.
+  std::vector<const TSiteTexts*> searched;
   std::unordered_map<const TSite*, TSiteTexts> kept;  // what is not kept here is of a site that is gone
   for (const TNodePtr& child : root.Children()) {
     const auto* site = dynamic_cast<const TSite*>(child.get());
     if (!site) continue;
-    if (!filter.Site || filter.Site == site) FindIn(TextsOf(*site), words, filter, limit, result);
+    if (!filter.Site || filter.Site == site) TextsOf(*site);
     if (const auto it = FSites.find(site); it != FSites.end()) kept.emplace(site, std::move(it->second));
+    if (!filter.Site || filter.Site == site) searched.push_back(&kept.at(site));
   }
   FSites = std::move(kept);
+  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  const std::string longest = words.front();
+  ChooseScannedWord(words, searched);
+  const std::string& shown = words.front() == longest ? words.front() : longest;
+  for (const TSiteTexts* texts : searched) FindIn(*texts, words, shown, filter, limit, result);
 
   if (filter.PortsOnly || filter.Site) return result;
   for (const auto& type : TypeLibrary().Items()) {

@@ -12,7 +12,7 @@ struct TSearchHit {
   const TDocNode* Element = nullptr;  // the element, or the device of a port; nullptr for a type
   int Port = 0;                       // from 1 for a port hit
   const TDeviceType* Type = nullptr;  // for a device-type hit
-  QString Field;                      // the caption of the field the first word matched in
+  QString Field;                      // the caption of the field the longest word matched in
   QString Text;                       // that field's text
   int MatchStart = 0;                 // where the word is in Text (UTF-16 units)
   int MatchLength = 0;
@@ -51,12 +51,15 @@ class TSearchIndex {
   struct TSiteTexts {
     QString Id;
     quint64 Version = 0;
-    std::string Text;  // folded UTF-8; fields end in '\x1f', records in '\x1e'
+    std::string Text;  // folded UTF-8; a record is a kind byte, fields ending in '\x1f', then '\x1e'
     std::vector<TRecord> Records;
   };
   const TSiteTexts& TextsOf(const TSite& site);
-  void FindIn(const TSiteTexts& texts, const std::vector<std::string>& words, const TSearchFilter& filter, int limit,
-              TSearchResult& result) const;
+  // words[0] is scanned for; shown is the word whose field a hit shows.
+  void FindIn(const TSiteTexts& texts, const std::vector<std::string>& words, const std::string& shown,
+              const TSearchFilter& filter, int limit, TSearchResult& result) const;
+  // Puts the word to scan for first: the rarest in a sample of the texts.
+  static void ChooseScannedWord(std::vector<std::string>& words, const std::vector<const TSiteTexts*>& sites);
 
   std::unordered_map<const TSite*, TSiteTexts> FSites;
 };
