@@ -40,9 +40,17 @@ QString EndText(const TConstPortRef& end) {
   return QStringLiteral("%1 · Port %2").arg(end.Panel->Name).arg(end.Port->Number);
 }
 
+// A device with ports and the folded names of the places above it, as rows name them.
+struct TIndexedDevice {
+  const TPatchPanel* Device;
+  const TSite* Site;
+  std::array<QString, 4> Places;  // building, floor, room, rack
+  QString HE;
+};
+
 // The devices with ports of every site by folded name, in tree order.
 struct TDeviceIndex {
-  QHash<QString, std::vector<const TPatchPanel*>> ByName;
+  QHash<QString, std::vector<TIndexedDevice>> ByName;
   QHash<QString, const TSite*> Sites;  // by folded name, the first of a name
 
   explicit TDeviceIndex(const TProject& root) {
@@ -51,8 +59,14 @@ struct TDeviceIndex {
       if (!site) continue;
       if (!Sites.contains(Folded(site->Name))) Sites.insert(Folded(site->Name), site);
       ForEachNode<const TDocNode>(*site, [&](const TDocNode& n) {
-        if (const auto* device = dynamic_cast<const TPatchPanel*>(&n); device && device->HasPorts())
-          ByName[Folded(device->Name)].push_back(device);
+        const auto* device = dynamic_cast<const TPatchPanel*>(&n);
+        if (!device || !device->HasPorts()) return;
+        ByName[Folded(device->Name)].push_back(
+            {device,
+             site,
+             {Folded(NameAbove(*device, ntBuilding)), Folded(NameAbove(*device, ntFloor)),
+              Folded(NameAbove(*device, ntRoom)), Folded(NameAbove(*device, ntRack))},
+             Folded(HEText(*device))});
       });
     }
   }
@@ -68,15 +82,16 @@ std::optional<TPortLink> ParseEnd(const TSite& site, const TDeviceIndex& index, 
     error = QStringLiteral("\"Verbunden mit\" ist nicht \"Gerät · Port Nummer\": \"%1\"").arg(ElideMiddle(text, 60));
     return std::nullopt;
   }
-  const QString name = Folded(text.left(at));
-  for (const TPatchPanel* device : index.ByName.value(name))
-    if (device->Ancestor(ntSite) == &site) {
-      if (number < 1 || number > device->PortCount()) {
-        error = QStringLiteral("\"Verbunden mit\": %1 hat keinen Port %2").arg(device->Name).arg(number);
-        return std::nullopt;
+  const auto named = index.ByName.constFind(Folded(text.left(at)));
+  if (named != index.ByName.cend())
+    for (const TIndexedDevice& indexed : *named)
+      if (const TPatchPanel* device = indexed.Device; indexed.Site == &site) {
+        if (number < 1 || number > device->PortCount()) {
+          error = QStringLiteral("\"Verbunden mit\": %1 hat keinen Port %2").arg(device->Name).arg(number);
+          return std::nullopt;
+        }
+        return TPortLink{device->Id, number};
       }
-      return TPortLink{device->Id, number};
-    }
   error = QStringLiteral("\"Verbunden mit\": ein Gerät \"%1\" gibt es in diesem Standort nicht")
               .arg(ElideMiddle(text.left(at), 60));
   return std::nullopt;
@@ -97,16 +112,15 @@ QString LinksCellText(const TSite& site, const TPort& port) {
 TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QString& fileName, bool csvProtection) {
   TImportPlan plan;
   // The heading row: the first row that is not empty.
-  std::size_t headingRow = 0;
-  while (headingRow < table.Rows.size() &&
-         std::all_of(table.Rows[headingRow].begin(), table.Rows[headingRow].end(), IsBlank))
-    ++headingRow;
+  const auto blank = [](const QStringList& cells) { return std::all_of(cells.begin(), cells.end(), IsBlank); };
+  int headingRow = 0;
+  while (headingRow < table.RowCount() && blank(table.Row(headingRow))) ++headingRow;
   std::array<int, KeyCount> keyColumn;
   keyColumn.fill(-1);
   std::array<int, 8> fieldColumn;
   fieldColumn.fill(-1);
-  if (headingRow < table.Rows.size()) {
-    const QStringList& headings = table.Rows[headingRow];
+  if (headingRow < table.RowCount()) {
+    const QStringList headings = table.Row(headingRow);
     for (int c = 0; c < headings.size(); ++c) {
       const QString heading = Folded(headings[c]);
       if (heading.isEmpty()) continue;
@@ -126,10 +140,10 @@ TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QStr
 
   const TDeviceIndex index(root);
   QHash<QPair<const TPatchPanel*, int>, int> seen;  // port -> the row that named it first
-  for (std::size_t r = headingRow + 1; r < table.Rows.size(); ++r) {
-    const QStringList& cells = table.Rows[r];
-    if (std::all_of(cells.begin(), cells.end(), IsBlank)) continue;
-    const int row = static_cast<int>(r) + 1;
+  for (int r = headingRow + 1; r < table.RowCount(); ++r) {
+    const QStringList cells = table.Row(r);
+    if (blank(cells)) continue;
+    const int row = r + 1;
     const auto cell = [&](int column) {
       if (column < 0 || column >= cells.size()) return QString();
       return csvProtection ? Unprotected(cells[column]) : cells[column];
@@ -146,18 +160,21 @@ TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QStr
         continue;
       }
     }
-    std::vector<const TPatchPanel*> candidates;
-    for (const TPatchPanel* device : index.ByName.value(Folded(key(kDevice)))) {
-      if (site && device->Ancestor(ntSite) != site) continue;
-      const std::pair<TKey, TNodeType> places[] = {
-          {kBuilding, ntBuilding}, {kFloor, ntFloor}, {kRoom, ntRoom}, {kRack, ntRack}};
-      bool fits = true;
-      for (const auto& [k, kind] : places)
-        if (keyColumn[k] >= 0 && !IsBlank(key(k)) && Folded(key(k)) != Folded(NameAbove(*device, kind))) fits = false;
-      if (fits) candidates.push_back(device);
-    }
-    if (candidates.size() > 1 && keyColumn[kHE] >= 0 && !IsBlank(key(kHE)))
-      std::erase_if(candidates, [&](const TPatchPanel* d) { return Folded(HEText(*d)) != Folded(key(kHE)); });
+    // The places the row names, folded once: an empty one narrows nothing.
+    std::array<QString, 4> places;
+    const TKey placeKeys[] = {kBuilding, kFloor, kRoom, kRack};
+    for (int p = 0; p < 4; ++p) places[p] = Folded(key(placeKeys[p]));
+    std::vector<const TIndexedDevice*> candidates;  // into the index, which stays as it is
+    const auto named = index.ByName.constFind(Folded(key(kDevice)));
+    if (named != index.ByName.cend())
+      for (const TIndexedDevice& indexed : *named) {
+        if (site && indexed.Site != site) continue;
+        bool fits = true;
+        for (int p = 0; p < 4 && fits; ++p) fits = places[p].isEmpty() || places[p] == indexed.Places[p];
+        if (fits) candidates.push_back(&indexed);
+      }
+    if (const QString he = Folded(key(kHE)); candidates.size() > 1 && !he.isEmpty())
+      std::erase_if(candidates, [&](const TIndexedDevice* d) { return d->HE != he; });
     if (candidates.empty()) {
       note(plan.Unmatched,
            QStringLiteral("Gerät \"%1\" gibt es %2 nicht")
@@ -170,8 +187,8 @@ TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QStr
            QStringLiteral("mehrdeutig: %1 Geräte \"%2\" passen").arg(candidates.size()).arg(key(kDevice)));
       continue;
     }
-    const TPatchPanel* device = candidates.front();
-    const auto* deviceSite = static_cast<const TSite*>(device->Ancestor(ntSite));
+    const TPatchPanel* device = candidates.front()->Device;
+    const TSite* deviceSite = candidates.front()->Site;
     bool numbered = false;
     const int number = TrimBlanks(key(kPort)).toInt(&numbered);
     if (!numbered) {

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QXmlStreamReader>
 
 #include <array>
@@ -121,6 +122,37 @@ QString InnerText(QXmlStreamReader& xml) {
 }
 }  // namespace
 
+int TTable::CellCount(int row) const {
+  if (row < 0 || row >= RowCount()) return 0;
+  const quint32 first = row == 0 ? 0 : FRowEnds[static_cast<std::size_t>(row - 1)];
+  return static_cast<int>(FRowEnds[static_cast<std::size_t>(row)] - first);
+}
+
+QString TTable::Cell(int row, int column) const {
+  if (column < 0 || column >= CellCount(row)) return QString();
+  const std::size_t cell =
+      (row == 0 ? 0 : FRowEnds[static_cast<std::size_t>(row - 1)]) + static_cast<std::size_t>(column);
+  const quint32 start = cell == 0 ? 0 : FCellEnds[cell - 1];
+  return QString::fromUtf8(QByteArrayView(FText).sliced(start, FCellEnds[cell] - start));
+}
+
+QStringList TTable::Row(int row) const {
+  QStringList cells;
+  for (int c = 0; c < CellCount(row); ++c) cells << Cell(row, c);
+  return cells;
+}
+
+std::vector<QStringList> TTable::Rows() const {
+  std::vector<QStringList> rows;
+  for (int r = 0; r < RowCount(); ++r) rows.push_back(Row(r));
+  return rows;
+}
+
+void TTable::AddCell(QByteArrayView utf8) {
+  FText.append(utf8);
+  FCellEnds.push_back(static_cast<quint32>(FText.size()));
+}
+
 QString DecodeSpreadsheetText(const QByteArray& bytes) {
   const bool bom = bytes.startsWith("\xEF\xBB\xBF");
   const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
@@ -135,30 +167,32 @@ TTable ReadCsvBytes(const QByteArray& bytes, const QString& fileName, const TTab
   const bool utf8 = bom || ValidUtf8(bytes);
   if (bytes.contains('\0')) Fail(fileName, QStringLiteral("Die Datei ist keine Textdatei (CSV)."));
   const char separator = FindSeparator(bytes);
-  const auto decode = [&](QByteArrayView cell) { return utf8 ? QString::fromUtf8(cell) : FromCp1252(cell); };
 
   TTable table;
-  QStringList row;
   QByteArray cell;
+  int cells = 0;  // in the row being read
   bool quoted = false, started = false;
   const auto endCell = [&] {
     if (cell.size() > limits.CellChars * 4LL)
       Fail(fileName, QStringLiteral("Eine Zelle in Zeile %1 ist länger als %2 Zeichen.")
-                         .arg(table.Rows.size() + 1)
+                         .arg(table.RowCount() + 1)
                          .arg(limits.CellChars));
-    if (row.size() >= limits.Columns)
-      Fail(fileName,
-           QStringLiteral("Zeile %1 hat mehr als %2 Spalten.").arg(table.Rows.size() + 1).arg(limits.Columns));
-    row << decode(cell);
+    if (cells >= limits.Columns)
+      Fail(fileName, QStringLiteral("Zeile %1 hat mehr als %2 Spalten.").arg(table.RowCount() + 1).arg(limits.Columns));
+    if (utf8)
+      table.AddCell(QByteArrayView(cell));
+    else
+      table.AddCell(FromCp1252(cell));
+    ++cells;
     cell.clear();
     started = false;
   };
   const auto endRow = [&] {
     endCell();
-    if (static_cast<int>(table.Rows.size()) >= limits.Rows)
+    if (table.RowCount() >= limits.Rows)
       Fail(fileName, QStringLiteral("Die Datei hat mehr als %1 Zeilen.").arg(GermanCount(limits.Rows)));
-    table.Rows.push_back(std::move(row));
-    row.clear();
+    table.EndRow();
+    cells = 0;
   };
   const qsizetype n = bytes.size();
   for (qsizetype i = bom ? 3 : 0; i < n; ++i) {
@@ -189,56 +223,95 @@ TTable ReadCsvBytes(const QByteArray& bytes, const QString& fileName, const TTab
       started = true;
     }
   }
-  if (started || !cell.isEmpty() || !row.isEmpty()) endRow();
+  if (started || !cell.isEmpty() || cells > 0) endRow();
   return table;
 }
 
-TTable ReadXlsxFile(const QString& path, const TTableLimits& limits) {
-  const QString fileName = FileNameOf(path);
-  TZipReader zip(path);
-  if (!zip.IsOpen()) Fail(fileName, QStringLiteral("Die Datei ist keine gültige Excel-Arbeitsmappe (XLSX)."));
-  const auto entry = [&](const QString& name, bool needed) -> QByteArray {
+namespace {
+// An XLSX workbook being read: its entries within the bounds, its sheets by name and part.
+class TWorkbook {
+ public:
+  TWorkbook(const QString& path, const TTableLimits& limits) : FZip(path), FName(FileNameOf(path)), FLimits(limits) {
+    if (!FZip.IsOpen()) Fail(FName, QStringLiteral("Die Datei ist keine gültige Excel-Arbeitsmappe (XLSX)."));
+  }
+  const QString& FileName() const { return FName; }
+
+  QByteArray Entry(const QString& name, bool needed) {
     std::optional<QByteArray> bytes;
     try {
-      bytes = zip.Read(name, limits.FileBytes);
+      bytes = FZip.Read(name, FLimits.FileBytes);
     } catch (const ERackoraError& e) {
-      Fail(fileName, e.Message());
+      Fail(FName, e.Message());
     }
     if (!bytes && needed)
-      Fail(fileName, QStringLiteral("Der Arbeitsmappe fehlt \"%1\"; sie ist keine gültige XLSX-Datei.").arg(name));
+      Fail(FName, QStringLiteral("Der Arbeitsmappe fehlt \"%1\"; sie ist keine gültige XLSX-Datei.").arg(name));
     return bytes.value_or(QByteArray());
-  };
-  const auto damaged = [&](const QXmlStreamReader& xml, const QString& name) {
-    if (xml.hasError())
-      Fail(fileName, QStringLiteral("\"%1\" in der Arbeitsmappe ist beschädigt (%2).").arg(name, xml.errorString()));
-  };
+  }
 
-  // The first sheet: its relation id in the workbook, its part by the workbook's relations.
-  QString sheetId;
-  {
-    QXmlStreamReader xml(entry(QStringLiteral("xl/workbook.xml"), true));
-    while (!xml.atEnd() && sheetId.isEmpty())
-      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet")
-        for (const QXmlStreamAttribute& a : xml.attributes())
-          if (a.name() == u"id") sheetId = a.value().toString();
-    damaged(xml, QStringLiteral("xl/workbook.xml"));
+  void Check(const QXmlStreamReader& xml, const QString& name) const {
+    if (xml.hasError())
+      Fail(FName, QStringLiteral("\"%1\" in der Arbeitsmappe ist beschädigt (%2).").arg(name, xml.errorString()));
   }
-  if (sheetId.isEmpty()) Fail(fileName, QStringLiteral("Die Arbeitsmappe enthält kein Tabellenblatt."));
-  QString sheetPart;
-  {
-    QXmlStreamReader xml(entry(QStringLiteral("xl/_rels/workbook.xml.rels"), true));
-    while (!xml.atEnd() && sheetPart.isEmpty())
-      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship" &&
-          xml.attributes().value(QStringLiteral("Id")) == sheetId)
-        sheetPart = xml.attributes().value(QStringLiteral("Target")).toString();
-    damaged(xml, QStringLiteral("xl/_rels/workbook.xml.rels"));
+
+  // The sheets in the workbook's order: their names and the entries that hold them.
+  std::vector<std::pair<QString, QString>> Sheets() {
+    std::vector<std::pair<QString, QString>> sheets;  // name and relation id, then part
+    {
+      const QString part = QStringLiteral("xl/workbook.xml");
+      QXmlStreamReader xml(Entry(part, true));
+      while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet") {
+          QString id;
+          for (const QXmlStreamAttribute& a : xml.attributes())
+            if (a.name() == u"id") id = a.value().toString();
+          sheets.emplace_back(xml.attributes().value(QStringLiteral("name")).toString(), id);
+        }
+      Check(xml, part);
+    }
+    if (sheets.empty()) Fail(FName, QStringLiteral("Die Arbeitsmappe enthält kein Tabellenblatt."));
+    QHash<QString, QString> targets;
+    {
+      const QString part = QStringLiteral("xl/_rels/workbook.xml.rels");
+      QXmlStreamReader xml(Entry(part, true));
+      while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship")
+          targets.insert(xml.attributes().value(QStringLiteral("Id")).toString(),
+                         xml.attributes().value(QStringLiteral("Target")).toString());
+      Check(xml, part);
+    }
+    for (auto& [name, id] : sheets) {
+      QString target = targets.value(id);
+      target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+      if (targets.value(id).isEmpty() || target.contains(QStringLiteral("..")))
+        Fail(FName, QStringLiteral("Die Arbeitsmappe verweist auf ein ungültiges Blatt \"%1\".").arg(name));
+      id = target;
+    }
+    return sheets;
   }
-  if (sheetPart.startsWith(u'/'))
-    sheetPart = sheetPart.mid(1);
-  else
-    sheetPart = QStringLiteral("xl/") + sheetPart;
-  if (sheetPart.contains(QStringLiteral("..")))
-    Fail(fileName, QStringLiteral("Die Arbeitsmappe verweist auf ein ungültiges Blatt."));
+
+ private:
+  TZipReader FZip;
+  QString FName;
+  const TTableLimits& FLimits;
+};
+}  // namespace
+
+QStringList XlsxSheetNames(const QString& path) {
+  TWorkbook book(path, TTableLimits());
+  QStringList names;
+  for (const auto& sheet : book.Sheets()) names << sheet.first;
+  return names;
+}
+
+TTable ReadXlsxFile(const QString& path, const TTableLimits& limits, int sheet) {
+  TWorkbook book(path, limits);
+  const QString fileName = book.FileName();
+  const auto sheets = book.Sheets();
+  if (sheet < 0 || sheet >= static_cast<int>(sheets.size()))
+    Fail(fileName, QStringLiteral("Die Arbeitsmappe hat kein Blatt Nummer %1.").arg(sheet + 1));
+  const QString sheetPart = sheets[static_cast<std::size_t>(sheet)].second;
+  const auto entry = [&](const QString& name, bool needed) { return book.Entry(name, needed); };
+  const auto damaged = [&](const QXmlStreamReader& xml, const QString& name) { book.Check(xml, name); };
 
   QStringList shared;
   qint64 sharedChars = 0;
@@ -255,21 +328,27 @@ TTable ReadXlsxFile(const QString& path, const TTableLimits& limits) {
 
   TTable table;
   QXmlStreamReader xml(entry(sheetPart, true));
-  QStringList* row = nullptr;
+  int cells = -1;  // in the row being read; -1 before the first row
   while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::EndElement && xml.name() == u"row") {
+      table.EndRow();
+      cells = -1;
+      continue;
+    }
+    if (token != QXmlStreamReader::StartElement) continue;
     if (xml.name() == u"row") {
-      if (static_cast<int>(table.Rows.size()) >= limits.Rows)
+      if (table.RowCount() >= limits.Rows)
         Fail(fileName, QStringLiteral("Das Blatt hat mehr als %1 Zeilen.").arg(GermanCount(limits.Rows)));
-      table.Rows.emplace_back();
-      row = &table.Rows.back();
-    } else if (xml.name() == u"c" && row) {
+      cells = 0;
+    } else if (xml.name() == u"c" && cells >= 0) {
       const QXmlStreamAttributes attributes = xml.attributes();
       const QString type = attributes.value(QStringLiteral("t")).toString();
       int column = ColumnOf(attributes.value(QStringLiteral("r")));
-      if (column < 0) column = static_cast<int>(row->size());
+      if (column < cells) column = cells;  // no reference, or one that goes back: the next cell
       if (column >= limits.Columns)
-        Fail(fileName, QStringLiteral("Zeile %1 hat mehr als %2 Spalten.").arg(table.Rows.size()).arg(limits.Columns));
+        Fail(fileName,
+             QStringLiteral("Zeile %1 hat mehr als %2 Spalten.").arg(table.RowCount() + 1).arg(limits.Columns));
       QString value;
       int depth = 1;
       while (depth > 0 && !xml.atEnd()) {
@@ -295,21 +374,19 @@ TTable ReadXlsxFile(const QString& path, const TTableLimits& limits) {
       }
       if (value.size() > limits.CellChars)
         Fail(fileName, QStringLiteral("Eine Zelle in Zeile %1 ist länger als %2 Zeichen.")
-                           .arg(table.Rows.size())
+                           .arg(table.RowCount() + 1)
                            .arg(limits.CellChars));
-      while (row->size() < column) *row << QString();
-      if (row->size() == column)
-        *row << value;
-      else
-        (*row)[column] = value;
+      for (; cells < column; ++cells) table.AddCell(QByteArrayView());
+      table.AddCell(value);
+      ++cells;
     }
   }
   damaged(xml, sheetPart);
   return table;
 }
 
-TTable ReadTableFile(const QString& path, const TTableLimits& limits) {
-  if (LowerExtension(path) == QStringLiteral(".xlsx")) return ReadXlsxFile(path, limits);
+TTable ReadTableFile(const QString& path, const TTableLimits& limits, int sheet) {
+  if (LowerExtension(path) == QStringLiteral(".xlsx")) return ReadXlsxFile(path, limits, sheet);
   const QString fileName = FileNameOf(path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) Fail(fileName, GermanFileError(file));

@@ -6,6 +6,10 @@
 #include "TestFiles.h"
 #include "uSample.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,7 +23,7 @@ struct TCsvCase {
 class ReadCsvTest : public ::testing::TestWithParam<TCsvCase> {};
 
 TEST_P(ReadCsvTest, GivesTheRowsOfTheFile) {
-  EXPECT_EQ(ReadCsvBytes(GetParam().Bytes, "Liste.csv").Rows, GetParam().Rows);
+  EXPECT_EQ(ReadCsvBytes(GetParam().Bytes, "Liste.csv").Rows(), GetParam().Rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,6 +157,86 @@ TEST_F(PortImportTest, UnknownColumnsAreNamedAndAListWithoutDeviceIsRefused) {
             QStringList{"Lieblingsfarbe"});
   EXPECT_EQ(RackoraErrorOf([&] { Plan("Name;Wert\r\na;b\r\n"); }),
             "\"Liste.csv\" ist keine Portliste: es fehlen die Spalten \"Gerät\" und \"Port\".");
+}
+
+}  // namespace
+
+namespace {
+
+// Workbooks a hostile or broken program may leave: each is refused with a message naming it.
+struct THostileWorkbookCase {
+  const char* Name;
+  const char* Script;  // python: writes the workbook to sys.argv[1]
+  const char* Reason;  // what the message says after the file's name
+};
+
+class HostileWorkbookTest : public ::testing::TestWithParam<THostileWorkbookCase> {};
+
+TEST_P(HostileWorkbookTest, IsRefusedByName) {
+  const QString file = QDir::temp().filePath(QStringLiteral("Mappe-%1.xlsx").arg(GetParam().Name));
+  RunPython(QStringLiteral(
+                "import sys, zipfile\n"
+                "rels = '<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>'\n"
+                "book = '<workbook><sheets><sheet name=\"P\" r:id=\"rId1\" xmlns:r=\"x\"/></sheets></workbook>'\n") +
+                QString::fromUtf8(GetParam().Script),
+            {file});
+  TTableLimits limits;
+  limits.FileBytes = 1 << 20;
+  limits.Columns = 100;
+  const QString message = RackoraErrorOf([&] { ReadTableFile(file, limits); });
+  EXPECT_TRUE(message.startsWith(QStringLiteral("\"%1\": ").arg(QFileInfo(file).fileName()))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().Reason))) << message.toStdString();
+  QFile::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workbooks, HostileWorkbookTest,
+    ::testing::Values(
+        THostileWorkbookCase{"Truncated",
+                             "import io\n"
+                             "b = io.BytesIO()\n"
+                             "with zipfile.ZipFile(b, 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                             "  z.writestr('xl/workbook.xml', book); z.writestr('xl/_rels/workbook.xml.rels', rels)\n"
+                             "  z.writestr('xl/worksheets/sheet1.xml', '<worksheet><sheetData>' + '<row><c "
+                             "t=\"inlineStr\"><is><t>x</t></is></c></row>' * 2000 + '</sheetData></worksheet>')\n"
+                             "open(sys.argv[1], 'wb').write(b.getvalue()[: len(b.getvalue()) // 2])\n",
+                             "keine gültige Excel-Arbeitsmappe"},
+        THostileWorkbookCase{
+            "Bomb",
+            "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+            "  z.writestr('xl/workbook.xml', book); z.writestr('xl/_rels/workbook.xml.rels', rels)\n"
+            "  z.writestr('xl/worksheets/sheet1.xml', '<worksheet>' + ' ' * (64 << 20) + '</worksheet>')\n",
+            "sheet1.xml"},
+        THostileWorkbookCase{"TenThousandColumns",
+                             "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                             "  z.writestr('xl/workbook.xml', book); z.writestr('xl/_rels/workbook.xml.rels', rels)\n"
+                             "  z.writestr('xl/worksheets/sheet1.xml', '<worksheet><sheetData><row>' + "
+                             "'<c><v>1</v></c>' * 10000 + '</row></sheetData></worksheet>')\n",
+                             "Zeile 1 hat mehr als 100 Spalten."},
+        THostileWorkbookCase{"BrokenXml",
+                             "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                             "  z.writestr('xl/workbook.xml', book); z.writestr('xl/_rels/workbook.xml.rels', rels)\n"
+                             "  z.writestr('xl/worksheets/sheet1.xml', '<worksheet><sheetData><row><c>')\n",
+                             "\"xl/worksheets/sheet1.xml\" in der Arbeitsmappe ist beschädigt"},
+        THostileWorkbookCase{
+            "SheetOutsideTheWorkbook",
+            "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+            "  z.writestr('xl/workbook.xml', book)\n"
+            "  z.writestr('xl/_rels/workbook.xml.rels', rels.replace('worksheets/sheet1.xml', '../../etc/passwd'))\n",
+            "ungültiges Blatt"},
+        THostileWorkbookCase{
+            "NoSheet",
+            "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+            "  z.writestr('xl/workbook.xml', '<workbook/>'); z.writestr('xl/_rels/workbook.xml.rels', rels)\n",
+            "kein Tabellenblatt"}),
+    CaseName());
+
+TEST(ReadCsvMixedTest, MixedEncodingsReadAsWindows1252WithoutLosingTheRows) {
+  // UTF-8 and Windows-1252 in one file: not valid UTF-8, so every byte is one character.
+  const TTable table = ReadCsvBytes("Ger\xC3\xA4t;Port\r\nB\xFCro;1\r\n", "Gemischt.csv");
+  ASSERT_EQ(table.RowCount(), 2);
+  EXPECT_EQ(table.Cell(1, 0), "Büro");
+  EXPECT_EQ(table.Cell(0, 0), QString::fromUtf8("Ger\xC3\x83\xC2\xA4t"));  // "GerÃ¤t", as the bytes say in 1252
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString fn = WriteScratch(name, data, size);
     try {
       const TTable table = ReadTableFile(fn, limits);
-      if (static_cast<int>(table.Rows.size()) > limits.Rows) std::abort();
-      for (const QStringList& row : table.Rows) {
-        if (row.size() > limits.Columns) std::abort();
-        for (const QString& cell : row)
+      if (table.RowCount() > limits.Rows) std::abort();
+      for (int r = 0; r < table.RowCount(); ++r) {
+        if (table.CellCount(r) > limits.Columns) std::abort();
+        for (const QString& cell : table.Row(r))
           if (cell.size() > limits.CellChars) std::abort();
       }
       const TImportPlan plan = PlanPortImport(root, table, name, true);

@@ -97,6 +97,74 @@ TEST_F(PortListImportTest, AnOpenpyxlWorkbookImportsAndCancelChangesNothing) {
   EXPECT_EQ(PortOf("SW-Core-01", 3).Link(lsPatch).Port, 3);
 }
 
+// Export, then import: nothing changes; five cells edited by python: exactly those five.
+class PortListRoundTripTest : public PortListImportTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PortListRoundTripTest, AnExportImportsAsNoChangeAndFiveEditsAsFive) {
+  // A connection, so that "Verbunden mit" and the shown ends take part.
+  auto* panel = static_cast<TPatchPanel*>(Node("PP-A1-01"));
+  auto* sw = static_cast<TPatchPanel*>(Node("SW-Core-01"));
+  Connect(*Site(), lsPatch, {panel, panel->Ports()[0].get()}, {sw, sw->Ports()[0].get()}, nullptr);
+  const QString file = Folder() + "/Export." + GetParam();
+  Window->SelectNode(Node("Hauptsitz"));
+  Dialogs.ExpectSaveFile(file, "Portliste exportieren");
+  Window->ExportPortList();
+  QStringList shown;
+  QString summary;
+  Import(file, "Schließen", shown, summary);
+  EXPECT_TRUE(summary.contains("Keine Änderungen.")) << summary.toStdString();
+  EXPECT_TRUE(summary.contains("90 Zeile(n) unverändert, 0 ohne Zuordnung, 0 doppelt.")) << summary.toStdString();
+
+  // Five cells of rows 2 to 6 (PP-A1-01 ports 1 to 5): "Bemerkung" is the 15th column.
+  const QString edit =
+      QString::fromUtf8(GetParam()) == "csv"
+          ? QStringLiteral(
+                "import csv, sys\n"
+                "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), delimiter=';'))\n"
+                "for r in range(1, 6): rows[r][14] = 'geprüft %d' % r\n"
+                "csv.writer(open(sys.argv[1], 'w', encoding='utf-8-sig', newline=''), delimiter=';').writerows(rows)\n")
+          : QStringLiteral(
+                "import openpyxl, sys\n"
+                "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                "ws = wb.worksheets[0]\n"
+                "for r in range(2, 7): ws.cell(row=r, column=15).value = 'geprüft %d' % (r - 1)\n"
+                "wb.save(sys.argv[1])\n");
+  RunPython(edit, {file});
+  const std::string before = SiteJson();
+  shown.clear();
+  Import(file, "Übernehmen", shown, summary);
+  EXPECT_TRUE(summary.contains("5 Port(s) ändern sich.")) << summary.toStdString();
+  EXPECT_EQ(shown.filter("Bemerkung: „“ → „geprüft ").size(), 5) << shown.join('\n').toStdString();
+  EXPECT_EQ(PortOf("PP-A1-01", 3).Notes, "geprüft 3");
+  QTest::keyClick(Window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(SiteJson(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PortListRoundTripTest, ::testing::Values("csv", "xlsx"));
+
+TEST_F(PortListImportTest, AWorkbookOfSeveralSheetsAsksWhichOne) {
+  const QString file = Folder() + "/Mappe.xlsx";
+  RunPython(QStringLiteral("import sys, openpyxl\n"
+                           "wb = openpyxl.Workbook()\n"
+                           "wb.active.title = 'Notizen'\n"
+                           "wb.active.append(['nichts', 'hier'])\n"
+                           "ws = wb.create_sheet('Ports')\n"
+                           "ws.append(['Gerät', 'Port', 'Kabel'])\n"
+                           "ws.append(['PP-A1-01', 7, 'Cat8'])\n"
+                           "wb.save(sys.argv[1])\n"),
+            {file});
+  Dialogs.ExpectOpenFile(file, "Portliste importieren");
+  Dialogs.ExpectInput({"2"}, "Tabellenblatt (1 = Notizen, 2 = Ports)");
+  QStringList shown;
+  Dialogs.ExpectModal([&](QDialog& preview) {
+    for (QTreeWidgetItemIterator it(preview.findChild<QTreeWidget*>("ImportChanges")); *it; ++it)
+      shown << (*it)->text(0);
+    preview.reject();
+  });
+  Window->ImportPortList();
+  EXPECT_TRUE(shown.contains("Kabel: „Cat6A“ → „Cat8“")) << shown.join('\n').toStdString();
+}
+
 TEST_F(PortListImportTest, ADamagedWorkbookIsNamedAndNothingChanges) {
   const QString file = Folder() + "/Kaputt.xlsx";
   WriteBytes(file, QByteArray("PK\x03\x04 das ist keine Arbeitsmappe"));

@@ -58,7 +58,8 @@ TEST_P(TreeMenuEntriesTest, OffersTheCommandsThatApply) {
   }
 }
 
-const QStringList ElementCommands = {"Umbenennen", "Duplizieren", "Nach oben", "Nach unten", "Löschen"};
+const QStringList ElementCommands = {"Umbenennen", "Duplizieren", "Nach oben", "Nach unten", "Portliste exportieren…",
+                                     "Löschen"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TreeMenuEntriesTest,

@@ -1,9 +1,11 @@
 // rackora-export SITE TARGET [--width PX]: writes every printed page of a site file, or of every
 // site of a data folder, as TARGET/<site>_NN.png or, for a TARGET ending in .pdf, as one PDF
-// document; one line per page and a summary. The German reason and a non-zero exit code when
-// something cannot be read or written.
+// document; one line per page and a summary. A TARGET ending in .csv or .xlsx gets the port list
+// of all those sites instead. The German reason and a non-zero exit code when something cannot
+// be read or written.
 #include "OptionTable.h"
 #include "PageOutput.h"
+#include "PortList.h"
 #include "uDraw.h"
 #include "uPrint.h"
 #include "uWorkspace.h"
@@ -24,7 +26,7 @@ const QString Usage = QStringLiteral("Aufruf: rackora-export STANDORT ZIEL [--wi
 
 struct TOptions {
   QString Input;   // a site file or a data folder
-  QString Output;  // a folder for PNG files, or a file ending in .pdf
+  QString Output;  // a folder for PNG files, or a file ending in .pdf, .csv or .xlsx
   int WidthPx = ExportWidthPx;
   bool Help = false;
   bool Version = false;
@@ -43,10 +45,13 @@ QString HelpText() {
   return Usage +
          QStringLiteral(
              "\n\nSchreibt jede Druckseite (A4 quer) eines Standorts als PNG-Bild in einen Ordner "
-             "oder alle zusammen als ein PDF-Dokument.\n\nArgumente:\n"
+             "oder alle zusammen als ein PDF-Dokument, oder die Portliste aller Ports als Tabelle.\n\n"
+             "Argumente:\n"
              "  STANDORT  eine Standort-Datei (.kbsite) oder ein Datenordner: dann alle Standorte darin\n"
              "  ZIEL      ein Ordner für die Bilder <Standort>_NN.png (wird bei Bedarf angelegt)\n"
-             "            oder eine Datei auf .pdf: alle Seiten in einem PDF-Dokument\n\nOptionen:\n") +
+             "            oder eine Datei auf .pdf: alle Seiten in einem PDF-Dokument\n"
+             "            oder eine Datei auf .csv: die Portliste als CSV (UTF-8, Semikolon)\n"
+             "            oder eine Datei auf .xlsx: die Portliste als XLSX-Arbeitsmappe\n\nOptionen:\n") +
          OptionsHelp(OptionDefs());
 }
 
@@ -91,6 +96,10 @@ QString WithFileName(const QString& message, const QString& siteFile) {
 }
 
 bool IsPdfPath(const QString& path) { return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive); }
+bool IsPortListPath(const QString& path) {
+  return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ||
+         path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
+}
 
 // The sites to export: the one site file, or every site file of a data folder sorted by site
 // name as the program shows them. A folder's damaged files are reported on `err` and skipped.
@@ -174,13 +183,33 @@ int ExportPdf(const std::vector<std::unique_ptr<TSite>>& sites, const TOptions& 
   return count;
 }
 
+// One row per port of all the sites, in the order they were loaded.
+qint64 ExportPortList(std::vector<std::unique_ptr<TSite>> sites, const TOptions& options, QTextStream& out) {
+  TProject root;
+  for (auto& site : sites) root.AddChild(std::move(site));
+  const qint64 rows = WritePortList(root, options.Output);
+  out << QStringLiteral("%1 Ports als %2 nach \"%3\" geschrieben.")
+             .arg(GermanCount(rows), QFileInfo(options.Output).suffix().toUpper(),
+                  QDir::toNativeSeparators(QFileInfo(options.Output).absoluteFilePath()))
+      << Qt::endl;
+  return rows;
+}
+
 int Export(const TOptions& options, QTextStream& out, QTextStream& err) {
   bool anyFailed = false;
-  const std::vector<std::unique_ptr<TSite>> sites = LoadSites(options.Input, err, anyFailed);
-  if (IsPdfPath(options.Output))
+  std::vector<std::unique_ptr<TSite>> sites = LoadSites(options.Input, err, anyFailed);
+  if (IsPortListPath(options.Output)) {
+    try {
+      ExportPortList(std::move(sites), options, out);
+    } catch (const ERackoraError& e) {  // names the list's file: the site file is not to blame
+      err << QStringLiteral("Export fehlgeschlagen: ") << e.Message() << Qt::endl;
+      return 1;
+    }
+  } else if (IsPdfPath(options.Output)) {
     ExportPdf(sites, options, out);
-  else
+  } else {
     ExportPng(sites, options, out);
+  }
   return anyFailed ? 1 : 0;
 }
 

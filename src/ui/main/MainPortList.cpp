@@ -1,13 +1,40 @@
-// Port lists from spreadsheets: "Portliste importieren…" reads a CSV or XLSX file, shows what it
-// would change, and applies it as one step.
+// Port lists and spreadsheets: "Portliste exportieren…" writes the selection's ports (or all
+// sites') as CSV or XLSX; "Portliste importieren…" reads such a file, shows what it would change,
+// and applies it as one step.
 #include "FileErrorText.h"
 #include "ImportPreviewDialog.h"
 #include "PortEditCommands.h"
+#include "PortList.h"
 #include "TableFile.h"
 #include "uDialogs.h"
 #include "uMain.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStandardPaths>
+
+void TMainForm::ExportPortList() {
+  CommitOpenEditors();
+  const TDocNode* element = FCurrent ? static_cast<const TDocNode*>(FCurrent) : FWs->Root();
+  const QString name = FCurrent ? SafeFileName(FCurrent->Name) : QStringLiteral("Alle Standorte");
+  const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                               .filePath(QStringLiteral("%1 Ports.csv").arg(name));
+  QString path =
+      FDialogs.SaveFileName(QStringLiteral("Portliste exportieren"),
+                            QStringLiteral("CSV für Tabellenprogramme (*.csv);;Excel-Arbeitsmappe (*.xlsx)"), proposed);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+  qint64 rows = 0;
+  try {
+    rows = WritePortList(*element, path);
+  } catch (const ERackoraError& e) {
+    FDialogs.ShowMessage(QStringLiteral("Export fehlgeschlagen: ") + e.Message());
+    return;
+  }
+  FStatus->setText(
+      QStringLiteral("%1 Port(s) exportiert nach %2").arg(GermanCount(rows), QDir::toNativeSeparators(path)));
+}
 
 void TMainForm::ImportPortList() {
   CommitOpenEditors();
@@ -15,10 +42,24 @@ void TMainForm::ImportPortList() {
       FDialogs.OpenFileName(QStringLiteral("Portliste importieren"),
                             QStringLiteral("Portlisten (*.csv *.xlsx);;Alle Dateien (*)"), QDir::homePath());
   if (file.isEmpty()) return;
+  const bool workbook = LowerExtension(file) == QStringLiteral(".xlsx");
   TImportPlan plan;
   try {
-    const TTable table = ReadTableFile(file);
-    plan = PlanPortImport(*FWs->Root(), table, FileNameOf(file), LowerExtension(file) != QStringLiteral(".xlsx"));
+    int sheet = 0;
+    if (const QStringList sheets = workbook ? XlsxSheetNames(file) : QStringList(); sheets.size() > 1) {
+      // A workbook of several sheets: the first unless the user names another.
+      QStringList numbered;
+      for (qsizetype i = 0; i < sheets.size(); ++i) numbered << QStringLiteral("%1 = %2").arg(i + 1).arg(sheets[i]);
+      QStringList values{QStringLiteral("1")};
+      if (!FDialogs.InputQuery(QStringLiteral("Portliste importieren"),
+                               {QStringLiteral("Tabellenblatt (%1)").arg(numbered.join(QStringLiteral(", ")))}, values))
+        return;
+      bool ok = false;
+      sheet = values.value(0).trimmed().toInt(&ok) - 1;
+      if (!ok) sheet = static_cast<int>(sheets.indexOf(values.value(0).trimmed()));
+    }
+    const TTable table = ReadTableFile(file, TTableLimits(), sheet);
+    plan = PlanPortImport(*FWs->Root(), table, FileNameOf(file), !workbook);
   } catch (const ERackoraError& e) {
     FDialogs.ShowMessage(QStringLiteral("Import fehlgeschlagen: ") + e.Message());
     return;

@@ -28,6 +28,8 @@ void TMainForm::TreeContextMenu(const QPoint& at, bool byKeyboard) {
     menu.addAction("Nach &oben", this, [this] { MoveElementUp(); });
     menu.addAction("Nach &unten", this, [this] { MoveElementDown(); });
     menu.addSeparator();
+    menu.addAction("Portliste e&xportieren…", this, [this] { ExportPortList(); });
+    menu.addSeparator();
     menu.addAction("&Löschen\tEntf", this, [this] { DeleteElement(); });
   }
   // Opened by the menu key, the menu appears below the current row rather than where the mouse is.

@@ -127,6 +127,7 @@ void TMainForm::BuildMenu() {
   file->addAction("Standort &importieren…", this, [this] { ImportSite(); });
   file->addAction("Standort &exportieren…", this, [this] { ExportSite(); });
   file->addSeparator();
+  file->addAction("Port&liste exportieren…", this, [this] { ExportPortList(); });
   file->addAction("Portliste i&mportieren…", this, [this] { ImportPortList(); });
   file->addSeparator();
   file->addAction("Druck&vorschau", this, [this] { PreviewSelection(); });

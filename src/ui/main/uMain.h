@@ -181,7 +181,8 @@ class TMainForm : public QMainWindow {
   void UpdateUndoActions();
   THistory& History() { return *FHistory; }
 
-  // ---- Port lists from spreadsheets
+  // ---- Port lists for spreadsheets
+  void ExportPortList();
   void ImportPortList();
 
   // ---- Site import and export
