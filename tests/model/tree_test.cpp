@@ -85,9 +85,10 @@ TEST_F(TreeTest, IndexedLookupsFollowTheTreesChanges) {
   EXPECT_EQ(site->FindElement(addedId), nullptr);
   EXPECT_EQ(site->FindElement(building->Id), building);
 
+  const QString buildingId = building->Id;
   TJson copy = site->ToJSON();
-  site->FromJSON(copy);  // read again: new children, same ids
-  EXPECT_EQ(site->FindElement(building->Id), site->Children().front().get());
+  site->FromJSON(copy);  // read again: new children (the old ones are gone), same ids
+  EXPECT_EQ(site->FindElement(buildingId), site->Children().front().get());
 
   auto* second = AddNew<TSite>(root, "Zweigstelle");
   EXPECT_EQ(root.FindSite(second->Id), second);
