@@ -516,7 +516,8 @@ TEST_P(PortListDiskFullTest, KeepsTheOldFileAndSaysWhyInGerman) {
   WriteBytes(path, "alt");
   Disk.Fill();
   std::unique_ptr<TSite> site = BuildSampleSite();
-  for (const auto& port : DeviceNamed(*site, "SW-Core-01")->Ports()) port->Notes = QString(2000, u'n');
+  // More than the writer collects before its first write: the list stops at the first that fails.
+  for (const auto& port : DeviceNamed(*site, "SW-Core-01")->Ports()) port->Notes = QString(6000, u'n');
   EXPECT_EQ(RackoraErrorOf([&] { WritePortList(*site, path); }),
             "\"" + GetParam().File + "\" kann nicht gespeichert werden: Kein Speicherplatz mehr auf dem Datenträger");
   EXPECT_EQ(ReadBytes(path), "alt");
