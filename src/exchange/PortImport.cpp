@@ -219,9 +219,11 @@ TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QStr
       const QString now = LinksCellText(*deviceSite, port);
       const QString wanted = TrimBlanks(key(kLinks));
       if (Folded(wanted) != Folded(now)) {
-        const qsizetype slash = wanted.indexOf(QStringLiteral(" / "));
+        // "patch end / trunk end"; a trunk alone is " / trunk end", which the trimming made "/ …".
+        const bool trunkOnly = wanted.startsWith(u'/');
+        const qsizetype slash = trunkOnly ? 0 : wanted.indexOf(QStringLiteral(" / "));
         const QString patchText = TrimBlanks(slash < 0 ? wanted : wanted.left(slash));
-        const QString trunkText = slash < 0 ? QString() : TrimBlanks(wanted.mid(slash + 3));
+        const QString trunkText = slash < 0 ? QString() : TrimBlanks(wanted.mid(slash + (trunkOnly ? 1 : 3)));
         QString error;
         std::optional<TPortLink> patch = TPortLink{}, trunk = TPortLink{};
         if (!patchText.isEmpty()) patch = ParseEnd(*deviceSite, index, patchText, error);

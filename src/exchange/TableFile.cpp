@@ -101,6 +101,27 @@ int ColumnOf(QStringView reference) {
   return any ? column - 1 : -1;
 }
 
+// A workbook's text with its escapes taken off: "_xHHHH_" stands for the character HHHH (a line
+// break or another control character), "_x005F_" for the underscore of a literal "_xHHHH_".
+QString Unescaped(const QString& text) {
+  if (!text.contains(QStringLiteral("_x"))) return text;
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
+      bool ok = false;
+      const ushort code = QStringView(text).mid(i + 2, 4).toUShort(&ok, 16);
+      if (ok) {
+        out += QChar(code);
+        i += 6;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 // The text of an element and everything inside it (rich text runs), without phonetic runs.
 QString InnerText(QXmlStreamReader& xml) {
   QString text;
@@ -118,7 +139,7 @@ QString InnerText(QXmlStreamReader& xml) {
       text += xml.text();
     }
   }
-  return text;
+  return Unescaped(text);
 }
 }  // namespace
 
@@ -369,6 +390,8 @@ TTable ReadXlsxFile(const QString& path, const TTableLimits& limits, int sheet) 
         bool ok = false;
         const int index = value.toInt(&ok);
         value = ok && index >= 0 && index < shared.size() ? shared[index] : QString();
+      } else if (type == u"str") {
+        value = Unescaped(value);
       } else if (type == u"b") {
         value = value == u"1" ? QStringLiteral("WAHR") : QStringLiteral("FALSCH");
       }

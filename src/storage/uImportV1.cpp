@@ -1,4 +1,5 @@
 // Takeover of the previous version's single JSON data file as one site.
+#include "Connections.h"
 #include "FileErrorText.h"
 #include "FileLimits.h"
 #include "JsonText.h"
@@ -30,6 +31,7 @@ std::unique_ptr<TSite> ReadV1File(const QString& fn) {
     throw ERackoraError(QStringLiteral("\"%1\" ist zu groß: %2").arg(FileNameOf(fn), tooLarge));
   site->Id = NewId();
   site->Name = QStringLiteral("Standort (übernommen)");
+  RepairLinks(*site);  // the old format knew no connections: what a file claims is mended as on load
   MarkModified(site.get());
   return site;
 }

@@ -3,12 +3,14 @@
 // formula protection, connections by "Verbunden mit".
 #include "CaseName.h"
 #include "PortImport.h"
+#include "PortList.h"
 #include "TestFiles.h"
 #include "uSample.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,14 @@ TEST_F(PortImportTest, VerbundenMitConnectsAndItsGegenstelleFollows) {
   EXPECT_TRUE(change.Texts.empty());  // the connected end's name is no text to set
 }
 
+TEST_F(PortImportTest, ATrunkAloneIsReadAfterTheSlash) {
+  const TImportPlan plan = Plan("Gerät;Port;Verbunden mit\r\nPP-A1-01;3; / PP-OG1-01 · Port 2\r\n");
+  ASSERT_EQ(plan.Changes.size(), 1u) << (plan.Unmatched.empty() ? "" : plan.Unmatched.front().Text.toStdString());
+  ASSERT_TRUE(plan.Changes.front().Trunk.has_value());
+  EXPECT_EQ(plan.Changes.front().Trunk->Port, 2);
+  EXPECT_FALSE(plan.Changes.front().Patch.has_value());
+}
+
 TEST_F(PortImportTest, UnknownColumnsAreNamedAndAListWithoutDeviceIsRefused) {
   EXPECT_EQ(Plan("Gerät;Port;Farbe;Lieblingsfarbe\r\nPP-A1-01;1;Blau;Rot\r\n").UnknownColumns,
             QStringList{"Lieblingsfarbe"});
@@ -237,6 +247,36 @@ TEST(ReadCsvMixedTest, MixedEncodingsReadAsWindows1252WithoutLosingTheRows) {
   ASSERT_EQ(table.RowCount(), 2);
   EXPECT_EQ(table.Cell(1, 0), "Büro");
   EXPECT_EQ(table.Cell(0, 0), QString::fromUtf8("Ger\xC3\x83\xC2\xA4t"));  // "GerÃ¤t", as the bytes say in 1252
+}
+
+}  // namespace
+
+namespace {
+
+// Texts a workbook has to escape come back as they were: line breaks, a literal "_x0041_", a
+// trunk alone in "Verbunden mit".
+TEST(PortListRoundTripTest, EscapedTextsAndATrunkAloneChangeNothing) {
+  TProject root;
+  TSite& site = *static_cast<TSite*>(root.AddChild(BuildSampleSite()));
+  TPatchPanel* panel = nullptr;
+  TPatchPanel* upper = nullptr;
+  ForEachNode<TDocNode>(site, [&](TDocNode& n) {
+    if (n.Name == "PP-A1-01") panel = static_cast<TPatchPanel*>(&n);
+    if (n.Name == "PP-OG1-01") upper = static_cast<TPatchPanel*>(&n);
+  });
+  ASSERT_TRUE(panel && upper);
+  panel->Ports()[0]->Notes = "Zeile 1\r\nZeile 2\tmit Tab";
+  panel->Ports()[1]->Notes = "wörtlich _x0041_ und _x005F_";
+  Connect(site, lsTrunk, {panel, panel->Ports()[2].get()}, {upper, upper->Ports()[0].get()}, nullptr);
+  QTemporaryDir dir;
+  for (const char* name : {"Ports.xlsx", "Ports.csv"}) {
+    const QString path = dir.filePath(name);
+    WritePortList(root, path);
+    const TImportPlan plan = PlanPortImport(root, ReadTableFile(path), name, !path.endsWith(".xlsx"));
+    EXPECT_TRUE(plan.Changes.empty()) << name << ": row " << (plan.Changes.empty() ? 0 : plan.Changes.front().Row);
+    EXPECT_TRUE(plan.Unmatched.empty()) << name << ": "
+                                        << (plan.Unmatched.empty() ? "" : plan.Unmatched.front().Text.toStdString());
+  }
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include "uSample.h"
 
 #include <cstdlib>
+#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   StartHeadlessQt();
-  static TProject root = [] {
-    TProject sample;
-    sample.AddChild(BuildSampleSite());
+  static const std::unique_ptr<TProject> root = [] {
+    auto sample = std::make_unique<TProject>();
+    sample->AddChild(BuildSampleSite());
     return sample;
   }();
   TTableLimits limits;
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const QString& cell : table.Row(r))
           if (cell.size() > limits.CellChars) std::abort();
       }
-      const TImportPlan plan = PlanPortImport(root, table, name, true);
+      const TImportPlan plan = PlanPortImport(*root, table, name, true);
       for (const TImportChange& change : plan.Changes)
         if (change.Port < 1 || change.Port > change.Device->PortCount()) std::abort();
     } catch (const ERackoraError&) {
