@@ -130,6 +130,10 @@ QString TQtDialogs::OpenFileName(const QString& title, const QString& filter, co
   return QFileDialog::getOpenFileName(Owner(), title, folder, filter, nullptr, FileDialogOptions);
 }
 
+QStringList TQtDialogs::OpenFileNames(const QString& title, const QString& filter, const QString& folder) {
+  return QFileDialog::getOpenFileNames(Owner(), title, folder, filter, nullptr, FileDialogOptions);
+}
+
 QString TQtDialogs::SaveFileName(const QString& title, const QString& filter, const QString& suggestedPath) {
   QFileDialog dialog(Owner(), title, suggestedPath, filter);
   dialog.setOptions(FileDialogOptions);

@@ -24,6 +24,8 @@ class TDialogs {
   virtual bool InputQuery(const QString& caption, const QStringList& prompts, QStringList& values) = 0;
   // File pickers: an empty result means cancelled. Filters in Qt form ("Bilder (*.png *.jpg)").
   virtual QString OpenFileName(const QString& title, const QString& filter, const QString& folder) = 0;
+  // Several files at once; empty when cancelled.
+  virtual QStringList OpenFileNames(const QString& title, const QString& filter, const QString& folder) = 0;
   virtual QString SaveFileName(const QString& title, const QString& filter, const QString& suggestedPath) = 0;
   virtual QString PickFolder(const QString& title, const QString& startFolder) = 0;
   // Shows a window of the program modally until it closes; returns its result (QDialog::Accepted
@@ -52,6 +54,7 @@ class TQtDialogs : public TDialogs {
   void ShowMessage(const QString& text) override;
   bool InputQuery(const QString& caption, const QStringList& prompts, QStringList& values) override;
   QString OpenFileName(const QString& title, const QString& filter, const QString& folder) override;
+  QStringList OpenFileNames(const QString& title, const QString& filter, const QString& folder) override;
   QString SaveFileName(const QString& title, const QString& filter, const QString& suggestedPath) override;
   QString PickFolder(const QString& title, const QString& startFolder) override;
   int ShowModal(QDialog& window) override;

@@ -43,6 +43,9 @@ void TScriptedDialogs::ExpectFolder(const QString& chosen) {
 void TScriptedDialogs::ExpectOpenFile(const QString& chosen, const QString& titlePart) {
   FQueue.push_back({TDialogKind::OpenFileName, titlePart, TAnswer::Yes, chosen});
 }
+void TScriptedDialogs::ExpectOpenFiles(const QStringList& chosen, const QString& titlePart) {
+  FQueue.push_back({TDialogKind::OpenFileName, titlePart, TAnswer::Yes, {}, chosen});
+}
 void TScriptedDialogs::ExpectSaveFile(const QString& chosen, const QString& titlePart) {
   FQueue.push_back({TDialogKind::SaveFileName, titlePart, TAnswer::Yes, chosen});
 }
@@ -126,6 +129,11 @@ bool TScriptedDialogs::InputQuery(const QString& caption, const QStringList& pro
 QString TScriptedDialogs::OpenFileName(const QString& title, const QString&, const QString&) {
   const TExpected* e = Take({TDialogKind::OpenFileName, title});
   return e ? e->Result : QString();
+}
+
+QStringList TScriptedDialogs::OpenFileNames(const QString& title, const QString&, const QString&) {
+  const TExpected* e = Take({TDialogKind::OpenFileName, title});
+  return e ? e->Values : QStringList();
 }
 
 QString TScriptedDialogs::SaveFileName(const QString& title, const QString&, const QString& suggestedPath) {

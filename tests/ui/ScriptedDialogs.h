@@ -52,6 +52,8 @@ class TScriptedDialogs : public TDialogs {
   void ExpectFolder(const QString& chosen);
   // A file-open dialog whose title contains `titlePart`, answered with `chosen` (empty: cancelled).
   void ExpectOpenFile(const QString& chosen, const QString& titlePart = {});
+  // A file-open dialog for several files, answered with `chosen` (empty: cancelled).
+  void ExpectOpenFiles(const QStringList& chosen, const QString& titlePart = {});
   // A file-save dialog whose title contains `titlePart`, answered with `chosen` (empty: cancelled).
   void ExpectSaveFile(const QString& chosen, const QString& titlePart = {});
   void ExpectOpenWithDesktop(const QString& textPart = {});
@@ -79,6 +81,7 @@ class TScriptedDialogs : public TDialogs {
   void ShowMessage(const QString& text) override;
   bool InputQuery(const QString& caption, const QStringList& prompts, QStringList& values) override;
   QString OpenFileName(const QString& title, const QString& filter, const QString& folder) override;
+  QStringList OpenFileNames(const QString& title, const QString& filter, const QString& folder) override;
   QString SaveFileName(const QString& title, const QString& filter, const QString& suggestedPath) override;
   QString PickFolder(const QString& title, const QString& startFolder) override;
   // Shows the window (not modal: the step drives it from here) and returns the result it closed with.

@@ -14,7 +14,7 @@
 #include <QToolTip>
 
 namespace {
-constexpr int RemoteColumn = 3, TargetColumn = 2;
+constexpr int RemoteColumn = 3;  // "Gegenstelle"
 
 TSite* SiteOf(TDocNode* e) { return e ? static_cast<TSite*>(e->Ancestor(ntSite)) : nullptr; }
 

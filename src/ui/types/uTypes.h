@@ -51,6 +51,8 @@ class TTypesForm : public QDialog {
   void DeleteTypeClick();
   void LoadTypeImageClick();
   void RemoveTypeImageClick();
+  // "Importieren…": definitions in YAML, the chosen files or a whole folder.
+  void ImportTypesClick(bool folder);
   void PreviewPaint(QPainter& canvas);
 
   TWorkspace& FWs;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -116,6 +117,14 @@ void TTypesForm::BuildWindow() {
                           bottom->parentWidget());
   note->setWordWrap(true);
   bottom->addWidget(note, 1);
+  bottom->addSpacing(8);
+  QPushButton* import = AddButton(bottom, QStringLiteral("Importieren…"), 126, [] {});  // its menu opens
+  import->setObjectName("ImportTypes");
+  import->setToolTip(QStringLiteral("Gerätetypen aus Definitionsdateien (YAML) übernehmen"));
+  auto* importMenu = new QMenu(import);
+  importMenu->addAction(QStringLiteral("&Dateien…"), this, [this] { ImportTypesClick(false); });
+  importMenu->addAction(QStringLiteral("&Ordner mit Unterordnern…"), this, [this] { ImportTypesClick(true); });
+  import->setMenu(importMenu);
   bottom->addSpacing(8);
   AddButton(bottom, QStringLiteral("Schließen"), 126, [this] { close(); });
 
