@@ -45,8 +45,7 @@ TRangePlan PlanRange(const TSite& site, TLinkSide side, const TPatchPanel& a, in
     const TConstPortRef old = LinkedPort(site, *end.Port, side);
     if (side == lsTrunk && end.Port->IsPlaced()) ++plan.Placed;
     if (!old.Port || old.Port == other.Port) return;
-    plan.Replaced << QStringLiteral("%1 · Port %2 – bisher mit %3")
-                         .arg(end.Panel->Name, QString::number(end.Port->Number), PortEndText(old));
+    plan.Replaced << QStringLiteral("%1 – bisher mit %2").arg(PortName(*end.Panel, end.Port->Number), PortEndText(old));
   };
   for (int i = 0; i < count; ++i) {
     const int pa = firstA + i, pb = firstB + i;

@@ -25,7 +25,8 @@ class TDocCommand : public QUndoCommand {
   const QString& SiteId() const { return FSiteId; }
   // Every site the step changes: its own, and more for a step such as an import of many sites.
   virtual QStringList Sites() const { return {FSiteId}; }
-  bool Touches(const QString& siteId) const { return Sites().contains(siteId); }
+  // Whether Sites() holds the site; asked for every step on every push, so without a list.
+  virtual bool Touches(const QString& siteId) const { return siteId == FSiteId; }
   TSite* Site() const { return ResolveAs<TSite>(FRoot, {FSiteId, FSiteId}); }
   // Unique for the program's run, in the order the steps were made; never 0.
   quint64 Serial() const { return FSerial; }

@@ -23,6 +23,7 @@ class TEditPortsCommand : public TDocCommand {
   // edits must not be empty; the window shows the first edit's device after the step.
   TEditPortsCommand(TDocNode& root, std::vector<TPortEdit> edits, const QString& text);
   QStringList Sites() const override { return FSites; }
+  bool Touches(const QString& siteId) const override { return FSites.contains(siteId); }
   void redo() override;
   void undo() override;
 

@@ -36,10 +36,6 @@ QString NameAbove(const TDocNode& device, TNodeType kind) {
 
 QString HEText(const TPatchPanel& device) { return device.HERangeText().mid(3); }  // without "HE "
 
-QString EndText(const TConstPortRef& end) {
-  return QStringLiteral("%1 · Port %2").arg(end.Panel->Name).arg(end.Port->Number);
-}
-
 // A device with ports and the folded names of the places above it, as rows name them.
 struct TIndexedDevice {
   const TPatchPanel* Device;
@@ -104,8 +100,8 @@ QString PortFieldHeading(int field) {
 
 QString LinksCellText(const TSite& site, const TPort& port) {
   const TConstPortRef patch = LinkedPort(site, port, lsPatch), trunk = LinkedPort(site, port, lsTrunk);
-  QString text = patch.Port ? EndText(patch) : QString();
-  if (trunk.Port) text += QStringLiteral(" / ") + EndText(trunk);
+  QString text = patch.Port ? PortName(*patch.Panel, patch.Port->Number) : QString();
+  if (trunk.Port) text += QStringLiteral(" / ") + PortName(*trunk.Panel, trunk.Port->Number);
   return text;
 }
 

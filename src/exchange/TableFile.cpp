@@ -174,13 +174,6 @@ void TTable::AddCell(QByteArrayView utf8) {
   FCellEnds.push_back(static_cast<quint32>(FText.size()));
 }
 
-QString DecodeSpreadsheetText(const QByteArray& bytes) {
-  const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-  const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-  if (bom || ValidUtf8(bytes)) return QString::fromUtf8(body);
-  return FromCp1252(body);
-}
-
 TTable ReadCsvBytes(const QByteArray& bytes, const QString& fileName, const TTableLimits& limits) {
   if (bytes.size() > limits.FileBytes)
     Fail(fileName, QStringLiteral("Die Datei ist größer als %1 MB.").arg(limits.FileBytes / (1024 * 1024)));
@@ -193,11 +186,15 @@ TTable ReadCsvBytes(const QByteArray& bytes, const QString& fileName, const TTab
   QByteArray cell;
   int cells = 0;  // in the row being read
   bool quoted = false, started = false;
-  const auto endCell = [&] {
+  // A cell's UTF-8 takes at most four bytes a character: past that, it is too long for sure.
+  const auto checkLength = [&] {
     if (cell.size() > limits.CellChars * 4LL)
       Fail(fileName, QStringLiteral("Eine Zelle in Zeile %1 ist länger als %2 Zeichen.")
                          .arg(table.RowCount() + 1)
                          .arg(limits.CellChars));
+  };
+  const auto endCell = [&] {
+    checkLength();
     if (cells >= limits.Columns)
       Fail(fileName, QStringLiteral("Zeile %1 hat mehr als %2 Spalten.").arg(table.RowCount() + 1).arg(limits.Columns));
     if (utf8)
@@ -228,7 +225,7 @@ TTable ReadCsvBytes(const QByteArray& bytes, const QString& fileName, const TTab
         }
       } else {
         cell += c;
-        if (cell.size() > limits.CellChars * 4LL) endCell();  // fails with the cell's row
+        checkLength();  // a quoted cell may run to the end of the file
       }
       continue;
     }

@@ -30,7 +30,6 @@ class TTable {
   void AddCell(QByteArrayView utf8);
   void AddCell(const QString& text) { AddCell(QByteArrayView(text.toUtf8())); }
   void EndRow() { FRowEnds.push_back(static_cast<quint32>(FCellEnds.size())); }
-  qint64 TextBytes() const { return FText.size(); }
 
  private:
   QByteArray FText;
@@ -45,7 +44,3 @@ TTable ReadCsvBytes(const QByteArray& bytes, const QString& fileName, const TTab
 TTable ReadXlsxFile(const QString& path, const TTableLimits& limits = {}, int sheet = 0);
 // The names of a workbook's sheets, in its order.
 QStringList XlsxSheetNames(const QString& path);
-
-// Bytes as text: UTF-8 (a byte-order mark is dropped) when they are valid UTF-8, else
-// Windows-1252.
-QString DecodeSpreadsheetText(const QByteArray& bytes);

@@ -70,7 +70,7 @@ TConstPortRef LinkedPort(const TSite& site, const TPort& port, TLinkSide side) {
 
 QString PortEndText(const TConstPortRef& end) {
   if (!IsBlank(end.Port->Caption)) return end.Port->Caption;
-  return end.Panel->Name % u" · Port " % QString::number(end.Port->Number);
+  return PortName(*end.Panel, end.Port->Number);
 }
 
 QString PortShownText(const TPatchPanel& device, const TPort& port, int field) {

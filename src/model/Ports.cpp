@@ -328,8 +328,10 @@ QString OutletCaption(const TConstPortRef& r) {
   return QStringLiteral("%1/%2").arg(r.Panel->Name, QString::number(r.Port->Number));
 }
 
+QString PortName(const TPatchPanel& device, int number) { return device.Name % u" · Port " % QString::number(number); }
+
 QString OutletText(const TConstPortRef& r) {
-  QString text = QStringLiteral("%1 · Port %2").arg(r.Panel->Name, QString::number(r.Port->Number));
+  QString text = PortName(*r.Panel, r.Port->Number);
   if (!r.Port->Caption.isEmpty()) text += "  " + r.Port->Caption;
   if (!r.Port->Target.isEmpty()) text += "  (" + r.Port->Target + ")";
   return text;

@@ -43,18 +43,11 @@ bool Holds(const char* from, std::size_t size, const std::string& word) {
 
 // Where the word is in the text, in UTF-16 units, compared as the index compares.
 std::pair<int, int> MatchIn(const QString& text, const QString& word) {
-  const auto same = [](QChar a, QChar b) {
-    const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-    return fold(a.unicode()) == fold(b.unicode());
-  };
-  const auto at = std::search(text.begin(), text.end(), word.begin(), word.end(), same);
-  if (at == text.end()) return {0, 0};
-  return {static_cast<int>(at - text.begin()), static_cast<int>(word.size())};
+  const qsizetype at = IndexOfText(text, word);
+  if (at < 0) return {0, 0};
+  return {static_cast<int>(at), static_cast<int>(word.size())};
 }
 
-QString PortCaption(const TConstPortRef& end) {
-  return end.Panel->Name % u" · Port " % QString::number(end.Port->Number);
-}
 }  // namespace
 
 QStringList SearchWords(const QString& query) {
@@ -96,7 +89,8 @@ std::vector<std::pair<QString, QString>> SearchFields(const TDocNode& element, i
       if (const auto* site = static_cast<const TSite*>(device.Ancestor(ntSite))) {
         QStringList ends;
         for (const TLinkSide side : {lsPatch, lsTrunk})
-          if (const TConstPortRef end = LinkedPort(*site, p, side); end.Port) ends << PortCaption(end);
+          if (const TConstPortRef end = LinkedPort(*site, p, side); end.Port)
+            ends << PortName(*end.Panel, end.Port->Number);
         add("Verbunden mit", ends.join(QStringLiteral(", ")));
       }
     return fields;

@@ -24,10 +24,13 @@ int CompareText(const QString& a, const QString& b) {
 
 bool SameText(const QString& a, const QString& b) { return a.size() == b.size() && CompareText(a, b) == 0; }
 
-bool ContainsText(const QString& text, const QString& part) {
+qsizetype IndexOfText(const QString& text, const QString& part) {
   const auto same = [](QChar a, QChar b) { return FoldAsciiCase(a.unicode()) == FoldAsciiCase(b.unicode()); };
-  return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
+  const auto at = std::search(text.begin(), text.end(), part.begin(), part.end(), same);
+  return at == text.end() && !part.isEmpty() ? -1 : at - text.begin();
 }
+
+bool ContainsText(const QString& text, const QString& part) { return IndexOfText(text, part) >= 0; }
 
 QString ZeroPad(int value, int digits) {
   const QString number = QString::number(std::abs(static_cast<long long>(value)));

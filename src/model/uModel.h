@@ -48,6 +48,8 @@ class ERackoraError : public std::runtime_error {
 bool SameText(const QString& a, const QString& b);
 int CompareText(const QString& a, const QString& b);          // <0, 0, >0
 bool ContainsText(const QString& text, const QString& part);  // an empty part is in every text
+// Where the part first stands in the text, compared so; -1 when nowhere.
+qsizetype IndexOfText(const QString& text, const QString& part);
 // Orders pointers to things with a Name by CompareText; equal names keep their order.
 template <typename Pointers>
 void SortByName(Pointers& items) {
@@ -474,6 +476,8 @@ TPortRefs PortsOnFloor(TFloor* f);
 TConstPortRefs PortsOnFloor(const TFloor* f);
 QString OutletCaption(const TConstPortRef& r);
 QString OutletText(const TConstPortRef& r);
+// How a port is named beside its device: "SW-Core-01 · Port 5".
+QString PortName(const TPatchPanel& device, int number);
 
 // ---- Device types -------------------------------------------------------------------------------
 

@@ -43,9 +43,6 @@ TPortRef PortNamedBy(TSite& site, const QString& text) {
   return captions == 1 ? byCaption : TPortRef();
 }
 
-QString PortName(const TPatchPanel& device, int port) {
-  return QStringLiteral("%1 · Port %2").arg(device.Name).arg(port);
-}
 }  // namespace
 
 QString TMainForm::ConnectionsLostText(int count) {

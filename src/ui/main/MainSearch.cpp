@@ -42,7 +42,7 @@ void TMainForm::RunSearch() {
   FHitPlaces.clear();
   const QString query = FSearchPanel->Query();
   if (query.trimmed().isEmpty()) {
-    FSearchPanel->Show({}, 0);
+    FSearchPanel->ShowHits({}, 0);
     return;
   }
   if (!FSearchIndex) FSearchIndex = std::make_unique<TSearchIndex>();
@@ -51,7 +51,7 @@ void TMainForm::RunSearch() {
   if (FSearchPanel->ThisSiteOnly()) {
     filter.Site = FCurrent ? static_cast<const TSite*>(FCurrent->Ancestor(ntSite)) : nullptr;
     if (!filter.Site) {  // nothing selected: there is no "this" site, so nothing is found
-      FSearchPanel->Show({}, 0);
+      FSearchPanel->ShowHits({}, 0);
       return;
     }
   }
@@ -74,7 +74,7 @@ void TMainForm::RunSearch() {
     }
     lines.push_back(std::move(line));
   }
-  FSearchPanel->Show(lines, result.Total);
+  FSearchPanel->ShowHits(lines, result.Total);
 }
 
 void TMainForm::GoToHit(int index, bool onPlan) {

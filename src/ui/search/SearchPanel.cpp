@@ -105,14 +105,14 @@ TSearchPanel::TSearchPanel(QWidget* parent) : QWidget(parent) {
   });
   FField->installEventFilter(this);
   FHits->installEventFilter(this);
-  Show({}, 0);
+  ShowHits({}, 0);
 }
 
 QString TSearchPanel::Query() const { return FField->text(); }
 bool TSearchPanel::PortsOnly() const { return FPortsOnly->isChecked(); }
 bool TSearchPanel::ThisSiteOnly() const { return FThisSite->isChecked(); }
 
-void TSearchPanel::Show(const std::vector<TSearchLine>& lines, int total) {
+void TSearchPanel::ShowHits(const std::vector<TSearchLine>& lines, int total) {
   const bool searching = !FField->text().trimmed().isEmpty();
   // Without a query the panel is just its field, and the tree below has all the room.
   setSizePolicy(QSizePolicy::Preferred, searching ? QSizePolicy::Expanding : QSizePolicy::Fixed);

@@ -30,7 +30,7 @@ class TSearchPanel : public QWidget {
   bool PortsOnly() const;
   bool ThisSiteOnly() const;
   // The hits to show; total may be more than lines (then "… und N weitere" follows).
-  void Show(const std::vector<TSearchLine>& lines, int total);
+  void ShowHits(const std::vector<TSearchLine>& lines, int total);
   int CurrentHit() const;
   // Moves the selection one hit on (step 1) or back (-1), wrapping; the new index, or -1.
   int Step(int step);
