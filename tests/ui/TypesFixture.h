@@ -58,7 +58,7 @@ class TypesEditorTest : public UiTest {
   }
   static QPushButton* ButtonIn(QDialog& w, const QString& caption) {
     for (QPushButton* b : w.findChildren<QPushButton*>())
-      if (b->text() == caption) return b;
+      if (QString(b->text()).remove(u'&') == caption) return b;  // without its access key
     ADD_FAILURE() << "the editor has no button " << caption.toStdString();
     return nullptr;
   }

@@ -121,7 +121,7 @@ QWidget* UiTest::EditorRowControl(const QString& caption) const {
 
 QPushButton* UiTest::BarButton(const QString& caption) const {
   for (QPushButton* button : Window->findChildren<QPushButton*>())
-    if (button->text() == caption) return button;
+    if (QString(button->text()).remove(u'&') == caption) return button;  // without its access key
   ADD_FAILURE() << "no button \"" << caption.toStdString() << "\"";
   return nullptr;
 }

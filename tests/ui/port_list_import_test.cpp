@@ -35,7 +35,7 @@ class PortListImportTest : public UiTest {
       auto* tree = preview.findChild<QTreeWidget*>("ImportChanges");
       for (QTreeWidgetItemIterator it(tree); *it; ++it) shown << (*it)->text(0);
       for (QAbstractButton* b : preview.findChild<QDialogButtonBox*>()->buttons())
-        if (b->text() == button) QTest::mouseClick(b, Qt::LeftButton);
+        if (QString(b->text()).remove(u'&') == button) QTest::mouseClick(b, Qt::LeftButton);
     });
     Window->ImportPortList();
   }

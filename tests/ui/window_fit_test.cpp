@@ -235,7 +235,7 @@ TEST_F(KeyboardTest, TabFollowsTheScreen) {
     ASSERT_NE(focus, nullptr);
     if (focus == Control<QTableWidget>("PortGrid")) break;
     order << (focus == tree                       ? QStringLiteral("Baum")
-              : qobject_cast<QPushButton*>(focus) ? qobject_cast<QPushButton*>(focus)->text()
+              : qobject_cast<QPushButton*>(focus) ? QString(qobject_cast<QPushButton*>(focus)->text()).remove(u'&')
                                                   : focus->accessibleName());
     QTest::keyClick(focus, Qt::Key_Tab);
   }

@@ -22,7 +22,7 @@ TConnectDialog::TConnectDialog(QWidget* parent, TSite& site, TPatchPanel& from, 
   FFromFirst = new QSpinBox(this);
   FFromFirst->setRange(1, std::max(1, from.PortCount()));
   FFromFirst->setValue(firstPort);
-  form->addRow(QStringLiteral("Ab Port von %1").arg(from.Name), FFromFirst);
+  form->addRow(QStringLiteral("Ab P&ort von %1").arg(from.Name), FFromFirst);
 
   FDevice = new QComboBox(this);
   ForEachNode<TDocNode>(site, [&](TDocNode& n) {
@@ -32,20 +32,20 @@ TConnectDialog::TConnectDialog(QWidget* parent, TSite& site, TPatchPanel& from, 
     FDevices.push_back(device);
     FDevice->addItem(rack ? QStringLiteral("%1 (%2)").arg(device->Name, rack->Name) : device->Name);
   });
-  form->addRow(QStringLiteral("Mit Gerät"), FDevice);
+  form->addRow(QStringLiteral("Mit &Gerät"), FDevice);
 
   FFirst = new QSpinBox(this);
   FFirst->setMinimum(1);
-  form->addRow(QStringLiteral("Ab Port"), FFirst);
+  form->addRow(QStringLiteral("Ab Por&t"), FFirst);
 
   FCount = new QSpinBox(this);
   FCount->setRange(1, MaxPorts);
   FCount->setValue(std::max(1, count));
-  form->addRow(QStringLiteral("Anzahl Ports"), FCount);
+  form->addRow(QStringLiteral("Anzahl &Ports"), FCount);
 
   FSide = new QComboBox(this);
   FSide->addItems({QStringLiteral("Vorderseite (Patchkabel)"), QStringLiteral("Rückseite (Trunk zwischen Panels)")});
-  form->addRow(QStringLiteral("Seite"), FSide);
+  form->addRow(QStringLiteral("&Seite"), FSide);
 
   FSummary = new QLabel(this);
   FSummary->setWordWrap(true);
@@ -57,8 +57,8 @@ TConnectDialog::TConnectDialog(QWidget* parent, TSite& site, TPatchPanel& from, 
   layout->addWidget(FPreview, 1);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Verbinden"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Verbinden"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("A&bbrechen"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

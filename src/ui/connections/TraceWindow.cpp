@@ -32,7 +32,7 @@ TTraceWindow::TTraceWindow(QWidget* parent) : QDialog(parent) {
   auto* hint = new QLabel(QStringLiteral("Klick oder Eingabetaste auf einen Port oder eine Dose zeigt ihn an."), this);
   hint->setWordWrap(true);
   layout->addWidget(hint);
-  auto* close = new QPushButton(QStringLiteral("Schließen"), this);
+  auto* close = new QPushButton(QStringLiteral("&Schließen"), this);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(close, 0, Qt::AlignRight);
 

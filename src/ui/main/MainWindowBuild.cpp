@@ -341,14 +341,14 @@ void TMainForm::BuildPanelArea(QWidget* content) {
   add("Kabel/Farbe der Zeile auf alle Ports", 250, 0, [this] { ApplyCableToAllPorts(); });
   add("Port leeren", 110, 0, [this] { ClearPort(); });
   add("Im Grundriss zeigen", 150, 16, [this] { ShowPortInPlan(); });
-  add("Verbinden…", 96, 16, [this] {
+  add("&Verbinden…", 96, 16, [this] {
     ConnectPorts();
   })->setToolTip("Die gewählten Ports mit Ports eines anderen Geräts verbinden (Patchkabel oder Trunk)");
-  add("Verlauf", 70, 0, [this] {
+  add("Ver&lauf", 70, 0, [this] {
     ShowTrace();
   })->setToolTip("Den ganzen Weg des Ports von der Dose bis zum Switch zeigen");
-  add("Verbindung lösen", 126, 0, [this] { DisconnectPorts(); });
-  add("Felder setzen…", 110, 16, [this] {
+  add("Verbindung l&ösen", 126, 0, [this] { DisconnectPorts(); });
+  add("&Felder setzen…", 110, 16, [this] {
     SetPortFields();
   })->setToolTip("Kabel, Farbe, VLAN, Bemerkung oder Ziel / Dose für alle gewählten Ports setzen");
   FCurBar = nullptr;

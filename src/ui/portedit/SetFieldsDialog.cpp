@@ -23,18 +23,19 @@ TSetFieldsDialog::TSetFieldsDialog(QWidget* parent, int ports) : QDialog(parent)
   layout->addLayout(grid);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-  ok->setText(QStringLiteral("Übernehmen"));
+  ok->setText(QStringLiteral("&Übernehmen"));
   ok->setEnabled(false);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
   const auto update = [this, ok] {
     ok->setEnabled(std::any_of(FFields.begin(), FFields.end(), [](const TField& f) { return f.Use->isChecked(); }));
   };
 
   const auto addRow = [&](int column, const QString& caption, QWidget* input, std::function<QString()> value) {
     const int row = static_cast<int>(FFields.size());
-    auto* use = new QCheckBox(caption, this);
-    use->setAccessibleName(caption);
-    input->setAccessibleName(caption);
+    auto* use = new QCheckBox(caption, this);  // with its access key
+    const QString name = QString(caption).remove(u'&');
+    use->setAccessibleName(name);
+    input->setAccessibleName(name);
     input->setMinimumWidth(260);
     grid->addWidget(use, row, 0);
     grid->addWidget(input, row, 1);
@@ -56,11 +57,11 @@ TSetFieldsDialog::TSetFieldsDialog(QWidget* parent, int ports) : QDialog(parent)
     QCheckBox* use = addRow(column, caption, combo, [combo] { return combo->currentText(); });
     connect(combo, &QComboBox::currentTextChanged, use, [use] { use->setChecked(true); });
   };
-  addEdit(2, QStringLiteral("Ziel / Dose"));
-  addPick(4, QStringLiteral("Kabel"), CableTypes);
-  addPick(5, QStringLiteral("Farbe"), PortColorNames);
-  addEdit(6, QStringLiteral("VLAN"));
-  addEdit(7, QStringLiteral("Bemerkung"));
+  addEdit(2, QStringLiteral("&Ziel / Dose"));
+  addPick(4, QStringLiteral("&Kabel"), CableTypes);
+  addPick(5, QStringLiteral("&Farbe"), PortColorNames);
+  addEdit(6, QStringLiteral("&VLAN"));
+  addEdit(7, QStringLiteral("&Bemerkung"));
 
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

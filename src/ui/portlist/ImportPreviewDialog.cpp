@@ -78,10 +78,10 @@ TImportPreviewDialog::TImportPreviewDialog(QWidget* parent, const QString& fileN
 
   auto* buttons = new QDialogButtonBox(this);
   if (plan.Changes.empty()) {
-    buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QStringLiteral("&Schließen"), QDialogButtonBox::RejectRole);
   } else {
-    buttons->addButton(QStringLiteral("Übernehmen"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QStringLiteral("&Übernehmen"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("&Abbrechen"), QDialogButtonBox::RejectRole);
   }
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

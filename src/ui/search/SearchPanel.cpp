@@ -73,8 +73,8 @@ TSearchPanel::TSearchPanel(QWidget* parent) : QWidget(parent) {
   FFilters = new QWidget(this);
   auto* filters = new QHBoxLayout(FFilters);
   filters->setContentsMargins(0, 0, 0, 0);
-  FPortsOnly = new QCheckBox(QStringLiteral("nur Ports"), FFilters);
-  FThisSite = new QCheckBox(QStringLiteral("nur dieser Standort"), FFilters);
+  FPortsOnly = new QCheckBox(QStringLiteral("nur &Ports"), FFilters);
+  FThisSite = new QCheckBox(QStringLiteral("nur dieser S&tandort"), FFilters);
   filters->addWidget(FPortsOnly);
   filters->addWidget(FThisSite);
   filters->addStretch();

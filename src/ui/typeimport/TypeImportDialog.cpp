@@ -58,15 +58,15 @@ TTypeImportDialog::TTypeImportDialog(QWidget* parent, const std::vector<TYamlTyp
       if (reason.startsWith(QStringLiteral("Abgelehnt: "))) reason = reason.mid(11);
       row->setText(6, QStringLiteral("abgelehnt: %1").arg(reason));
       row->setToolTip(6, definition.Refusal);
-      row->setFlags(row->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
+      row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);  // readable, only without a box
     }
   }
   for (int c = 0; c < 6; ++c) FRows->resizeColumnToContents(c);
   layout->addWidget(FRows, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* take = buttons->addButton(QStringLiteral("Importieren"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+  QPushButton* take = buttons->addButton(QStringLiteral("&Importieren"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("&Abbrechen"), QDialogButtonBox::RejectRole);
   const auto update = [this, take] { take->setEnabled(!Chosen().empty()); };
   connect(FRows, &QTreeWidget::itemChanged, this, update);
   update();

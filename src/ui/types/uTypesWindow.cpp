@@ -118,7 +118,7 @@ void TTypesForm::BuildWindow() {
   note->setWordWrap(true);
   bottom->addWidget(note, 1);
   bottom->addSpacing(8);
-  QPushButton* import = AddButton(bottom, QStringLiteral("Importieren…"), 126, [] {});  // its menu opens
+  QPushButton* import = AddButton(bottom, QStringLiteral("&Importieren…"), 126, [] {});  // its menu opens
   import->setObjectName("ImportTypes");
   import->setToolTip(QStringLiteral("Gerätetypen aus Definitionsdateien (YAML) übernehmen"));
   auto* importMenu = new QMenu(import);
