@@ -1,5 +1,6 @@
 // The search panel's own drawing in every theme: the hits' text is readable (4.5:1 or more, from
-// the pixels), the current hit's too, and Tab leads from the field through the panel to the tree.
+// the pixels), and every Tab stop from the field through the filters and the hits to the tree shows
+// its focus.
 #include "Contrast.h"
 #include "UiFixture.h"
 
@@ -10,6 +11,16 @@
 #include <QTreeWidget>
 
 namespace {
+
+int StronglyChanged(const QImage& before, const QImage& after, const QRegion& area) {
+  const QImage a = before.convertToFormat(QImage::Format_ARGB32), b = after.convertToFormat(QImage::Format_ARGB32);
+  int changed = 0;
+  for (const QRect& rect : area)
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x)
+        if (a.valid(x, y) && b.valid(x, y) && ContrastRatio(a.pixel(x, y), b.pixel(x, y)) >= 3.0) ++changed;
+  return changed;
+}
 
 class SearchThemeTest : public UiTest, public ::testing::WithParamInterface<int> {};
 
@@ -30,10 +41,24 @@ TEST_P(SearchThemeTest, HitsAreReadableAndTabLeadsOn) {
         << "theme " << GetParam() << ", hit " << row;
 
   field->setFocus();
+  QApplication::processEvents();
   QStringList passed;
+  QImage before = Window->grab().toImage();
+  QWidget* previous = field;
   for (int i = 0; i < 6 && !Control<QTreeWidget>("Tree")->hasFocus(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    passed << QApplication::focusWidget()->accessibleName() + QApplication::focusWidget()->objectName();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    passed << focus->accessibleName() + focus->objectName();
+    // Each stop shows its focus: its own pixels change by 3:1 or more.
+    const QImage after = Window->grab().toImage();
+    const QRect was(previous->mapTo(Window.get(), QPoint()), previous->size());
+    const QRect now(focus->mapTo(Window.get(), QPoint()), focus->size());
+    EXPECT_GE(StronglyChanged(before, after, QRegion(now.adjusted(-3, -3, 3, 3)) - QRegion(was)), 12)
+        << "theme " << GetParam() << ", stop " << passed.back().toStdString() << " "
+        << focus->metaObject()->className();
+    before = after;
+    previous = focus;
   }
   EXPECT_TRUE(Control<QTreeWidget>("Tree")->hasFocus()) << passed.join(", ").toStdString();
   EXPECT_TRUE(passed.join(",").contains("Treffer")) << passed.join(", ").toStdString();
