@@ -118,12 +118,17 @@ class TEncodingQueue {
 };
 }  // namespace
 
-int WritePagesPng(const TPageList& pages, int widthPx, const std::function<QString(int)>& pathOf,
+int WritePagesPng(const TPageSource& sheets, int longSidePx, const std::function<QString(int)>& pathOf,
                   const TPageProgress& progress) {
   // Drawing stays on this thread: the drawing code shares caches.
-  const int count = static_cast<int>(pages.size());
   return WriteBitmapsPng(
-      count, [&](QImage& bitmap, int i) { RenderPageInto(bitmap, pages[i], i + 1, count, widthPx); }, pathOf, progress);
+      sheets.Count(), [&](QImage& bitmap, int i) { RenderSheetInto(bitmap, sheets, i, longSidePx); }, pathOf,
+      progress);
+}
+
+int WritePagesPng(const TPageList& pages, int widthPx, const std::function<QString(int)>& pathOf,
+                  const TPageProgress& progress) {
+  return WritePagesPng(TPrintPages(pages), widthPx, pathOf, progress);
 }
 
 int WriteBitmapsPng(int count, const TPageBitmap& bitmapOf, const std::function<QString(int)>& pathOf,
@@ -147,22 +152,26 @@ int WriteBitmapsPng(int count, const TPageBitmap& bitmapOf, const std::function<
 }
 
 int WritePagesPdf(const TPageList& pages, const QString& path, const TPageProgress& progress) {
-  const int count = static_cast<int>(pages.size());
+  return WritePagesPdf(TPrintPages(pages), path, progress);
+}
+
+int WritePagesPdf(const TPageSource& sheets, const QString& path, const TPageProgress& progress) {
+  const int count = sheets.Count();
   if (count == 0) return 0;
   const bool complete = NamingFile(path, [&] {
     TSafeWriteDevice file(path);
     {
       QPdfWriter pdf(&file);
       pdf.setCreator(QStringLiteral("Rackora"));
-      pdf.setTitle(PageTitle(pages[0]));
-      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+      pdf.setTitle(sheets.Title());
+      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), sheets.Orientation(), QMarginsF()));
       QPainter painter;
       if (!painter.begin(&pdf)) throw CannotWrite(path, QStringLiteral("Das PDF-Dokument kann nicht angelegt werden."));
       for (int i = 0; i < count; ++i) {
         if (!GoOn(progress, i, count)) return false;  // the temporary file goes with `file`
         if (i > 0) pdf.newPage();                     // a failed write shows at the device's Commit
         PrepareCanvas(painter);
-        DrawPage(painter, {0, 0, float(pdf.width()), float(pdf.height())}, pages[i], i + 1, count);
+        sheets.Draw(painter, {0, 0, float(pdf.width()), float(pdf.height())}, i);
       }
       painter.end();
     }

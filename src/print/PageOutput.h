@@ -3,6 +3,7 @@
 // Every file goes to a temporary name first, so a failure or a cancel never leaves a half file
 // under a target name; pages written before stay.
 
+#include "PageSource.h"
 #include "uPrint.h"
 
 #include <QString>
@@ -26,9 +27,13 @@ QString PngBaseName(const QString& chosen);
 // Writes one page bitmap as PNG. Throws ERackoraError naming the file.
 void WritePagePng(const QImage& image, const QString& path);
 
-// Renders the pages at widthPx and writes page i (0-based) to pathOf(i), in page order, encoding
-// several pages at once on the machine's cores. Returns the number of files written; fewer than the pages when the
-// progress stopped it. Throws ERackoraError on the first file that cannot be written.
+// Renders the sheets with longSidePx pixels on their longer side and writes sheet i (0-based) to
+// pathOf(i), in order, encoding several at once on the machine's cores. Returns the number of files
+// written; fewer than the sheets when the progress stopped it. Throws ERackoraError on the first
+// file that cannot be written.
+int WritePagesPng(const TPageSource& sheets, int longSidePx, const std::function<QString(int)>& pathOf,
+                  const TPageProgress& progress = {});
+// The print set's pages, widthPx wide.
 int WritePagesPng(const TPageList& pages, int widthPx, const std::function<QString(int)>& pathOf,
                   const TPageProgress& progress = {});
 
@@ -40,8 +45,10 @@ using TPageBitmap = std::function<void(QImage& bitmap, int i)>;
 int WriteBitmapsPng(int count, const TPageBitmap& bitmapOf, const std::function<QString(int)>& pathOf,
                     const TPageProgress& progress = {});
 
-// The whole list as one A4 landscape PDF, one page per sheet, drawn as vectors (text stays
-// text). Returns the page count, or 0 when the progress stopped it or there are no pages (then
-// no file is written).
+// All sheets as one A4 PDF in the source's orientation, one page per sheet, drawn as vectors in
+// exact millimetres (text stays text). Returns the page count, or 0 when the progress stopped it
+// or there are no pages (then no file is written).
 // Throws ERackoraError naming the file when it cannot be written.
+int WritePagesPdf(const TPageSource& sheets, const QString& path, const TPageProgress& progress = {});
+// The print set's pages, A4 landscape.
 int WritePagesPdf(const TPageList& pages, const QString& path, const TPageProgress& progress = {});

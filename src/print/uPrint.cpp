@@ -1,8 +1,6 @@
 // The page list of a selection and the rendering of one page.
 #include "uPrint.h"
 
-#include "PagePalette.h"
-
 #include <QPainter>
 
 #include <cmath>
@@ -80,29 +78,3 @@ void DrawPage(QPainter& canvas, const TRectF& r, const TPageDef& page, int pageN
 int PageDotsPerMeter(int widthPx) { return static_cast<int>(std::lrint(widthPx / 0.297)); }
 
 int PageHeightPx(int widthPx) { return static_cast<int>(std::nearbyint(widthPx * 210.0 / 297.0)); }
-
-void RenderPageInto(QImage& bitmap, const TPageDef& page, int pageNo, int pageCount, int widthPx) {
-  const int heightPx = PageHeightPx(widthPx);
-  if (bitmap.width() != widthPx || bitmap.height() != heightPx) {
-    bitmap = QImage();  // the old one goes first, so two large bitmaps never live at once
-    if (widthPx > 0 && heightPx > 0) bitmap = QImage(widthPx, heightPx, QImage::Format_RGB32);
-    bitmap.setDotsPerMeterX(PageDotsPerMeter(widthPx));
-    bitmap.setDotsPerMeterY(PageDotsPerMeter(widthPx));
-  }
-  if (bitmap.isNull())
-    throw ERackoraError(QStringLiteral("Ein Seitenbild von %1 × %2 Pixeln konnte nicht angelegt werden.")
-                            .arg(QString::number(widthPx), QString::number(heightPx)));
-  bitmap.fill(PagePalette::Paper);
-  QPainter painter;
-  if (painter.begin(&bitmap)) {
-    PrepareCanvas(painter);
-    DrawPage(painter, {0, 0, float(widthPx), float(heightPx)}, page, pageNo, pageCount);
-    painter.end();
-  }
-}
-
-QImage RenderPage(const TPageDef& page, int pageNo, int pageCount, int widthPx) {
-  QImage bitmap;
-  RenderPageInto(bitmap, page, pageNo, pageCount, widthPx);
-  return bitmap;
-}

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
+
+// Failed expectations show texts as text, not as arrays of 2-byte objects.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);

@@ -6,28 +6,27 @@
 #include <QPainter>
 #include <QPrinter>
 
-void SetupA4Landscape(QPrinter& printer) {
+void SetupA4(QPrinter& printer, QPageLayout::Orientation orientation) {
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setPageOrientation(orientation);
 }
 
 namespace {
 
 const QString NoPagesText = QStringLiteral("Es gibt keine druckbaren Seiten für die aktuelle Auswahl.");
 
-void PrintOnto(QPrinter& printer, const TPageList& pages) {
+void PrintOnto(QPrinter& printer, const TPageSource& sheets) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     const QString file = printer.outputFileName();
     throw ERackoraError(file.isEmpty() ? QStringLiteral("Der Druckauftrag konnte nicht begonnen werden.")
                                        : QStringLiteral("Die Datei \"%1\" konnte nicht angelegt werden.").arg(file));
   }
-  const int count = static_cast<int>(pages.size());
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < sheets.Count(); ++i) {
     if (i > 0 && !printer.newPage())
       throw ERackoraError(QStringLiteral("Der Drucker hat keine neue Seite angenommen."));
     PrepareCanvas(painter);
-    DrawPage(painter, {0, 0, float(printer.width()), float(printer.height())}, pages[i], i + 1, count);
+    sheets.Draw(painter, {0, 0, float(printer.width()), float(printer.height())}, i);
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error)
     throw ERackoraError(QStringLiteral("Der Drucker meldet einen Fehler."));
@@ -35,8 +34,8 @@ void PrintOnto(QPrinter& printer, const TPageList& pages) {
 
 }  // namespace
 
-void PrintPages(const TPageList& pages, bool showDialog, TDialogs& dialogs) {
-  if (pages.empty()) {
+void PrintPages(const TPageSource& sheets, bool showDialog, TDialogs& dialogs) {
+  if (sheets.Count() == 0) {
     dialogs.ShowMessage(NoPagesText);
     return;
   }
@@ -46,32 +45,39 @@ void PrintPages(const TPageList& pages, bool showDialog, TDialogs& dialogs) {
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Rackora"));
-  SetupA4Landscape(printer);
+  SetupA4(printer, sheets.Orientation());
   if (showDialog && !dialogs.PrintDialog(printer)) return;
-  // The dialog may have taken another printer's defaults: the sheets are A4 landscape.
-  SetupA4Landscape(printer);
+  // The dialog may have taken another printer's defaults: the sheets are A4 in their orientation.
+  SetupA4(printer, sheets.Orientation());
+  printer.setFullPage(sheets.FullPage());
   printer.setDocName(QStringLiteral("Rackora"));
   try {
-    PrintOnto(printer, pages);
+    PrintOnto(printer, sheets);
   } catch (...) {
     printer.abort();
     throw;
   }
 }
 
-void PrintCommand(const TPageList& pages, TDialogs& dialogs) {
+void PrintCommand(const TPageSource& sheets, TDialogs& dialogs) {
   try {
-    PrintPages(pages, true, dialogs);
+    PrintPages(sheets, true, dialogs);
   } catch (const ERackoraError& e) {
     dialogs.ShowMessage(QStringLiteral("Fehler beim Drucken: ") + e.Message());
   }
 }
 
-void ShowPreview(const TPageList& pages, TDialogs& dialogs) {
-  if (pages.empty()) {
+void PrintCommand(const TPageList& pages, TDialogs& dialogs) { PrintCommand(TPrintPages(pages), dialogs); }
+
+void ShowPreview(std::shared_ptr<const TPageSource> sheets, TDialogs& dialogs) {
+  if (sheets->Count() == 0) {
     dialogs.ShowMessage(NoPagesText);
     return;
   }
-  TPreviewForm preview(nullptr, pages, dialogs);
+  TPreviewForm preview(nullptr, std::move(sheets), dialogs);
   dialogs.ShowModal(preview);
+}
+
+void ShowPreview(const TPageList& pages, TDialogs& dialogs) {
+  ShowPreview(std::make_shared<TPrintPages>(pages), dialogs);
 }

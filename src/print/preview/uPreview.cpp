@@ -76,8 +76,12 @@ void TPreviewPage::paintEvent(QPaintEvent*) {
 }
 
 TPreviewForm::TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dialogs)
-    : QDialog(owner), FPages(pages), FDialogs(dialogs) {
-  setWindowTitle(QStringLiteral("Druckvorschau – A4 quer"));
+    : TPreviewForm(owner, std::make_shared<TPrintPages>(pages), dialogs) {}
+
+TPreviewForm::TPreviewForm(QWidget* owner, std::shared_ptr<const TPageSource> sheets, TDialogs& dialogs)
+    : QDialog(owner), FSheets(std::move(sheets)), FDialogs(dialogs) {
+  setWindowTitle(FSheets->Orientation() == QPageLayout::Landscape ? QStringLiteral("Druckvorschau – A4 quer")
+                                                                  : QStringLiteral("Druckvorschau – A4 hoch"));
   // 1200 × 900 in the middle of the screen, smaller where the screen is.
   QRect frame(0, 0, 1200, 900);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -139,8 +143,8 @@ QPushButton* TPreviewForm::AddButton(QHBoxLayout& row, const QString& text, int 
 }
 
 void TPreviewForm::ShowPage() {
-  const int count = static_cast<int>(FPages.size());
-  FImage->SetImage(RenderPage(FPages[FIndex], FIndex + 1, count, PreviewWidthPx));
+  const int count = FSheets->Count();
+  FImage->SetImage(RenderSheet(*FSheets, FIndex, PreviewWidthPx, true));
   FLblPage->setText(QStringLiteral("Seite %1 von %2").arg(QString::number(FIndex + 1), QString::number(count)));
   FBtnPrev->setEnabled(FIndex > 0);
   FBtnNext->setEnabled(FIndex < count - 1);
@@ -153,7 +157,7 @@ void TPreviewForm::PrevPage() {
 }
 
 void TPreviewForm::NextPage() {
-  if (FIndex >= static_cast<int>(FPages.size()) - 1) return;
+  if (FIndex >= FSheets->Count() - 1) return;
   ++FIndex;
   ShowPage();
 }
@@ -190,7 +194,7 @@ bool TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TPreviewForm::PrintClick() { PrintCommand(FPages, FDialogs); }
+void TPreviewForm::PrintClick() { PrintCommand(*FSheets, FDialogs); }
 
 QString TPreviewForm::AskFileName(const QString& title, const QString& filter, const QString& suggestedName) {
   const QString chosen = FDialogs.SaveFileName(title, filter, QDir(SaveFolder()).filePath(suggestedName));
@@ -200,13 +204,13 @@ QString TPreviewForm::AskFileName(const QString& title, const QString& filter, c
 
 void TPreviewForm::SavePngClick() {
   const QString chosen = AskFileName(QStringLiteral("Als PNG speichern"), QStringLiteral("PNG-Bild (*.png)"),
-                                     QStringLiteral("Patchpanel.png"));
+                                     FSheets->FileStem() + QStringLiteral(".png"));
   if (chosen.isEmpty()) return;
   const QString base = PngBaseName(chosen);
-  const int count = static_cast<int>(FPages.size());
+  const int count = FSheets->Count();
   TSaveProgress progress(this, count);
   const int written = WritePagesPng(
-      FPages, ExportWidthPx, [&](int i) { return NumberedPngName(base, i + 1, count); }, std::ref(progress));
+      *FSheets, ExportWidthPx, [&](int i) { return NumberedPngName(base, i + 1, count); }, std::ref(progress));
   progress.Close();
   if (written < count)
     FDialogs.ShowMessage(QStringLiteral("Abgebrochen: %1 von %2 Seite(n) gespeichert.")
@@ -217,11 +221,11 @@ void TPreviewForm::SavePngClick() {
 
 void TPreviewForm::SavePdfClick() {
   const QString chosen = AskFileName(QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dokument (*.pdf)"),
-                                     QStringLiteral("Patchpanel.pdf"));
+                                     FSheets->FileStem() + QStringLiteral(".pdf"));
   if (chosen.isEmpty()) return;
-  const int count = static_cast<int>(FPages.size());
+  const int count = FSheets->Count();
   TSaveProgress progress(this, count);
-  const int written = WritePagesPdf(FPages, chosen, std::ref(progress));
+  const int written = WritePagesPdf(*FSheets, chosen, std::ref(progress));
   progress.Close();
   if (written == 0)
     FDialogs.ShowMessage(QStringLiteral("Abgebrochen: Es wurde kein PDF gespeichert."));

@@ -2,10 +2,13 @@
 // Printing on paper and the print preview: the widget side of printing, kept apart from the page
 // list and rendering in uPrint.h so that rackora-export needs no widgets.
 
+#include "PageSource.h"
 #include "uPrint.h"
 
 #include <QDialog>
 #include <QImage>
+
+#include <memory>
 
 class QHBoxLayout;
 class QLabel;
@@ -13,18 +16,20 @@ class QPrinter;
 class QPushButton;
 class TDialogs;
 
-// Asks the printer for A4 paper in landscape orientation.
-void SetupA4Landscape(QPrinter& printer);
+// Asks the printer for A4 paper in the orientation.
+void SetupA4(QPrinter& printer, QPageLayout::Orientation orientation);
 
-// Prints the list as one job "Rackora", one page per sheet scaled onto the printable area. Shows
-// its own message for an empty list or no printer; a cancelled print dialog prints nothing.
+// Prints the sheets as one job "Rackora", one page per sheet scaled onto the printable area. Shows
+// its own message for no sheets or no printer; a cancelled print dialog prints nothing.
 // Throws ERackoraError when printing fails, after aborting the job.
-void PrintPages(const TPageList& pages, bool showDialog, TDialogs& dialogs);
+void PrintPages(const TPageSource& sheets, bool showDialog, TDialogs& dialogs);
 
 // The print command: PrintPages with the dialog, a failure shown as "Fehler beim Drucken: …".
+void PrintCommand(const TPageSource& sheets, TDialogs& dialogs);
 void PrintCommand(const TPageList& pages, TDialogs& dialogs);
 
-// Shows the pages in the modal preview; an empty list gets the message instead.
+// Shows the sheets in the modal preview; no sheets get the message instead.
+void ShowPreview(std::shared_ptr<const TPageSource> sheets, TDialogs& dialogs);
 void ShowPreview(const TPageList& pages, TDialogs& dialogs);
 
 // The page shown on a grey surround, scaled to fit with its aspect ratio kept.
@@ -43,6 +48,7 @@ class TPreviewPage : public QWidget {
 
 class TPreviewForm : public QDialog {
  public:
+  TPreviewForm(QWidget* owner, std::shared_ptr<const TPageSource> sheets, TDialogs& dialogs);
   TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dialogs);
 
   int Index() const { return FIndex; }
@@ -66,7 +72,7 @@ class TPreviewForm : public QDialog {
   // Asks for a file name; empty when cancelled.
   QString AskFileName(const QString& title, const QString& filter, const QString& suggestedName);
 
-  TPageList FPages;
+  std::shared_ptr<const TPageSource> FSheets;
   TDialogs& FDialogs;
   int FIndex = 0;
   TPreviewPage* FImage = nullptr;

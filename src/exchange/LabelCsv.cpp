@@ -1,0 +1,36 @@
+// Labels as CSV rows.
+#include "LabelCsv.h"
+
+#include "PortListCsv.h"
+#include "SafeWriteDevice.h"
+
+namespace {
+
+constexpr int ExtraLines = 2;
+
+QByteArray Row(const QStringList& cells) {
+  QStringList quoted;
+  for (const QString& cell : cells) quoted << CsvCellText(cell);
+  return (quoted.join(u';') + QStringLiteral("\r\n")).toUtf8();
+}
+
+}  // namespace
+
+QStringList LabelCsvHeadings() {
+  return {QStringLiteral("Nr."), QStringLiteral("Text"), QStringLiteral("Zeile 2"), QStringLiteral("Zeile 3"),
+          QStringLiteral("QR-Code")};
+}
+
+void WriteLabelCsv(const std::vector<TLabel>& labels, const QString& path) {
+  TSafeWriteDevice file(path);
+  file.write("\xEF\xBB\xBF", 3);
+  file.write(Row(LabelCsvHeadings()));
+  int number = 0;
+  for (const TLabel& label : labels) {
+    QStringList cells{QString::number(++number), label.Text};
+    for (int i = 0; i < ExtraLines; ++i) cells << label.Lines.value(i);
+    cells << label.Qr;
+    file.write(Row(cells));
+  }
+  file.Commit();
+}

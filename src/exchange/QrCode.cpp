@@ -1,0 +1,62 @@
+// QR codes: encoding with libqrencode and drawing the dark modules as one path.
+#include "QrCode.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <qrencode.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int QuietModules = 2;
+constexpr unsigned int Utf8Designator = 26;  // the extended channel interpretation of UTF-8
+
+}  // namespace
+
+TQrCode EncodeQr(const QString& text) {
+  TQrCode code;
+  const QByteArray bytes = text.toUtf8();
+  const std::unique_ptr<QRinput, decltype(&QRinput_free)> input(QRinput_new2(0, QR_ECLEVEL_M), &QRinput_free);
+  if (!input) return code;
+  // Readers take bytes without a designator for Latin-1 or guess; the designator says UTF-8.
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+  if (!ascii && QRinput_appendECIheader(input.get(), Utf8Designator) != 0) return code;
+  if (QRinput_append(input.get(), QR_MODE_8, static_cast<int>(bytes.size()),
+                     reinterpret_cast<const unsigned char*>(bytes.constData())) != 0)
+    return code;
+  const std::unique_ptr<QRcode, decltype(&QRcode_free)> encoded(QRcode_encodeInput(input.get()), &QRcode_free);
+  if (!encoded) return code;
+  code.Size = encoded->width;
+  code.Dark.resize(static_cast<size_t>(code.Size) * code.Size);
+  for (size_t i = 0; i < code.Dark.size(); ++i) code.Dark[i] = encoded->data[i] & 1;  // bit 0: dark
+  return code;
+}
+
+void DrawQr(QPainter& canvas, const QRectF& r, const TQrCode& code) {
+  if (code.Size <= 0) return;
+  const double side = std::min(r.width(), r.height());
+  const double module = side / (code.Size + 2 * QuietModules);
+  const QPointF origin(r.center().x() - side / 2 + QuietModules * module, r.center().y() - side / 2 + QuietModules * module);
+  // Runs of dark modules in a row are one rectangle; the path's winding fill leaves no seams
+  // between rows on a pixel canvas.
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);
+  for (int y = 0; y < code.Size; ++y)
+    for (int x = 0; x < code.Size;) {
+      if (!code.At(x, y)) {
+        ++x;
+        continue;
+      }
+      int run = x;
+      while (run < code.Size && code.At(run, y)) ++run;
+      path.addRect(QRectF(origin.x() + x * module, origin.y() + y * module, (run - x) * module, module));
+      x = run;
+    }
+  canvas.save();
+  canvas.setRenderHint(QPainter::Antialiasing, false);
+  canvas.fillPath(path, Qt::black);
+  canvas.restore();
+}
