@@ -311,20 +311,20 @@ TEST_F(LabelOutputTest, QrCodesReadBackWithZbarGiveBothEnds) {
 }
 
 TEST_F(LabelOutputTest, StripPagesPutEveryFieldTextInsideItsFieldOnLandscapePages) {
-  const TStripPages pages(PanelStrips(*FSample.Site, {}, TStripPages::MaxPieceWidth()));
+  const std::vector<TStripPiece> pieces = PanelStrips(*FSample.Site, {}, TStripPages::MaxPieceWidth());
+  const TStripPages pages(pieces);
   const QString pdf = Path("Streifen.pdf");
   ASSERT_EQ(WritePagesPdf(pages, pdf), pages.Count());
   EXPECT_EQ(PdfInfo(pdf, "Page size"), "842 x 595 pts (A4)");
-  const std::vector<TPdfWord> words = PdfWords(pdf);
   int fieldWords = 0;
-  for (const TPdfWord& word : words) {
+  for (const TPdfWord& word : PdfWords(pdf)) {
     bool inField = false, inCaption = false;
-    for (int i = 0; i < 8 && !inField; ++i) {
+    for (int i = 0; i < int(pieces.size()); ++i) {
       if (pages.PageOf(i) != word.Page) continue;
       const QRectF piece = pages.PieceRect(i);
+      EXPECT_LE(piece.right(), A4HeightMM - 10 + 0.01);
       inCaption |= Inside(word.BoxMM, QRectF(piece.left(), piece.top() - 6, 297, 6));
-      for (int f = 0; f < int(PanelStrips(*FSample.Site, {}, TStripPages::MaxPieceWidth())[i].Fields.size()); ++f)
-        inField |= Inside(word.BoxMM, pages.FieldRect(i, f));
+      for (int f = 0; f < int(pieces[i].Fields.size()); ++f) inField |= Inside(word.BoxMM, pages.FieldRect(i, f));
     }
     EXPECT_TRUE(inField || inCaption) << word.Text.toStdString() << " on page " << word.Page + 1 << " at "
                                       << word.BoxMM.left() << ", " << word.BoxMM.top();
