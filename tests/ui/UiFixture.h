@@ -4,6 +4,7 @@
 
 #include "CaseName.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "uMain.h"
 
 #include <QMap>
@@ -14,8 +15,7 @@
 #include <memory>
 #include <ostream>
 
-// Readable values in gtest messages: texts as UTF-8, table rows by their name.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+// Readable values in gtest messages: texts as UTF-8 (TestFiles.h), table rows by their name.
 template <typename Case>
 auto operator<<(std::ostream& os, const Case& c) -> decltype(c.Name, os) {
   return os << c.Name;

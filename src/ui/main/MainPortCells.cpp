@@ -239,5 +239,7 @@ void TMainForm::PortGridContextMenu(const QPoint& at) {
   menu.addAction(QStringLiteral("&Verbinden…"), this, [this] { ConnectPorts(); });
   menu.addAction(QStringLiteral("Verbindung l&ösen"), this, [this] { DisconnectPorts(); });
   menu.addAction(QStringLiteral("Ver&lauf"), this, [this] { ShowTrace(); });
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("E&tiketten drucken…"), this, [this] { PrintLabels(); });
   menu.exec(FGrid->viewport()->mapToGlobal(at));
 }

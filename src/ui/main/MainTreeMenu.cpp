@@ -29,6 +29,7 @@ void TMainForm::TreeContextMenu(const QPoint& at, bool byKeyboard) {
     menu.addAction("Nach &unten", this, [this] { MoveElementDown(); });
     menu.addSeparator();
     menu.addAction("Portliste e&xportieren…", this, [this] { ExportPortList(); });
+    menu.addAction("E&tiketten drucken…", this, [this] { PrintLabels(); });
     menu.addSeparator();
     menu.addAction("&Löschen\tEntf", this, [this] { DeleteElement(); });
   }

@@ -132,6 +132,7 @@ void TMainForm::BuildMenu() {
   file->addSeparator();
   file->addAction("Druck&vorschau", this, [this] { PreviewSelection(); });
   file->addAction("&Drucken (A4 quer)…    (Strg+P)", this, [this] { PrintSelection(); });
+  file->addAction("E&tiketten drucken…", this, [this] { PrintLabels(); });
   file->addSeparator();
   file->addAction("&Beenden", this, [this] { close(); });
 

@@ -185,6 +185,9 @@ class TMainForm : public QMainWindow {
   void ExportPortList();
   void ImportPortList();
 
+  // ---- Labels of the selection; from the port table, the marked ports can be chosen
+  void PrintLabels();
+
   // ---- Site import and export
   void ImportSite();
   // The import after the file is chosen, also for a file handed to the program at start; the

@@ -1,0 +1,314 @@
+#include "LabelDialog.h"
+
+#include "LabelCsv.h"
+#include "LabelPages.h"
+#include "PageOutput.h"
+#include "uDialogs.h"
+#include "uPreview.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+// The folder the save dialogs start in: where labels were saved last, first the documents folder.
+QString& SaveFolder() {
+  static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return folder;
+}
+
+QString CountText(qsizetype count, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
+}
+
+}  // namespace
+
+TLabelDialog::TLabelDialog(QWidget* parent, const TDocNode& selection, std::vector<int> selectedPorts,
+                           TDialogs& dialogs)
+    : QDialog(parent), FSelection(selection), FSelectedPorts(std::move(selectedPorts)), FDialogs(dialogs) {
+  setObjectName(QStringLiteral("LabelDialog"));
+  setWindowTitle(QStringLiteral("Etiketten drucken – %1").arg(selection.Name));
+  auto* layout = new QVBoxLayout(this);
+  auto* columns = new QHBoxLayout;
+  layout->addLayout(columns);
+  auto* left = new QVBoxLayout;
+  columns->addLayout(left);
+  BuildKindBox(*left);
+  BuildPortBox(*left);
+  left->addStretch(1);
+  BuildSheetBox(*columns);
+
+  FStatus = new QLabel(this);
+  FStatus->setObjectName(QStringLiteral("LabelStatus"));
+  FStatus->setWordWrap(true);
+  layout->addWidget(FStatus);
+
+  auto* buttons = new QDialogButtonBox(this);
+  const auto add = [&](const QString& text, void (TLabelDialog::*click)()) {
+    QPushButton* button = buttons->addButton(text, QDialogButtonBox::ActionRole);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, click);
+    return button;
+  };
+  add(QStringLiteral("&Vorschau…"), &TLabelDialog::PreviewClick)->setDefault(true);
+  add(QStringLiteral("&Drucken…"), &TLabelDialog::PrintClick);
+  add(QStringLiteral("Als PDF spe&ichern…"), &TLabelDialog::SavePdfClick);
+  add(QStringLiteral("Als CSV speic&hern…"), &TLabelDialog::SaveCsvClick);
+  buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole)->setAutoDefault(false);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+
+  Show(ReadLabelSettings());
+}
+
+void TLabelDialog::BuildKindBox(QLayout& layout) {
+  auto* box = new QGroupBox(QStringLiteral("Art"), this);
+  auto* rows = new QVBoxLayout(box);
+  FKind = new QButtonGroup(this);
+  const QString captions[] = {QStringLiteral("&Patchpanel-Streifen"), QStringLiteral("D&osen-Etiketten"),
+                              QStringLiteral("&Kabel-Etiketten")};
+  for (int kind = lkStrips; kind <= lkCables; ++kind) {
+    auto* button = new QRadioButton(captions[kind], box);
+    FKind->addButton(button, kind);
+    rows->addWidget(button);
+  }
+  connect(FKind, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) UpdateState();
+  });
+  layout.addWidget(box);
+}
+
+void TLabelDialog::BuildPortBox(QLayout& layout) {
+  auto* box = new QGroupBox(QStringLiteral("Ports"), this);
+  auto* rows = new QVBoxLayout(box);
+  FAllPorts = new QRadioButton(QStringLiteral("&Alle Ports der Auswahl"), box);
+  FMarkedPorts = new QRadioButton(QStringLiteral("Nur die &markierten Ports (%1)").arg(FSelectedPorts.size()), box);
+  FMarkedPorts->setEnabled(!FSelectedPorts.empty());
+  (FSelectedPorts.empty() ? FAllPorts : FMarkedPorts)->setChecked(true);
+  FOnlyUsed = new QCheckBox(QStringLiteral("Nur b&elegte Ports"), box);
+  FOnlyPlaced = new QCheckBox(QStringLiteral("Nur p&latzierte Dosen"), box);
+  FWithRoom = new QCheckBox(QStringLiteral("&Raum mitdrucken"), box);
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{FAllPorts, FMarkedPorts, FOnlyUsed, FOnlyPlaced, FWithRoom}) {
+    rows->addWidget(button);
+    connect(button, &QAbstractButton::toggled, this, &TLabelDialog::UpdateState);
+  }
+  auto* textRow = new QFormLayout;
+  FOutletText = new QComboBox(box);
+  FOutletText->addItems({QStringLiteral("Bezeichnung"), QStringLiteral("Ziel / Dose")});
+  textRow->addRow(QStringLiteral("Auf&schrift der Dosen:"), FOutletText);
+  rows->addLayout(textRow);
+  connect(FOutletText, &QComboBox::currentIndexChanged, this, &TLabelDialog::UpdateState);
+  layout.addWidget(box);
+}
+
+void TLabelDialog::BuildSheetBox(QLayout& layout) {
+  FSheetBox = new QGroupBox(QStringLiteral("Etikettenbogen (A4 hoch)"), this);
+  auto* rows = new QVBoxLayout(FSheetBox);
+  auto* form = new QFormLayout;
+  rows->addLayout(form);
+  FSheet = new QComboBox(FSheetBox);
+  FSheet->setObjectName(QStringLiteral("LabelSheet"));
+  for (const TLabelSheet& sheet : BuiltInSheets()) FSheet->addItem(SheetCaption(sheet));
+  FSheet->addItem(QStringLiteral("Eigenes Format"));
+  form->addRow(QStringLiteral("&Bogen:"), FSheet);
+  connect(FSheet, &QComboBox::currentIndexChanged, this, &TLabelDialog::UpdateState);
+
+  FCustom = new QWidget(FSheetBox);
+  auto* custom = new QFormLayout(FCustom);
+  custom->setContentsMargins(0, 0, 0, 0);
+  const auto count = [&](const QString& caption) {
+    auto* spin = new QSpinBox(FCustom);
+    spin->setRange(1, MaxSheetLines);
+    custom->addRow(caption, spin);
+    connect(spin, &QSpinBox::valueChanged, this, &TLabelDialog::UpdateState);
+    return spin;
+  };
+  FColumns = count(QStringLiteral("Spal&ten:"));
+  FColumns->setObjectName(QStringLiteral("LabelColumns"));
+  FRows = count(QStringLiteral("&Zeilen:"));
+  for (const QString& caption :
+       {QStringLiteral("Breite (mm):"), QStringLiteral("Höhe (mm):"), QStringLiteral("Raster waagerecht (mm):"),
+        QStringLiteral("Raster senkrecht (mm):"), QStringLiteral("Rand links (mm):"), QStringLiteral("Rand oben (mm):")}) {
+    auto* spin = new QDoubleSpinBox(FCustom);
+    spin->setRange(0, A4HeightMM);
+    spin->setDecimals(2);
+    spin->setSingleStep(0.5);
+    spin->setAccessibleName(QString(caption).chopped(1));
+    custom->addRow(caption, spin);
+    connect(spin, &QDoubleSpinBox::valueChanged, this, &TLabelDialog::UpdateState);
+    FMillimetres.push_back(spin);
+  }
+  FColumns->setToolTip(QStringLiteral("Etiketten nebeneinander"));
+  FMillimetres[2]->setToolTip(QStringLiteral("Von der linken Kante eines Etiketts zur linken Kante des nächsten"));
+  FMillimetres[3]->setToolTip(QStringLiteral("Von der oberen Kante eines Etiketts zur oberen Kante des nächsten"));
+  rows->addWidget(FCustom);
+
+  auto* startRow = new QFormLayout;
+  FStart = new QSpinBox(FSheetBox);
+  FStart->setObjectName(QStringLiteral("LabelStart"));
+  FStart->setRange(1, 1);
+  FStart->setToolTip(QStringLiteral("Auf einem angebrochenen Bogen die Etiketten davor frei lassen"));
+  startRow->addRow(QStringLiteral("Erstes &freies Etikett:"), FStart);
+  rows->addLayout(startRow);
+  connect(FStart, &QSpinBox::valueChanged, this, &TLabelDialog::UpdateState);
+  FStripNote = new QLabel(QStringLiteral("Streifen werden auf normales A4-Papier (quer) gedruckt und ausgeschnitten."), this);
+  FStripNote->setWordWrap(true);
+  rows->addWidget(FStripNote);
+  rows->addStretch(1);
+  layout.addWidget(FSheetBox);
+}
+
+void TLabelDialog::Show(const TLabelSettings& s) {
+  FKind->button(s.Choice.Kind)->setChecked(true);
+  FOnlyUsed->setChecked(s.Choice.OnlyUsed);
+  FOnlyPlaced->setChecked(s.Choice.OnlyPlaced);
+  FWithRoom->setChecked(s.Choice.WithRoom);
+  FOutletText->setCurrentIndex(s.Choice.TargetText ? 1 : 0);
+  FSheet->setCurrentIndex(s.IsCustom() ? FSheet->count() - 1 : s.Sheet);
+  FColumns->setValue(s.Custom.Columns);
+  FRows->setValue(s.Custom.Rows);
+  const double values[] = {s.Custom.Width, s.Custom.Height, s.Custom.PitchX, s.Custom.PitchY, s.Custom.Left, s.Custom.Top};
+  for (size_t i = 0; i < FMillimetres.size(); ++i) FMillimetres[i]->setValue(values[i]);
+  UpdateState();
+  FStart->setValue(s.Start);
+}
+
+TLabelSettings TLabelDialog::Settings() const {
+  TLabelSettings s;
+  s.Choice.Kind = static_cast<TLabelKind>(std::max(FKind->checkedId(), 0));
+  s.Choice.OnlyUsed = FOnlyUsed->isChecked();
+  s.Choice.OnlyPlaced = FOnlyPlaced->isChecked();
+  s.Choice.WithRoom = FWithRoom->isChecked();
+  s.Choice.TargetText = FOutletText->currentIndex() == 1;
+  if (FMarkedPorts->isChecked()) s.Choice.Ports = FSelectedPorts;
+  s.Sheet = FSheet->currentIndex();
+  s.Custom = {FColumns->value(),        FRows->value(),           FMillimetres[0]->value(), FMillimetres[1]->value(),
+              FMillimetres[2]->value(), FMillimetres[3]->value(), FMillimetres[4]->value(), FMillimetres[5]->value()};
+  s.Start = FStart->value();
+  return s;
+}
+
+std::vector<TLabel> TLabelDialog::Labels() const { return CollectLabels(FSelection, Settings().Choice); }
+
+void TLabelDialog::UpdateState() {
+  if (!FStatus) return;  // still being built
+  const TLabelSettings s = Settings();
+  const bool strips = s.Choice.Kind == lkStrips, outlets = s.Choice.Kind == lkOutlets;
+  FOnlyUsed->setEnabled(!strips);
+  FOnlyPlaced->setEnabled(outlets);
+  FWithRoom->setEnabled(outlets);
+  FOutletText->setEnabled(outlets);
+  for (QWidget* w : FSheetBox->findChildren<QWidget*>()) w->setEnabled(!strips);
+  FStripNote->setEnabled(true);
+  FStripNote->setVisible(strips);
+  FCustom->setEnabled(!strips && s.IsCustom());
+  const TLabelSheet sheet = s.ChosenSheet();
+  if (SheetProblem(sheet).isEmpty()) FStart->setMaximum(sheet.PerSheet());
+  FStatus->setText(StatusText());
+}
+
+QString TLabelDialog::StatusText() const {
+  const TLabelSettings s = Settings();
+  if (s.Choice.Kind == lkStrips) {
+    const auto pieces = PanelStrips(FSelection, s.Choice, TStripPages::MaxPieceWidth());
+    if (pieces.empty()) return QStringLiteral("Für die Auswahl gibt es keine Geräte mit Ports.");
+    return CountText(static_cast<qsizetype>(pieces.size()), "Streifen", "Streifen");
+  }
+  const TLabelSheet sheet = s.ChosenSheet();
+  if (const QString problem = SheetProblem(sheet); !problem.isEmpty()) return problem;
+  const qsizetype count = static_cast<qsizetype>(Labels().size());
+  if (count == 0) return QStringLiteral("Für die Auswahl gibt es keine Etiketten dieser Art.");
+  const qsizetype sheets = (s.Start - 1 + count + sheet.PerSheet() - 1) / sheet.PerSheet();
+  return CountText(count, "Etikett", "Etiketten") + QStringLiteral(" auf ") + CountText(sheets, "Bogen", "Bögen");
+}
+
+std::shared_ptr<TPageSource> TLabelDialog::Pages() {
+  const TLabelSettings s = Settings();
+  std::shared_ptr<TPageSource> pages;
+  int shortened = 0;
+  if (s.Choice.Kind == lkStrips) {
+    auto strips = std::make_shared<TStripPages>(PanelStrips(FSelection, s.Choice, TStripPages::MaxPieceWidth()));
+    shortened = strips->Shortened();
+    pages = strips;
+  } else {
+    if (const QString problem = SheetProblem(s.ChosenSheet()); !problem.isEmpty()) {
+      FDialogs.ShowMessage(problem);
+      return nullptr;
+    }
+    auto sheets = std::make_shared<TLabelSheetPages>(Labels(), s.ChosenSheet(), s.Start - 1);
+    shortened = sheets->Shortened();
+    pages = sheets;
+  }
+  if (pages->Count() == 0) {
+    FDialogs.ShowMessage(StatusText());
+    return nullptr;
+  }
+  if (shortened > 0 &&
+      !FDialogs.Confirm(QStringLiteral("Der Text von %1 Etikett(en) ist zu lang für das Etikett und wird gekürzt (…).\r\n"
+                                       "Trotzdem fortfahren?")
+                            .arg(shortened)))
+    return nullptr;
+  WriteLabelSettings(s);
+  return pages;
+}
+
+void TLabelDialog::PreviewClick() {
+  if (const auto pages = Pages()) ShowPreview(pages, FDialogs);
+}
+
+void TLabelDialog::PrintClick() {
+  if (const auto pages = Pages()) PrintCommand(*pages, FDialogs);
+}
+
+QString TLabelDialog::AskFileName(const QString& title, const QString& filter, const QString& suffix) {
+  const QString stem = Settings().Choice.Kind == lkStrips ? QStringLiteral("Patchpanel-Streifen") : QStringLiteral("Etiketten");
+  const QString chosen = FDialogs.SaveFileName(title, filter, QDir(SaveFolder()).filePath(stem + suffix));
+  if (!chosen.isEmpty()) SaveFolder() = QFileInfo(chosen).absolutePath();
+  return chosen;
+}
+
+void TLabelDialog::SavePdfClick() {
+  const auto pages = Pages();
+  if (!pages) return;
+  const QString path =
+      AskFileName(QStringLiteral("Etiketten als PDF speichern"), QStringLiteral("PDF-Dokument (*.pdf)"), ".pdf");
+  if (path.isEmpty()) return;
+  try {
+    const int count = WritePagesPdf(*pages, path);
+    FDialogs.ShowMessage(QStringLiteral("%1 Seite(n) als PDF gespeichert.").arg(count));
+  } catch (const ERackoraError& e) {
+    FDialogs.ShowMessage(e.Message());
+  }
+}
+
+void TLabelDialog::SaveCsvClick() {
+  const std::vector<TLabel> labels = Labels();
+  if (labels.empty()) {
+    FDialogs.ShowMessage(StatusText());
+    return;
+  }
+  const QString path =
+      AskFileName(QStringLiteral("Etiketten als CSV speichern"), QStringLiteral("CSV-Datei (*.csv)"), ".csv");
+  if (path.isEmpty()) return;
+  WriteLabelSettings(Settings());
+  try {
+    WriteLabelCsv(labels, path);
+    FDialogs.ShowMessage(QStringLiteral("%1 Etikett(en) als CSV gespeichert.").arg(labels.size()));
+  } catch (const ERackoraError& e) {
+    FDialogs.ShowMessage(e.Message());
+  }
+}
