@@ -55,16 +55,17 @@ struct TLineText {
   double Weight, MaxMM;
 };
 
-TLabelFit Fit(const TMeasure& measure, const TLabel& label, const QSizeF& sizeMM) {
+// titleMaxMM: the largest size of the main line (a strip's fields share one).
+TLabelFit Fit(const TMeasure& measure, const TLabel& label, const QSizeF& sizeMM, double titleMaxMM = TitleMaxMM) {
   TLabelFit fit;
   const double pad = std::clamp(0.07 * std::min(sizeMM.width(), sizeMM.height()), 1.0, 3.0);
   QRectF area(pad, pad, sizeMM.width() - 2 * pad, sizeMM.height() - 2 * pad);
   if (!label.Qr.isEmpty()) {
-    const double side = std::min(area.height(), area.width() * 0.45);
+    const double side = std::min(area.height(), area.width() * 0.4);
     fit.Qr = QRectF(area.left(), area.top() + (area.height() - side) / 2, side, side);
     area.setLeft(area.left() + side + pad);
   }
-  std::vector<TLineText> lines{{label.Text, true, TitleWeight, TitleMaxMM}};
+  std::vector<TLineText> lines{{label.Text, true, TitleWeight, titleMaxMM}};
   for (const QString& line : label.Lines) lines.push_back({line, false, LineWeight, LineMaxMM});
   const double minMM = MinLabelTextPt * PointMM;
   const auto weights = [&] {
@@ -78,22 +79,31 @@ TLabelFit Fit(const TMeasure& measure, const TLabel& label, const QSizeF& sizeMM
     lines.pop_back();
     fit.Shortened = true;
   }
+  // Each line as large as its share of the height and the width allow; the smaller lines below
+  // the main one share the size of the smallest, so that they read as one block.
   const double total = weights();
-  double stacked = 0;
+  std::vector<double> sizes, byHeights;
   for (const TLineText& line : lines) {
-    const double byHeight = area.height() * line.Weight / total / measure.HeightPerEm(line.Bold);
+    byHeights.push_back(area.height() * line.Weight / total / measure.HeightPerEm(line.Bold));
     const double advance = measure.Advance(line.Text, line.Bold);
     const double byWidth = advance > 0 ? area.width() * 0.98 / advance : line.MaxMM;
-    double size = std::min({byHeight, byWidth, line.MaxMM});
+    sizes.push_back(std::max(std::min({byHeights.back(), byWidth, line.MaxMM}), std::min(minMM, byHeights.back())));
+  }
+  if (sizes.size() > 1) {
+    const double common = *std::min_element(sizes.begin() + 1, sizes.end());
+    std::fill(sizes.begin() + 1, sizes.end(), common);
+  }
+  double stacked = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const TLineText& line = lines[i];
     QString shown = line.Text;
-    if (size < minMM) {
-      size = std::min(minMM, byHeight);
-      shown = measure.Elided(line.Text, line.Bold, size, area.width() * 0.98);
+    if (measure.Advance(shown, line.Bold) * sizes[i] > area.width() * 0.98) {
+      shown = measure.Elided(line.Text, line.Bold, sizes[i], area.width() * 0.98);
       fit.Shortened = true;
     }
-    const double width = std::min(measure.Advance(shown, line.Bold) * size, area.width());
-    const double height = size * measure.HeightPerEm(line.Bold);
-    fit.Lines.push_back({QRectF(area.left() + (area.width() - width) / 2, stacked, width, height), size, line.Bold, shown});
+    const double width = std::min(measure.Advance(shown, line.Bold) * sizes[i], area.width());
+    const double height = sizes[i] * measure.HeightPerEm(line.Bold);
+    fit.Lines.push_back({QRectF(area.left() + (area.width() - width) / 2, stacked, width, height), sizes[i], line.Bold, shown});
     stacked += height;
   }
   const double top = area.top() + (area.height() - stacked) / 2;
@@ -219,9 +229,13 @@ TStripPages::TStripPages(std::vector<TStripPiece> pieces) : FPieces(std::move(pi
     }
     FPlaces.push_back({page, QRectF(left, y + CaptionRoom, piece.Width, piece.Height)});
     y += blockHeight + 3;
+    // The fields of a piece share the size of the one that needs the smallest.
+    double shared = TitleMaxMM;
+    for (const TStripField& field : piece.Fields)
+      shared = std::min(shared, Fit(measure, TLabel{field.Text, {}, {}}, QSizeF(field.Width, piece.Height)).Lines[0].SizeMM);
     std::vector<TLabelFit>& fits = FFits.emplace_back();
     for (const TStripField& field : piece.Fields)
-      fits.push_back(Fit(measure, TLabel{field.Text, {}, {}}, QSizeF(field.Width, piece.Height)));
+      fits.push_back(Fit(measure, TLabel{field.Text, {}, {}}, QSizeF(field.Width, piece.Height), shared));
   }
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int QuietModules = 2;
+constexpr int QuietModules = 4;  // as the standard asks: readers find the code by its white margin
 constexpr unsigned int Utf8Designator = 26;  // the extended channel interpretation of UTF-8
 
 }  // namespace

@@ -18,6 +18,6 @@ struct TQrCode {
 // The text as UTF-8 bytes at error correction level M, in the smallest version that holds it.
 TQrCode EncodeQr(const QString& text);
 
-// The code fitted into the square centred in r (canvas units), with a quiet zone of two modules
+// The code fitted into the square centred in r (canvas units), with the quiet zone of four modules
 // inside it; black on what is there.
 void DrawQr(QPainter& canvas, const QRectF& r, const TQrCode& code);

@@ -299,14 +299,18 @@ TEST_F(LabelOutputTest, QrCodesReadBackWithZbarGiveBothEnds) {
   const std::vector<TLabel> labels = CollectLabels(*FSample.Site, choice);
   const TLabelSheetPages pages(labels, *SheetByKey("48.5x25.4"), 0);
   ASSERT_EQ(pages.Count(), 1);
-  const QString png = Path("bogen.png");
-  ASSERT_TRUE(RenderSheet(pages, 0, ExportWidthPx).save(png));
-  QStringList decoded = RunProgram("zbarimg", {"--raw", "-q", "-Sdisable", "-Sqrcode.enable", png}).split('\n', Qt::SkipEmptyParts);
-  QStringList expected;
-  for (const TLabel& l : labels) expected << l.Qr;
-  decoded.sort();
-  expected.sort();
-  EXPECT_EQ(decoded.join('\n').toStdString(), expected.join('\n').toStdString());
+  // Each label cut out of the rendered sheet, as a scanner sees one label: its code gives its text.
+  const QImage sheet = RenderSheet(pages, 0, ExportWidthPx);
+  const double pxPerMM = ExportWidthPx / A4HeightMM;
+  QStringList decoded, expected;
+  for (int i = 0; i < int(labels.size()); ++i) {
+    const QRectF mm = pages.LabelRect(i);
+    const QString png = Path(QString("etikett%1.png").arg(i));
+    ASSERT_TRUE(sheet.copy(QRectF(mm.topLeft() * pxPerMM, mm.size() * pxPerMM).toRect()).save(png));
+    decoded << RunProgram("zbarimg", {"--raw", "-q", "-Sdisable", "-Sqrcode.enable", png}).trimmed();
+    expected << labels[i].Qr;
+  }
+  EXPECT_EQ(decoded, expected);
   EXPECT_TRUE(expected.contains("HS/Büro-Verteiler/1>HS/PP-A1-01/20"));
 }
 

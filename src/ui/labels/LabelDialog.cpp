@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -125,7 +126,10 @@ void TLabelDialog::BuildSheetBox(QLayout& layout) {
   for (const TLabelSheet& sheet : BuiltInSheets()) FSheet->addItem(SheetCaption(sheet));
   FSheet->addItem(QStringLiteral("Eigenes Format"));
   form->addRow(QStringLiteral("&Bogen:"), FSheet);
-  connect(FSheet, &QComboBox::currentIndexChanged, this, &TLabelDialog::UpdateState);
+  connect(FSheet, &QComboBox::currentIndexChanged, this, [this] {
+    ShowSheet();
+    UpdateState();
+  });
 
   FCustom = new QWidget(FSheetBox);
   auto* custom = new QFormLayout(FCustom);
@@ -134,7 +138,7 @@ void TLabelDialog::BuildSheetBox(QLayout& layout) {
     auto* spin = new QSpinBox(FCustom);
     spin->setRange(1, MaxSheetLines);
     custom->addRow(caption, spin);
-    connect(spin, &QSpinBox::valueChanged, this, &TLabelDialog::UpdateState);
+    connect(spin, &QSpinBox::valueChanged, this, &TLabelDialog::SheetEdited);
     return spin;
   };
   FColumns = count(QStringLiteral("Spal&ten:"));
@@ -149,7 +153,7 @@ void TLabelDialog::BuildSheetBox(QLayout& layout) {
     spin->setSingleStep(0.5);
     spin->setAccessibleName(QString(caption).chopped(1));
     custom->addRow(caption, spin);
-    connect(spin, &QDoubleSpinBox::valueChanged, this, &TLabelDialog::UpdateState);
+    connect(spin, &QDoubleSpinBox::valueChanged, this, &TLabelDialog::SheetEdited);
     FMillimetres.push_back(spin);
   }
   FColumns->setToolTip(QStringLiteral("Etiketten nebeneinander"));
@@ -165,9 +169,10 @@ void TLabelDialog::BuildSheetBox(QLayout& layout) {
   startRow->addRow(QStringLiteral("Erstes &freies Etikett:"), FStart);
   rows->addLayout(startRow);
   connect(FStart, &QSpinBox::valueChanged, this, &TLabelDialog::UpdateState);
-  FStripNote = new QLabel(QStringLiteral("Streifen werden auf normales A4-Papier (quer) gedruckt und ausgeschnitten."), this);
-  FStripNote->setWordWrap(true);
-  rows->addWidget(FStripNote);
+  FPaperNote = new QLabel(this);
+  FPaperNote->setObjectName(QStringLiteral("PaperNote"));
+  FPaperNote->setWordWrap(true);
+  rows->addWidget(FPaperNote);
   rows->addStretch(1);
   layout.addWidget(FSheetBox);
 }
@@ -178,13 +183,35 @@ void TLabelDialog::Show(const TLabelSettings& s) {
   FOnlyPlaced->setChecked(s.Choice.OnlyPlaced);
   FWithRoom->setChecked(s.Choice.WithRoom);
   FOutletText->setCurrentIndex(s.Choice.TargetText ? 1 : 0);
+  FOwnSheet = s.Custom;
   FSheet->setCurrentIndex(s.IsCustom() ? FSheet->count() - 1 : s.Sheet);
-  FColumns->setValue(s.Custom.Columns);
-  FRows->setValue(s.Custom.Rows);
-  const double values[] = {s.Custom.Width, s.Custom.Height, s.Custom.PitchX, s.Custom.PitchY, s.Custom.Left, s.Custom.Top};
-  for (size_t i = 0; i < FMillimetres.size(); ++i) FMillimetres[i]->setValue(values[i]);
+  ShowSheet();
   UpdateState();
   FStart->setValue(s.Start);
+}
+
+void TLabelDialog::ShowSheet() {
+  const int index = FSheet->currentIndex();
+  const bool own = index < 0 || index >= static_cast<int>(BuiltInSheets().size());
+  const TLabelSheet& sheet = own ? FOwnSheet : BuiltInSheets()[index];
+  const QSignalBlocker columns(FColumns), rows(FRows);
+  FColumns->setValue(sheet.Columns);
+  FRows->setValue(sheet.Rows);
+  const double values[] = {sheet.Width, sheet.Height, sheet.PitchX, sheet.PitchY, sheet.Left, sheet.Top};
+  for (size_t i = 0; i < FMillimetres.size(); ++i) {
+    const QSignalBlocker quiet(FMillimetres[i]);
+    FMillimetres[i]->setValue(values[i]);
+  }
+}
+
+TLabelSheet TLabelDialog::SheetInFields() const {
+  return {FColumns->value(),        FRows->value(),           FMillimetres[0]->value(), FMillimetres[1]->value(),
+          FMillimetres[2]->value(), FMillimetres[3]->value(), FMillimetres[4]->value(), FMillimetres[5]->value()};
+}
+
+void TLabelDialog::SheetEdited() {
+  if (Settings().IsCustom()) FOwnSheet = SheetInFields();
+  UpdateState();
 }
 
 TLabelSettings TLabelDialog::Settings() const {
@@ -196,8 +223,7 @@ TLabelSettings TLabelDialog::Settings() const {
   s.Choice.TargetText = FOutletText->currentIndex() == 1;
   if (FMarkedPorts->isChecked()) s.Choice.Ports = FSelectedPorts;
   s.Sheet = FSheet->currentIndex();
-  s.Custom = {FColumns->value(),        FRows->value(),           FMillimetres[0]->value(), FMillimetres[1]->value(),
-              FMillimetres[2]->value(), FMillimetres[3]->value(), FMillimetres[4]->value(), FMillimetres[5]->value()};
+  s.Custom = FOwnSheet;
   s.Start = FStart->value();
   return s;
 }
@@ -213,8 +239,11 @@ void TLabelDialog::UpdateState() {
   FWithRoom->setEnabled(outlets);
   FOutletText->setEnabled(outlets);
   for (QWidget* w : FSheetBox->findChildren<QWidget*>()) w->setEnabled(!strips);
-  FStripNote->setEnabled(true);
-  FStripNote->setVisible(strips);
+  FPaperNote->setEnabled(true);
+  FPaperNote->setText(strips ? QStringLiteral("Streifen werden auf normales A4-Papier (quer) gedruckt und "
+                                              "an den Schnittmarken ausgeschnitten.")
+                             : QStringLiteral("Im Druckdialog die tatsächliche Größe (100 %) wählen, damit die "
+                                              "Etiketten auf dem Bogen sitzen."));
   FCustom->setEnabled(!strips && s.IsCustom());
   const TLabelSheet sheet = s.ChosenSheet();
   if (SheetProblem(sheet).isEmpty()) FStart->setMaximum(sheet.PerSheet());

@@ -42,6 +42,10 @@ class TLabelDialog : public QDialog {
   void BuildPortBox(QLayout& layout);
   void BuildSheetBox(QLayout& layout);
   void Show(const TLabelSettings& settings);
+  // The chosen sheet's values in the geometry fields: a built-in sheet's for reading, the user's own to edit.
+  void ShowSheet();
+  void SheetEdited();
+  TLabelSheet SheetInFields() const;
   void UpdateState();
   std::vector<TLabel> Labels() const;
   // The pages to put out, after the checks and the question about texts cut short; none when
@@ -66,6 +70,7 @@ class TLabelDialog : public QDialog {
   QSpinBox* FRows = nullptr;
   std::vector<QDoubleSpinBox*> FMillimetres;  // width, height, pitch across and down, left and top margin
   QSpinBox* FStart = nullptr;
-  QLabel* FStripNote = nullptr;
+  QLabel* FPaperNote = nullptr;
+  TLabelSheet FOwnSheet;  // the user's own sheet, also while a built-in one is shown
   QLabel* FStatus = nullptr;
 };
