@@ -1,8 +1,11 @@
 // rackora-export SITE TARGET [--width PX]: writes every printed page of a site file, or of every
 // site of a data folder, as TARGET/<site>_NN.png or, for a TARGET ending in .pdf, as one PDF
 // document; one line per page and a summary. A TARGET ending in .csv or .xlsx gets the port list
-// of all those sites instead. The German reason and a non-zero exit code when something cannot
-// be read or written.
+// of all those sites instead. With --labels KIND [--sheet KEY] [--start N] the labels of all those
+// sites go to a TARGET ending in .pdf (label sheets, or strips on plain A4) or .csv. The German
+// reason and a non-zero exit code when something cannot be read or written.
+#include "LabelCsv.h"
+#include "LabelPages.h"
 #include "OptionTable.h"
 #include "PageOutput.h"
 #include "PortList.h"
@@ -17,17 +20,52 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <iterator>
+#include <optional>
+
 namespace {
 
 constexpr int MinWidthPx = 100;
 constexpr int MaxWidthPx = 10000;
 
-const QString Usage = QStringLiteral("Aufruf: rackora-export STANDORT ZIEL [--width PX]");
+const QString Usage =
+    QStringLiteral("Aufruf: rackora-export STANDORT ZIEL [--width PX] [--labels ART [--sheet BOGEN] [--start N]]");
+
+const QString DefaultSheetKey = QStringLiteral("70x37");
+
+// The label kinds by the names the command line gives them.
+const std::vector<std::pair<QString, TLabelKind>>& LabelKinds() {
+  static const std::vector<std::pair<QString, TLabelKind>> kinds{{QStringLiteral("strips"), lkStrips},
+                                                                 {QStringLiteral("outlets"), lkOutlets},
+                                                                 {QStringLiteral("cables"), lkCables}};
+  return kinds;
+}
+
+// "a, b und c", or with another last conjunction.
+QString GermanList(const QStringList& items, const QString& last = QStringLiteral("und")) {
+  if (items.size() < 2) return items.join(QString());
+  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + u' ' + last + u' ' + items.last();
+}
+
+QString KindNames() {
+  QStringList names;
+  for (const auto& kind : LabelKinds()) names << kind.first;
+  return GermanList(names);
+}
+
+QString SheetKeys(const QString& last = QStringLiteral("und")) {
+  QStringList keys;
+  for (const TLabelSheet& sheet : BuiltInSheets()) keys << SheetKey(sheet);
+  return GermanList(keys, last);
+}
 
 struct TOptions {
   QString Input;   // a site file or a data folder
   QString Output;  // a folder for PNG files, or a file ending in .pdf, .csv or .xlsx
   int WidthPx = ExportWidthPx;
+  std::optional<TLabelKind> Labels;  // labels instead of pages or the port list
+  TLabelSheet Sheet = *SheetByKey(DefaultSheetKey);
+  int Start = 0;  // the first sheet's first slot taken, 0-based
   bool Help = false;
   bool Version = false;
 };
@@ -37,7 +75,19 @@ const std::vector<TOptionDef>& OptionDefs() {
       {{{"width"},
         "PX",
         QStringLiteral("Breite jedes PNG-Bildes in Pixeln, %1 bis %2 (Vorgabe %3 = 300 dpi)")
-            .arg(QString::number(MinWidthPx), QString::number(MaxWidthPx), QString::number(ExportWidthPx))}});
+            .arg(QString::number(MinWidthPx), QString::number(MaxWidthPx), QString::number(ExportWidthPx))},
+       {{"labels"},
+        "ART",
+        QStringLiteral("Etiketten statt Seiten: strips (Beschriftungsstreifen der Geräte), outlets (je Dose) "
+                       "oder cables (je Kabelende, mit QR-Code)")},
+       {{"sheet"},
+        "BOGEN",
+        QStringLiteral("Etikettenbogen nach Etikettengröße in mm: %1 (Vorgabe %2; nicht für strips)")
+            .arg(SheetKeys(QStringLiteral("oder")), DefaultSheetKey)},
+       {{"start"},
+        "N",
+        QStringLiteral("Platz des ersten Etiketts auf dem ersten Bogen, zeilenweise gezählt (Vorgabe 1): "
+                       "für angebrochene Bögen")}});
   return defs;
 }
 
@@ -45,21 +95,75 @@ QString HelpText() {
   return Usage +
          QStringLiteral(
              "\n\nSchreibt jede Druckseite (A4 quer) eines Standorts als PNG-Bild in einen Ordner "
-             "oder alle zusammen als ein PDF-Dokument, oder die Portliste aller Ports als Tabelle.\n\n"
+             "oder alle zusammen als ein PDF-Dokument, oder die Portliste aller Ports als Tabelle, "
+             "oder mit --labels die Etiketten aller Ports.\n\n"
              "Argumente:\n"
              "  STANDORT  eine Standort-Datei (.kbsite) oder ein Datenordner: dann alle Standorte darin\n"
              "  ZIEL      ein Ordner für die Bilder <Standort>_NN.png (wird bei Bedarf angelegt)\n"
              "            oder eine Datei auf .pdf: alle Seiten in einem PDF-Dokument\n"
              "            oder eine Datei auf .csv: die Portliste als CSV (UTF-8, Semikolon)\n"
-             "            oder eine Datei auf .xlsx: die Portliste als XLSX-Arbeitsmappe\n\nOptionen:\n") +
+             "            oder eine Datei auf .xlsx: die Portliste als XLSX-Arbeitsmappe\n"
+             "            mit --labels eine Datei auf .pdf: die Etiketten auf A4-Etikettenbögen,\n"
+             "            die Streifen auf A4 quer mit Schnittmarken\n"
+             "            oder eine Datei auf .csv: die Etikettentexte für Etikettendrucker (UTF-8, Semikolon)\n"
+             "\nOptionen:\n") +
          OptionsHelp(OptionDefs());
 }
 
 // The German reason for a command line the parser refused; its own texts are English.
 QString ParserError(const QCommandLineParser& parser, const QStringList& args) {
-  if (parser.unknownOptionNames().isEmpty() && args.last() == QStringLiteral("--width"))
-    return QStringLiteral("Nach --width fehlt die Breite in Pixeln.");
+  static const std::pair<const char*, const char*> missing[] = {{"--width", "die Breite in Pixeln"},
+                                                                {"--labels", "die Etikettenart"},
+                                                                {"--sheet", "der Etikettenbogen"},
+                                                                {"--start", "der Platz des ersten Etiketts"}};
+  if (parser.unknownOptionNames().isEmpty())
+    for (const auto& [option, what] : missing)
+      if (args.last() == QLatin1String(option))
+        return QStringLiteral("Nach %1 fehlt %2.").arg(QLatin1String(option), QString::fromUtf8(what));
   return ParserErrorText(parser);
+}
+
+bool IsPdfPath(const QString& path) { return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive); }
+bool IsCsvPath(const QString& path) { return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive); }
+bool IsPortListPath(const QString& path) {
+  return IsCsvPath(path) || path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
+}
+
+// --labels, --sheet and --start into the options; the target must be known already.
+void ParseLabelOptions(const QCommandLineParser& parser, TOptions& options) {
+  const bool sheetSet = parser.isSet(QStringLiteral("sheet")), startSet = parser.isSet(QStringLiteral("start"));
+  if (!parser.isSet(QStringLiteral("labels"))) {
+    if (sheetSet || startSet)
+      throw ERackoraError(QStringLiteral("%1 gilt nur zusammen mit --labels.")
+                              .arg(sheetSet ? QStringLiteral("--sheet") : QStringLiteral("--start")));
+    return;
+  }
+  const QString kindText = parser.value(QStringLiteral("labels"));
+  for (const auto& [name, kind] : LabelKinds())
+    if (kindText.trimmed().compare(name, Qt::CaseInsensitive) == 0) options.Labels = kind;
+  if (!options.Labels)
+    throw ERackoraError(QStringLiteral("Unbekannte Etikettenart \"%1\": erlaubt sind %2.").arg(kindText, KindNames()));
+  if (sheetSet) {
+    const QString key = parser.value(QStringLiteral("sheet"));
+    const std::optional<TLabelSheet> sheet = SheetByKey(key);
+    if (!sheet)
+      throw ERackoraError(QStringLiteral("Unbekannter Etikettenbogen \"%1\": erlaubt sind %2.").arg(key, SheetKeys()));
+    options.Sheet = *sheet;
+  }
+  if (startSet) {
+    const QString startText = parser.value(QStringLiteral("start"));
+    bool ok = false;
+    const int start = startText.toInt(&ok);
+    const int perSheet = options.Sheet.PerSheet();
+    if (!ok || start < 1 || start > perSheet)
+      throw ERackoraError(QStringLiteral("Ungültiger Startplatz \"%1\": Der Bogen %2 hat die Plätze 1 bis %3.")
+                              .arg(startText, SheetKey(options.Sheet), QString::number(perSheet)));
+    options.Start = start - 1;
+  }
+  if (!IsPdfPath(options.Output) && !IsCsvPath(options.Output))
+    throw ERackoraError(QStringLiteral("Etiketten werden in eine Datei auf .pdf oder .csv geschrieben, "
+                                       "nicht nach \"%1\".")
+                            .arg(QDir::toNativeSeparators(options.Output)));
 }
 
 // Throws ERackoraError with the reason; the caller prints the usage line with it.
@@ -85,6 +189,7 @@ TOptions ParseArguments(const QStringList& args) {
     throw ERackoraError(QStringLiteral("Eingabe (Standort-Datei oder Datenordner) und Ziel werden benötigt."));
   options.Input = positional[0];
   options.Output = positional[1];
+  ParseLabelOptions(parser, options);
   return options;
 }
 
@@ -93,12 +198,6 @@ QString WithFileName(const QString& message, const QString& siteFile) {
   const QString name = QFileInfo(siteFile).fileName();
   if (name.isEmpty() || message.contains(name)) return message;
   return QStringLiteral("\"%1\": %2").arg(name, message);
-}
-
-bool IsPdfPath(const QString& path) { return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive); }
-bool IsPortListPath(const QString& path) {
-  return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ||
-         path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
 }
 
 // The sites to export: the one site file, or every site file of a data folder sorted by site
@@ -195,10 +294,68 @@ qint64 ExportPortList(std::vector<std::unique_ptr<TSite>> sites, const TOptions&
   return rows;
 }
 
+QString AbsoluteTarget(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+// The labels of all the sites in the order they were loaded: strips on plain A4, the others on
+// label sheets, both as one PDF, or the texts of all of them as CSV. Returns the labels (strips)
+// written.
+qint64 ExportLabels(const std::vector<std::unique_ptr<TSite>>& sites, const TOptions& options, QTextStream& out) {
+  TLabelChoice choice;
+  choice.Kind = *options.Labels;
+  const QString target = AbsoluteTarget(options.Output);
+  const QString nothing = QStringLiteral("Es gibt keine Etiketten; es wurde nichts geschrieben.");
+  if (choice.Kind == lkStrips && IsPdfPath(options.Output)) {
+    std::vector<TStripPiece> pieces;
+    for (const auto& site : sites) {
+      std::vector<TStripPiece> sitePieces = PanelStrips(*site, choice, TStripPages::MaxPieceWidth());
+      std::move(sitePieces.begin(), sitePieces.end(), std::back_inserter(pieces));
+    }
+    if (pieces.empty()) {
+      out << nothing << Qt::endl;
+      return 0;
+    }
+    const qint64 count = static_cast<qint64>(pieces.size());
+    const TStripPages pages(std::move(pieces));
+    const int written = WritePagesPdf(pages, options.Output);
+    out << QStringLiteral("%1 Streifen auf %2 Seiten als PDF nach \"%3\" geschrieben.")
+               .arg(GermanCount(count), QString::number(written), target)
+        << Qt::endl;
+    return count;
+  }
+  std::vector<TLabel> labels;
+  for (const auto& site : sites) {
+    std::vector<TLabel> siteLabels = CollectLabels(*site, choice);
+    std::move(siteLabels.begin(), siteLabels.end(), std::back_inserter(labels));
+  }
+  if (labels.empty()) {
+    out << nothing << Qt::endl;
+    return 0;
+  }
+  const qint64 count = static_cast<qint64>(labels.size());
+  if (IsCsvPath(options.Output)) {
+    WriteLabelCsv(labels, options.Output);
+    out << QStringLiteral("%1 Etiketten als CSV nach \"%2\" geschrieben.").arg(GermanCount(count), target) << Qt::endl;
+    return count;
+  }
+  const TLabelSheetPages pages(std::move(labels), options.Sheet, options.Start);
+  const int written = WritePagesPdf(pages, options.Output);
+  out << QStringLiteral("%1 Etiketten auf %2 Bögen als PDF nach \"%3\" geschrieben.")
+             .arg(GermanCount(count), QString::number(written), target)
+      << Qt::endl;
+  return count;
+}
+
 int Export(const TOptions& options, QTextStream& out, QTextStream& err) {
   bool anyFailed = false;
   std::vector<std::unique_ptr<TSite>> sites = LoadSites(options.Input, err, anyFailed);
-  if (IsPortListPath(options.Output)) {
+  if (options.Labels) {
+    try {
+      ExportLabels(sites, options, out);
+    } catch (const ERackoraError& e) {  // names the target: the site file is not to blame
+      err << QStringLiteral("Export fehlgeschlagen: ") << e.Message() << Qt::endl;
+      return 1;
+    }
+  } else if (IsPortListPath(options.Output)) {
     try {
       ExportPortList(std::move(sites), options, out);
     } catch (const ERackoraError& e) {  // names the list's file: the site file is not to blame

@@ -42,7 +42,8 @@ TLabelDialog::TLabelDialog(QWidget* parent, const TDocNode& selection, std::vect
                            TDialogs& dialogs)
     : QDialog(parent), FSelection(selection), FSelectedPorts(std::move(selectedPorts)), FDialogs(dialogs) {
   setObjectName(QStringLiteral("LabelDialog"));
-  setWindowTitle(QStringLiteral("Etiketten drucken – %1").arg(selection.Name));
+  const bool everything = selection.NodeType() == ntProject;
+  setWindowTitle(QStringLiteral("Etiketten drucken – %1").arg(everything ? QStringLiteral("Alle Standorte") : selection.Name));
   auto* layout = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;
   layout->addLayout(columns);
@@ -253,9 +254,11 @@ void TLabelDialog::UpdateState() {
 QString TLabelDialog::StatusText() const {
   const TLabelSettings s = Settings();
   if (s.Choice.Kind == lkStrips) {
-    const auto pieces = PanelStrips(FSelection, s.Choice, TStripPages::MaxPieceWidth());
+    auto pieces = PanelStrips(FSelection, s.Choice, TStripPages::MaxPieceWidth());
     if (pieces.empty()) return QStringLiteral("Für die Auswahl gibt es keine Geräte mit Ports.");
-    return CountText(static_cast<qsizetype>(pieces.size()), "Streifen", "Streifen");
+    const qsizetype count = static_cast<qsizetype>(pieces.size());
+    return CountText(count, "Streifen", "Streifen") + QStringLiteral(" auf ") +
+           CountText(TStripPages(std::move(pieces)).Count(), "Seite", "Seiten");
   }
   const TLabelSheet sheet = s.ChosenSheet();
   if (const QString problem = SheetProblem(sheet); !problem.isEmpty()) return problem;
