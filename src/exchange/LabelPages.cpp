@@ -178,8 +178,14 @@ TLabelSheetPages::TLabelSheetPages(std::vector<TLabel> labels, const TLabelSheet
   FFits.reserve(FLabels.size());
   FCodes.reserve(FLabels.size());
   for (const TLabel& label : FLabels) {
-    FFits.push_back(Fit(measure, label, size));
-    FCodes.push_back(label.Qr.isEmpty() ? TQrCode() : EncodeQr(label.Qr));
+    TQrCode code = label.Qr.isEmpty() ? TQrCode() : EncodeQr(label.Qr);
+    if (label.Qr.isEmpty() || code.Size > 0) {
+      FFits.push_back(Fit(measure, label, size));
+    } else {  // more than a code holds: the label goes without, and counts as cut short
+      FFits.push_back(Fit(measure, TLabel{label.Text, label.Lines, {}}, size));
+      FFits.back().Shortened = true;
+    }
+    FCodes.push_back(std::move(code));
   }
 }
 

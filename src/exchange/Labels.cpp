@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <set>
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -154,7 +154,7 @@ TLabel CableLabel(const TSite* site, const TConstPortRef& near, const QString& f
 
 std::vector<TLabel> CableLabels(const TDocNode& selection, const TLabelChoice& choice) {
   std::vector<TLabel> labels;
-  std::set<std::tuple<int, const TPatchPanel*, int>> done;  // side and far end of connections labelled
+  std::set<std::pair<int, const TPort*>> done;  // the side and the ends of connections labelled
   TConstPortRefs ports;
   CollectPorts(&selection, ports, QString(), false);
   for (const TConstPortRef& near : ports) {
@@ -165,8 +165,8 @@ std::vector<TLabel> CableLabels(const TDocNode& selection, const TLabelChoice& c
       const TConstPortRef far = site ? LinkedPort(*site, *near.Port, side) : TConstPortRef();
       if (!far.Port) continue;
       linked = true;
-      if (!done.insert({side, near.Panel, near.Port->Number}).second) continue;
-      done.insert({side, far.Panel, far.Port->Number});
+      if (!done.insert({side, near.Port}).second) continue;
+      done.insert({side, far.Port});
       const QString nearName = LabelPortName(*near.Panel, near.Port->Number);
       const QString farName = LabelPortName(*far.Panel, far.Port->Number);
       const QString nearQr = QrPortName(site, *near.Panel, near.Port->Number);

@@ -2,7 +2,6 @@
 #include "QrCode.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <qrencode.h>
 
@@ -40,23 +39,34 @@ void DrawQr(QPainter& canvas, const QRectF& r, const TQrCode& code) {
   const double side = std::min(r.width(), r.height());
   const double module = side / (code.Size + 2 * QuietModules);
   const QPointF origin(r.center().x() - side / 2 + QuietModules * module, r.center().y() - side / 2 + QuietModules * module);
-  // Runs of dark modules in a row are one rectangle; the path's winding fill leaves no seams
-  // between rows on a pixel canvas.
-  QPainterPath path;
-  path.setFillRule(Qt::WindingFill);
+  // Dark modules go into as few rectangles as a greedy cover finds: a run of a row, grown down as
+  // far as the rows below repeat it. Rectangles are the PDF's shortest figure, and a page of 65
+  // codes is the most of what the PDF holds and compresses.
+  std::vector<QRectF> squares;
+  std::vector<bool> taken(code.Dark.size());
+  const auto free = [&](int x, int y) { return code.At(x, y) && !taken[static_cast<size_t>(y) * code.Size + x]; };
   for (int y = 0; y < code.Size; ++y)
-    for (int x = 0; x < code.Size;) {
-      if (!code.At(x, y)) {
-        ++x;
-        continue;
-      }
-      int run = x;
-      while (run < code.Size && code.At(run, y)) ++run;
-      path.addRect(QRectF(origin.x() + x * module, origin.y() + y * module, (run - x) * module, module));
-      x = run;
+    for (int x = 0; x < code.Size; ++x) {
+      if (!free(x, y)) continue;
+      int right = x;
+      while (right < code.Size && free(right, y)) ++right;
+      const auto rowFree = [&](int row) {
+        for (int i = x; i < right; ++i)
+          if (!free(i, row)) return false;
+        return true;
+      };
+      int bottom = y + 1;
+      while (bottom < code.Size && rowFree(bottom)) ++bottom;
+      for (int j = y; j < bottom; ++j)
+        for (int i = x; i < right; ++i) taken[static_cast<size_t>(j) * code.Size + i] = true;
+      squares.emplace_back(origin.x() + x * module, origin.y() + y * module, (right - x) * module,
+                           (bottom - y) * module);
     }
+  // Without antialiasing, neighbouring squares meet without a seam on a pixel canvas.
   canvas.save();
   canvas.setRenderHint(QPainter::Antialiasing, false);
-  canvas.fillPath(path, Qt::black);
+  canvas.setPen(Qt::NoPen);
+  canvas.setBrush(Qt::black);
+  canvas.drawRects(squares.data(), static_cast<int>(squares.size()));
   canvas.restore();
 }

@@ -268,10 +268,11 @@ TEST_F(LabelOutputTest, EveryWordOfTheLabelsPdfLiesInsideItsLabelFromTheStartPos
   const TLabelSheet sheet = *SheetByKey("38.1x21.2");
   std::vector<TLabel> labels = CollectLabels(*FSample.Site, {});  // 24 + 54 + 12 ports, 8 connections
   labels.push_back({QString("Sehr-langer-Name-").repeated(10), {"→ ebenso"}, "X"});
+  labels.push_back({"Zu viel für einen Code", {}, QString("HS/").repeated(1500)});
   const int start = 60;
   const TLabelSheetPages pages(labels, sheet, start);
   ASSERT_EQ(pages.Count(), (start + int(labels.size()) + 64) / 65);
-  EXPECT_EQ(pages.Shortened(), 1);
+  EXPECT_EQ(pages.Shortened(), 2);
   const QString pdf = Path("Etiketten.pdf");
   ASSERT_EQ(WritePagesPdf(pages, pdf), pages.Count());
   EXPECT_EQ(PdfPageCount(pdf), pages.Count());
