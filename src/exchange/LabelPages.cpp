@@ -33,7 +33,8 @@ class TMeasure {
   TMeasure() : FDevice(1, 1, QImage::Format_RGB32) {
     FDevice.setDotsPerMeterX(UnitsPerMM * 1000);
     FDevice.setDotsPerMeterY(UnitsPerMM * 1000);
-    for (bool bold : {false, true}) FMetrics[bold].emplace(CanvasFont(&FDevice, MeasureMM * UnitsPerMM, bold), &FDevice);
+    for (bool bold : {false, true})
+      FMetrics[bold].emplace(CanvasFont(&FDevice, MeasureMM * UnitsPerMM, bold), &FDevice);
   }
   // Millimetres per millimetre of font size.
   double Advance(const QString& text, bool bold) const {
@@ -74,8 +75,7 @@ TLabelFit Fit(const TMeasure& measure, const TLabel& label, const QSizeF& sizeMM
     return sum;
   };
   // Lines that cannot have the smallest size are left out from the bottom.
-  while (lines.size() > 1 &&
-         area.height() * lines.back().Weight / weights() / measure.HeightPerEm(false) < minMM) {
+  while (lines.size() > 1 && area.height() * lines.back().Weight / weights() / measure.HeightPerEm(false) < minMM) {
     lines.pop_back();
     fit.Shortened = true;
   }
@@ -103,7 +103,8 @@ TLabelFit Fit(const TMeasure& measure, const TLabel& label, const QSizeF& sizeMM
     }
     const double width = std::min(measure.Advance(shown, line.Bold) * sizes[i], area.width());
     const double height = sizes[i] * measure.HeightPerEm(line.Bold);
-    fit.Lines.push_back({QRectF(area.left() + (area.width() - width) / 2, stacked, width, height), sizes[i], line.Bold, shown});
+    fit.Lines.push_back(
+        {QRectF(area.left() + (area.width() - width) / 2, stacked, width, height), sizes[i], line.Bold, shown});
     stacked += height;
   }
   const double top = area.top() + (area.height() - stacked) / 2;
@@ -118,8 +119,7 @@ struct TSheetMap {
   double Scale = 1;  // canvas units per millimetre
   double X = 0, Y = 0;
 
-  TSheetMap(const QPainter& canvas, const TRectF& r, double widthMM)
-      : Scale(r.Width() / widthMM), X(r.Left), Y(r.Top) {
+  TSheetMap(const QPainter& canvas, const TRectF& r, double widthMM) : Scale(r.Width() / widthMM), X(r.Left), Y(r.Top) {
     const double deviceScale = CanvasDpi(canvas.device()) / 25.4;
     if (std::abs(deviceScale - Scale) < Scale * 0.01) Scale = deviceScale;
   }
@@ -238,7 +238,8 @@ TStripPages::TStripPages(std::vector<TStripPiece> pieces) : FPieces(std::move(pi
     // The fields of a piece share the size of the one that needs the smallest.
     double shared = TitleMaxMM;
     for (const TStripField& field : piece.Fields)
-      shared = std::min(shared, Fit(measure, TLabel{field.Text, {}, {}}, QSizeF(field.Width, piece.Height)).Lines[0].SizeMM);
+      shared =
+          std::min(shared, Fit(measure, TLabel{field.Text, {}, {}}, QSizeF(field.Width, piece.Height)).Lines[0].SizeMM);
     std::vector<TLabelFit>& fits = FFits.emplace_back();
     for (const TStripField& field : piece.Fields)
       fits.push_back(Fit(measure, TLabel{field.Text, {}, {}}, QSizeF(field.Width, piece.Height), shared));
@@ -264,8 +265,8 @@ void TStripPages::Draw(QPainter& canvas, const TRectF& r, int index) const {
     const QRectF rect = FPlaces[i].Rect;
     const QRectF caption(rect.left() + MarkGap + MarkLength, rect.top() - CaptionRoom,
                          std::max(rect.width() - 2 * (MarkGap + MarkLength), 60.0), CaptionMM * 1.4);
-    TextInRect(canvas, map.MapF(caption), FPieces[i].Caption, float(CaptionMM * map.Scale), Ink, taLeading,
-               taCenter, false, false);
+    TextInRect(canvas, map.MapF(caption), FPieces[i].Caption, float(CaptionMM * map.Scale), Ink, taLeading, taCenter,
+               false, false);
     for (int f = 0; f < static_cast<int>(FPieces[i].Fields.size()); ++f) {
       const QRectF field = FieldRect(i, f);
       Outline(canvas, map, field, OutlineGrey, 0.15);

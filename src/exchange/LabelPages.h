@@ -20,7 +20,7 @@ struct TLabelLine {
   QRectF Box;     // the line's box: the font's whole height, the text's width
   double SizeMM;  // the font size
   bool Bold = false;
-  QString Text;   // as shown: cut short when even the smallest size was too wide
+  QString Text;  // as shown: cut short when even the smallest size was too wide
 };
 
 struct TLabelFit {

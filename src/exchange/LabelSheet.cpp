@@ -53,7 +53,8 @@ QString SheetProblem(const TLabelSheet& s) {
     return QStringLiteral("Breite und Höhe eines Etiketts müssen mindestens %1 mm betragen.").arg(Mm(MinLabelSide));
   if (!(s.Left >= 0) || !(s.Top >= 0)) return QStringLiteral("Die Ränder dürfen nicht negativ sein.");
   if ((s.Columns > 1 && !(s.PitchX + Slack >= s.Width)) || (s.Rows > 1 && !(s.PitchY + Slack >= s.Height)))
-    return QStringLiteral("Der Abstand von Etikett zu Etikett ist kleiner als das Etikett: Die Etiketten würden sich überlappen.");
+    return QStringLiteral(
+        "Der Abstand von Etikett zu Etikett ist kleiner als das Etikett: Die Etiketten würden sich überlappen.");
   const double right = s.Left + (s.Columns - 1) * s.PitchX + s.Width;
   const double bottom = s.Top + (s.Rows - 1) * s.PitchY + s.Height;
   if (!(right <= A4WidthMM + Slack) || !(bottom <= A4HeightMM + Slack))

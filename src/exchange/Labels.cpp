@@ -55,8 +55,7 @@ std::vector<TRowField> RowFields(const TPatchPanel& device, const TPortGrid& gri
 // Splits a row into pieces at most maxWidth wide, between groups where a whole group fits, else
 // between ports.
 void AddPieces(std::vector<TStripPiece>& pieces, const QString& device, const QString& head,
-               const std::vector<TRowField>& row,
-               double height, double maxWidth, const TLabelChoice& choice) {
+               const std::vector<TRowField>& row, double height, double maxWidth, const TLabelChoice& choice) {
   const size_t n = row.size();
   const auto endsGroup = [&](size_t end) { return end == n || row[end].Group != row[end - 1].Group; };
   size_t start = 0;
@@ -186,7 +185,8 @@ std::vector<TLabel> StripLabels(const TDocNode& selection, const TLabelChoice& c
   std::vector<TLabel> labels;
   for (const TStripPiece& piece : PanelStrips(selection, choice, 1e9)) {
     for (const TStripField& field : piece.Fields)
-      if (Chosen(choice, field.Number)) labels.push_back({field.Text, {piece.Device % u" · Port " % QString::number(field.Number)}, {}});
+      if (Chosen(choice, field.Number))
+        labels.push_back({field.Text, {piece.Device % u" · Port " % QString::number(field.Number)}, {}});
   }
   return labels;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int QuietModules = 4;  // as the standard asks: readers find the code by its white margin
+constexpr int QuietModules = 4;              // as the standard asks: readers find the code by its white margin
 constexpr unsigned int Utf8Designator = 26;  // the extended channel interpretation of UTF-8
 
 }  // namespace
@@ -38,7 +38,8 @@ void DrawQr(QPainter& canvas, const QRectF& r, const TQrCode& code) {
   if (code.Size <= 0) return;
   const double side = std::min(r.width(), r.height());
   const double module = side / (code.Size + 2 * QuietModules);
-  const QPointF origin(r.center().x() - side / 2 + QuietModules * module, r.center().y() - side / 2 + QuietModules * module);
+  const QPointF origin(r.center().x() - side / 2 + QuietModules * module,
+                       r.center().y() - side / 2 + QuietModules * module);
   // Dark modules go into as few rectangles as a greedy cover finds: a run of a row, grown down as
   // far as the rows below repeat it. Rectangles are the PDF's shortest figure, and a page of 65
   // codes is the most of what the PDF holds and compresses.

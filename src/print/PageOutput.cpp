@@ -122,8 +122,7 @@ int WritePagesPng(const TPageSource& sheets, int longSidePx, const std::function
                   const TPageProgress& progress) {
   // Drawing stays on this thread: the drawing code shares caches.
   return WriteBitmapsPng(
-      sheets.Count(), [&](QImage& bitmap, int i) { RenderSheetInto(bitmap, sheets, i, longSidePx); }, pathOf,
-      progress);
+      sheets.Count(), [&](QImage& bitmap, int i) { RenderSheetInto(bitmap, sheets, i, longSidePx); }, pathOf, progress);
 }
 
 int WritePagesPng(const TPageList& pages, int widthPx, const std::function<QString(int)>& pathOf,

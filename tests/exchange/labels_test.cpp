@@ -241,7 +241,8 @@ TEST(FitLabel, EveryLineStaysInsideItsLabelAndLongTextsAreCutShort) {
       const QSizeF size(sheet.Width, sheet.Height);
       const TLabelFit fit = FitLabel(c.Label, size);
       const QRectF label(QPointF(), size);
-      EXPECT_EQ(fit.Shortened, c.Shortened) << c.Label.Text.left(20).toStdString() << " on " << SheetKey(sheet).toStdString();
+      EXPECT_EQ(fit.Shortened, c.Shortened)
+          << c.Label.Text.left(20).toStdString() << " on " << SheetKey(sheet).toStdString();
       EXPECT_EQ(fit.Qr.isEmpty(), c.Label.Qr.isEmpty());
       EXPECT_TRUE(fit.Qr.isEmpty() || Inside(fit.Qr, label));
       for (const TLabelLine& line : fit.Lines) {
@@ -249,7 +250,8 @@ TEST(FitLabel, EveryLineStaysInsideItsLabelAndLongTextsAreCutShort) {
         EXPECT_FALSE(line.Box.intersects(fit.Qr)) << line.Text.toStdString();
         EXPECT_GE(line.SizeMM, MinLabelTextPt * 25.4 / 72 - 1e-9);
       }
-      const bool cut = fit.Lines.back().Text.endsWith(QChar(0x2026)) || int(fit.Lines.size()) < 1 + c.Label.Lines.size();
+      const bool cut =
+          fit.Lines.back().Text.endsWith(QChar(0x2026)) || int(fit.Lines.size()) < 1 + c.Label.Lines.size();
       EXPECT_EQ(cut, c.Shortened);
     }
 }

@@ -117,7 +117,8 @@ TEST_F(LabelsTest, TheStartPositionSkipsLabelsOnThePrintedSheet) {
   const std::vector<TPdfWord> words = PdfWords(pdf);
   ASSERT_FALSE(words.empty());
   EXPECT_EQ(words[0].Text, "E.10-1");
-  EXPECT_TRUE(fifth.adjusted(-0.2, -0.2, 0.2, 0.2).contains(words[0].BoxMM)) << words[0].BoxMM.left() << ", " << words[0].BoxMM.top();
+  EXPECT_TRUE(fifth.adjusted(-0.2, -0.2, 0.2, 0.2).contains(words[0].BoxMM))
+      << words[0].BoxMM.left() << ", " << words[0].BoxMM.top();
 }
 
 TEST_F(LabelsTest, StripsShowInTheLandscapePreview) {

@@ -43,7 +43,8 @@ TLabelDialog::TLabelDialog(QWidget* parent, const TDocNode& selection, std::vect
     : QDialog(parent), FSelection(selection), FSelectedPorts(std::move(selectedPorts)), FDialogs(dialogs) {
   setObjectName(QStringLiteral("LabelDialog"));
   const bool everything = selection.NodeType() == ntProject;
-  setWindowTitle(QStringLiteral("Etiketten drucken – %1").arg(everything ? QStringLiteral("Alle Standorte") : selection.Name));
+  setWindowTitle(
+      QStringLiteral("Etiketten drucken – %1").arg(everything ? QStringLiteral("Alle Standorte") : selection.Name));
   auto* layout = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;
   layout->addLayout(columns);
@@ -98,13 +99,16 @@ void TLabelDialog::BuildPortBox(QLayout& layout) {
   auto* box = new QGroupBox(QStringLiteral("Ports"), this);
   auto* rows = new QVBoxLayout(box);
   FAllPorts = new QRadioButton(QStringLiteral("&Alle Ports der Auswahl"), box);
-  FMarkedPorts = new QRadioButton(QStringLiteral("Nur die &markierten Ports (%1)").arg(FSelectedPorts.size()), box);
+  QString marked = QStringLiteral("Nur die &markierten Ports");
+  if (!FSelectedPorts.empty()) marked += QStringLiteral(" (%1)").arg(FSelectedPorts.size());
+  FMarkedPorts = new QRadioButton(marked, box);
   FMarkedPorts->setEnabled(!FSelectedPorts.empty());
   (FSelectedPorts.empty() ? FAllPorts : FMarkedPorts)->setChecked(true);
   FOnlyUsed = new QCheckBox(QStringLiteral("Nur b&elegte Ports"), box);
   FOnlyPlaced = new QCheckBox(QStringLiteral("Nur p&latzierte Dosen"), box);
   FWithRoom = new QCheckBox(QStringLiteral("&Raum mitdrucken"), box);
-  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{FAllPorts, FMarkedPorts, FOnlyUsed, FOnlyPlaced, FWithRoom}) {
+  for (QAbstractButton* button :
+       std::initializer_list<QAbstractButton*>{FAllPorts, FMarkedPorts, FOnlyUsed, FOnlyPlaced, FWithRoom}) {
     rows->addWidget(button);
     connect(button, &QAbstractButton::toggled, this, &TLabelDialog::UpdateState);
   }
@@ -145,9 +149,9 @@ void TLabelDialog::BuildSheetBox(QLayout& layout) {
   FColumns = count(QStringLiteral("Spal&ten:"));
   FColumns->setObjectName(QStringLiteral("LabelColumns"));
   FRows = count(QStringLiteral("&Zeilen:"));
-  for (const QString& caption :
-       {QStringLiteral("Breite (mm):"), QStringLiteral("Höhe (mm):"), QStringLiteral("Raster waagerecht (mm):"),
-        QStringLiteral("Raster senkrecht (mm):"), QStringLiteral("Rand links (mm):"), QStringLiteral("Rand oben (mm):")}) {
+  for (const QString& caption : {QStringLiteral("Breite (mm):"), QStringLiteral("Höhe (mm):"),
+                                 QStringLiteral("Raster waagerecht (mm):"), QStringLiteral("Raster senkrecht (mm):"),
+                                 QStringLiteral("Rand links (mm):"), QStringLiteral("Rand oben (mm):")}) {
     auto* spin = new QDoubleSpinBox(FCustom);
     spin->setRange(0, A4HeightMM);
     spin->setDecimals(2);
@@ -290,9 +294,10 @@ std::shared_ptr<TPageSource> TLabelDialog::Pages() {
     return nullptr;
   }
   if (shortened > 0 &&
-      !FDialogs.Confirm(QStringLiteral("Der Text von %1 Etikett(en) ist zu lang für das Etikett und wird gekürzt (…).\r\n"
-                                       "Trotzdem fortfahren?")
-                            .arg(shortened)))
+      !FDialogs.Confirm(
+          QStringLiteral("Der Text von %1 Etikett(en) ist zu lang für das Etikett und wird gekürzt (…).\r\n"
+                         "Trotzdem fortfahren?")
+              .arg(shortened)))
     return nullptr;
   WriteLabelSettings(s);
   return pages;
@@ -307,7 +312,8 @@ void TLabelDialog::PrintClick() {
 }
 
 QString TLabelDialog::AskFileName(const QString& title, const QString& filter, const QString& suffix) {
-  const QString stem = Settings().Choice.Kind == lkStrips ? QStringLiteral("Patchpanel-Streifen") : QStringLiteral("Etiketten");
+  const QString stem =
+      Settings().Choice.Kind == lkStrips ? QStringLiteral("Patchpanel-Streifen") : QStringLiteral("Etiketten");
   const QString chosen = FDialogs.SaveFileName(title, filter, QDir(SaveFolder()).filePath(stem + suffix));
   if (!chosen.isEmpty()) SaveFolder() = QFileInfo(chosen).absolutePath();
   return chosen;

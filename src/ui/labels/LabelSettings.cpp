@@ -37,10 +37,10 @@ struct TSheetKey {
   int TLabelSheet::*Count;
 };
 constexpr TSheetKey SheetKeys[] = {
-    {"Spalten", nullptr, &TLabelSheet::Columns},     {"Zeilen", nullptr, &TLabelSheet::Rows},
-    {"Breite", &TLabelSheet::Width, nullptr},        {"Hoehe", &TLabelSheet::Height, nullptr},
-    {"AbstandX", &TLabelSheet::PitchX, nullptr},     {"AbstandY", &TLabelSheet::PitchY, nullptr},
-    {"RandLinks", &TLabelSheet::Left, nullptr},      {"RandOben", &TLabelSheet::Top, nullptr},
+    {"Spalten", nullptr, &TLabelSheet::Columns}, {"Zeilen", nullptr, &TLabelSheet::Rows},
+    {"Breite", &TLabelSheet::Width, nullptr},    {"Hoehe", &TLabelSheet::Height, nullptr},
+    {"AbstandX", &TLabelSheet::PitchX, nullptr}, {"AbstandY", &TLabelSheet::PitchY, nullptr},
+    {"RandLinks", &TLabelSheet::Left, nullptr},  {"RandOben", &TLabelSheet::Top, nullptr},
 };
 
 }  // namespace
