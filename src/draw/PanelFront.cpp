@@ -138,7 +138,7 @@ TPortGrid PortGridLayout(const TRectF& r, const TPatchPanel& panel, bool showLab
   g.Pad = static_cast<float>(std::min(u * 0.02, r.Height() * 0.08));
   const int cols = std::max(panel.PortsPerRow(), 1);
   const int rows = std::max(panel.PortRows(), 1);
-  const int groups = (cols + 5) / 6;
+  const int groups = (cols + PortGroupColumns - 1) / PortGroupColumns;
   g.Gap = static_cast<float>(u * 0.012);
   g.CellW = static_cast<float>((u - 2.0 * g.Pad - (groups - 1) * double(g.Gap)) / cols);
   g.CellH = static_cast<float>((h - g.Pad) / rows);
@@ -154,7 +154,7 @@ TPortGrid PortGridLayout(const TRectF& r, const TPatchPanel& panel, bool showLab
 }
 
 TRectF PortCellRect(const TPortGrid& g, int row, int col) {
-  const double left = g.X0 + double(col) * g.CellW + (col / 6) * double(g.Gap);
+  const double left = g.X0 + double(col) * g.CellW + (col / PortGroupColumns) * double(g.Gap);
   const double top = g.Y0 + double(row) * g.CellH;
   return {float(left), float(top), float(left + g.CellW), float(top + g.CellH)};
 }

@@ -122,6 +122,9 @@ float EarWidth(TRackWidth width, float frontWidth);
 // The rectangle an image front occupies in r: the nominal proportions, left-aligned.
 TRectF ImageFrontRect(const TRectF& r, const TPatchPanel& panel);
 
+// Ports of a drawn front stand in groups of this many columns, with a gap between groups.
+constexpr int PortGroupColumns = 6;
+
 // The port grid of a drawn front in r.
 struct TPortGrid {
   TRectF Body;

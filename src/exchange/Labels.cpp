@@ -14,7 +14,6 @@ namespace {
 
 // Strips are as tall as the drawing's label row of the port, within what label windows hold.
 constexpr double MinStripHeight = 6, MaxStripHeight = 12;
-constexpr int PortsPerGroup = 6;
 
 bool Chosen(const TLabelChoice& choice, int number) {
   return choice.Ports.empty() || std::find(choice.Ports.begin(), choice.Ports.end(), number) != choice.Ports.end();
@@ -27,7 +26,7 @@ QString RangeText(const std::vector<TStripField>& fields) {
   return first == last ? QStringLiteral("Port %1").arg(first) : QStringLiteral("Port %1–%2").arg(first).arg(last);
 }
 
-// A field of a port row and the group of six columns of the drawn front it lies in.
+// A field of a port row and the group of columns of the drawn front it lies in.
 struct TRowField {
   int Group = 0;
   TStripField Field;
@@ -44,7 +43,7 @@ std::vector<TRowField> RowFields(const TPatchPanel& device, const TPortGrid& gri
     const TRectF cell = PortCellRect(grid, row, column);
     const QString caption = TrimBlanks(port.Caption);
     const QString text = caption.isEmpty() ? QString::number(port.Number) : caption;
-    cells.push_back({column, {column / PortsPerGroup, {cell.Left, cell.Width(), port.Number, text}}});
+    cells.push_back({column, {column / PortGroupColumns, {cell.Left, cell.Width(), port.Number, text}}});
   }
   std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<TRowField> fields;

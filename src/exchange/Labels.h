@@ -50,7 +50,7 @@ QString LabelPortName(const TPatchPanel& device, int number);
 QString QrPortName(const TSite* site, const TPatchPanel& device, int number);
 
 // The strips of every device with ports at or below the selection, one row of ports after the
-// other, split between the groups of six ports of the drawn front into pieces at most maxWidth
+// other, split between the port groups of the drawn front into pieces at most maxWidth
 // wide (between ports where one group is wider; a wider single port is cut to maxWidth).
 std::vector<TStripPiece> PanelStrips(const TDocNode& selection, const TLabelChoice& choice, double maxWidth);
 

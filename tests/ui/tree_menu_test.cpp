@@ -59,7 +59,7 @@ TEST_P(TreeMenuEntriesTest, OffersTheCommandsThatApply) {
 }
 
 const QStringList ElementCommands = {"Umbenennen", "Duplizieren", "Nach oben", "Nach unten", "Portliste exportieren…",
-                                     "Löschen"};
+                                     "Etiketten drucken…", "Löschen"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TreeMenuEntriesTest,
