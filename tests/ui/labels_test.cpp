@@ -157,4 +157,25 @@ TEST_F(LabelsTest, ASheetThatCannotPrintAndTextsTooLongSayWhy) {
   });
 }
 
+TEST_F(LabelsTest, ValuesOutOfRangeInTheSettingsFileAreTakenAsFarAsTheFieldsGo) {
+  QFile file(SettingsFile());
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write(
+      "\n[Etiketten]\nArt=dosen\nBogen=eigen\nSpalten=1000000000\nZeilen=x\nBreite=-3\nHoehe=nan\n"
+      "AbstandX=1e308\nStart=999\n");
+  file.close();
+  Window->SelectNode(Node("PP-A1-01"));
+  InDialog([&](TLabelDialog& dialog) {
+    EXPECT_TRUE(Button(dialog, "Dosen-Etiketten")->isChecked());
+    const TLabelSheet sheet = dialog.Settings().Custom;
+    EXPECT_EQ(sheet.Columns, MaxSheetLines);
+    EXPECT_EQ(sheet.Rows, 8);  // not a number: the default
+    EXPECT_EQ(sheet.Width, 0);
+    EXPECT_TRUE(Status(dialog).contains("höchstens") || Status(dialog).contains("mindestens"))
+        << Status(dialog).toStdString();
+    Dialogs.ExpectMessage();
+    Click(dialog, "Vorschau");
+  });
+}
+
 }  // namespace

@@ -207,6 +207,7 @@ void TLabelDialog::ShowSheet() {
     const QSignalBlocker quiet(FMillimetres[i]);
     FMillimetres[i]->setValue(values[i]);
   }
+  if (own) FOwnSheet = SheetInFields();  // as far as the fields take values from the settings file
 }
 
 TLabelSheet TLabelDialog::SheetInFields() const {
