@@ -58,8 +58,8 @@ TEST_P(TreeMenuEntriesTest, OffersTheCommandsThatApply) {
   }
 }
 
-const QStringList ElementCommands = {"Umbenennen", "Duplizieren", "Nach oben", "Nach unten", "Portliste exportieren…",
-                                     "Etiketten drucken…", "Löschen"};
+const QStringList ElementCommands = {
+    "Umbenennen", "Duplizieren", "Nach oben", "Nach unten", "Portliste exportieren…", "Etiketten drucken…", "Löschen"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TreeMenuEntriesTest,
