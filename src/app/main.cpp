@@ -4,6 +4,7 @@
 #include "uDialogs.h"
 #include "uDraw.h"
 #include "uMain.h"
+#include "uSettings.h"
 
 #include <QIcon>
 #include <QTextStream>
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  TApplication app(argc, argv);
+  // The language chosen in the settings file; a change applies from the next start.
+  TApplication app(argc, argv, SpeaksEnglish(ChosenLanguage()));
   // No application display name: Qt would append it to every window title.
   QApplication::setApplicationVersion(QStringLiteral(RACKORA_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.rackora.Rackora"));

@@ -6,9 +6,11 @@
 // reason and a non-zero exit code when something cannot be read or written.
 #include "LabelCsv.h"
 #include "LabelPages.h"
+#include "Language.h"
 #include "OptionTable.h"
 #include "PageOutput.h"
 #include "PortList.h"
+#include "RuntimeFolder.h"
 #include "uDraw.h"
 #include "uPrint.h"
 #include "uWorkspace.h"
@@ -374,8 +376,12 @@ int Export(const TOptions& options, QTextStream& out, QTextStream& err) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");  // never shows a window, so it runs without a display
+  ProvideRuntimeFolder();                   // which the platform wants, and warns without
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationVersion(QStringLiteral(RACKORA_VERSION));
+  // The system's language, as command-line tools speak it; German needs no translation.
+  TTranslations translations;
+  if (SpeaksEnglish(TLanguage::System)) translations.Install(app, true);
   InstallFontSubstitutes();
   QTextStream out(stdout), err(stderr);
 

@@ -4,20 +4,13 @@
 #include "uDialogs.h"
 #include "uModel.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 
 #include <exception>
 #include <new>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& argc, char** argv, bool english) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Rackora"));
-  // Qt's own texts (standard buttons, file dialogs, context menus of edit fields) in German.
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  if (FQtTranslation.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(&FQtTranslation);
-  else
-    qWarning("Qt's German translation (qtbase_de.qm) was not found; Qt's own texts stay English.");
+  FTranslations.Install(*this, english);
 }
 
 TApplication* TApplication::Current() { return dynamic_cast<TApplication*>(QCoreApplication::instance()); }

@@ -1,16 +1,18 @@
 #pragma once
-// The program's application object: German from the first window on, and no exception ever
-// unwinds through Qt's event loop — one that escapes an event handler is shown as a German
-// message and the program goes on.
+// The program's application object: in its language from the first window on, and no exception
+// ever unwinds through Qt's event loop — one that escapes an event handler is shown as a message
+// and the program goes on.
+
+#include "Language.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 class TDialogs;
 
 class TApplication : public QApplication {
  public:
-  TApplication(int& argc, char** argv);
+  // English or German (the source language, with Qt's own texts in German).
+  TApplication(int& argc, char** argv, bool english = false);
 
   // The running application; nullptr when it is not a TApplication.
   static TApplication* Current();
@@ -23,5 +25,5 @@ class TApplication : public QApplication {
   void ShowError(const QString& text);
 
   TDialogs* FDialogs = nullptr;
-  QTranslator FQtTranslation;
+  TTranslations FTranslations;
 };

@@ -74,3 +74,7 @@ QString DefaultDataFolder() {
   const QString legacy = QDir(DocumentsFolder()).filePath("Kabelbuch/Standorte");
   return !QFileInfo(fresh).isDir() && QFileInfo(legacy).isDir() ? legacy : fresh;
 }
+
+TLanguage ChosenLanguage() { return LanguageFromKey(ReadSetting("Allgemein", "Sprache", LanguageKey(TLanguage::System))); }
+
+void StoreLanguage(TLanguage language) { WriteSetting("Allgemein", "Sprache", LanguageKey(language)); }

@@ -122,3 +122,9 @@ void TMainForm::OpenSettingsFile() {
 }
 
 void TMainForm::SaveThemeSetting() { WriteSetting("Darstellung", "Skin", ThemeName(CurrentTheme())); }
+
+void TMainForm::ChooseLanguage(TLanguage language) {
+  const bool change = SpeaksEnglish(language) != SpeaksEnglish(ChosenLanguage());
+  StoreLanguage(language);
+  if (change) FDialogs.ShowMessage(tr("Die Sprache wird beim nächsten Start von Rackora übernommen."));
+}

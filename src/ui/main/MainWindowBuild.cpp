@@ -158,6 +158,18 @@ void TMainForm::BuildMenu() {
     FMiSkin[index] = item;
   }
   FMiSkin[CurrentTheme()]->setChecked(true);
+  QMenu* language = settings->addMenu(tr("&Sprache"));
+  auto* languages = new QActionGroup(this);
+  const std::pair<TLanguage, QString> languageItems[] = {
+      {TLanguage::System, tr("&System")}, {TLanguage::German, QStringLiteral("&Deutsch")}, {TLanguage::English, QStringLiteral("&English")}};
+  const TLanguage chosen = ChosenLanguage();
+  for (const auto& [choice, caption] : languageItems) {
+    QAction* item = language->addAction(caption, this, [this, choice = choice] { ChooseLanguage(choice); });
+    item->setCheckable(true);
+    item->setChecked(choice == chosen);
+    item->setObjectName(QStringLiteral("Language") + LanguageKey(choice));
+    languages->addAction(item);
+  }
   settings->addSeparator();
   settings->addAction("Einstellungsdatei (&INI) öffnen…", this, [this] { OpenSettingsFile(); });
 

@@ -5,11 +5,13 @@
 #include "FieldCommands.h"
 #include "FolderLock.h"
 #include "History.h"
+#include "Language.h"
 #include "Search.h"
 #include "uModel.h"
 #include "uPrint.h"
 #include "uWorkspace.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointF>
@@ -46,6 +48,8 @@ struct TPlanView;
 struct TRectF;
 
 class TMainForm : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(TMainForm)
+
  public:
   // Runs the whole start-up (FormCreate): settings, theme, window, data folder.
   explicit TMainForm(TDialogs& dialogs);
@@ -67,6 +71,8 @@ class TMainForm : public QMainWindow {
 
   // ---- Window
   void SetTheme(int index);
+  // Keeps the "Sprache" setting; the window speaks it from the next start, as it says.
+  void ChooseLanguage(TLanguage language);
   void ApplyThemeColours();
   void UpdateAddButtons();
   void ShowAbout();
