@@ -1,10 +1,13 @@
 // Text helpers, constant tables and identifiers.
 #include "uModel.h"
 
+#include <QCoreApplication>
+
 #include <QLocale>
 #include <QUuid>
 
 #include <algorithm>
+#include <span>
 
 ERackoraError::ERackoraError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
 
@@ -38,16 +41,33 @@ QString ZeroPad(int value, int digits) {
 }
 
 const std::array<QString, 7> NodeTypeTags = {"project", "site", "building", "floor", "room", "rack", "panel"};
-const std::array<QString, 7> NodeTypeCaptions = {"Projekt", "Standort",        "Gebäude",   "Etage",
-                                                 "Raum",    "Netzwerkschrank", "Patchpanel"};
+// The German texts, as stored values and the source of their translations (context TModelText).
+const std::array<QString, 7> NodeTypeCaptions = {
+    QT_TRANSLATE_NOOP("TModelText", "Projekt"),         QT_TRANSLATE_NOOP("TModelText", "Standort"),
+    QT_TRANSLATE_NOOP("TModelText", "Gebäude"),         QT_TRANSLATE_NOOP("TModelText", "Etage"),
+    QT_TRANSLATE_NOOP("TModelText", "Raum"),            QT_TRANSLATE_NOOP("TModelText", "Netzwerkschrank"),
+    QT_TRANSLATE_NOOP("TModelText", "Patchpanel")};
 const std::array<QString, 2> RackWidthTexts = {"19\"", "10\""};
-const std::array<QString, 6> PanelKindCaptions = {"Patchpanel Kupfer (RJ45)", "Patchpanel LWL", "Switch",
-                                                  "Kabelmanagement",          "Blindblende",    "Sonstiges"};
-const std::array<QString, 6> PanelKindShort = {"Kupfer", "LWL", "Switch", "Kabelmgmt.", "Blende", "Sonstiges"};
-const std::array<QString, 11> CableTypes = {"",     "Cat5e",   "Cat6",    "Cat6A",   "Cat7",   "Cat7A",
-                                            "Cat8", "LWL OM3", "LWL OM4", "LWL OS2", "Telefon"};
-const std::array<QString, 12> PortColorNames = {"",       "Grau", "Blau",    "Gelb",    "Grün", "Rot",
-                                                "Orange", "Weiß", "Schwarz", "Violett", "Pink", "Türkis"};
+const std::array<QString, 6> PanelKindCaptions = {
+    QT_TRANSLATE_NOOP("TModelText", "Patchpanel Kupfer (RJ45)"), QT_TRANSLATE_NOOP("TModelText", "Patchpanel LWL"),
+    QT_TRANSLATE_NOOP("TModelText", "Switch"),                   QT_TRANSLATE_NOOP("TModelText", "Kabelmanagement"),
+    QT_TRANSLATE_NOOP("TModelText", "Blindblende"),              QT_TRANSLATE_NOOP("TModelText", "Sonstiges")};
+const std::array<QString, 6> PanelKindShort = {
+    QT_TRANSLATE_NOOP("TModelText", "Kupfer"),     QT_TRANSLATE_NOOP("TModelText", "LWL"),
+    QT_TRANSLATE_NOOP("TModelText", "Switch"),     QT_TRANSLATE_NOOP("TModelText", "Kabelmgmt."),
+    QT_TRANSLATE_NOOP("TModelText", "Blende"),     QT_TRANSLATE_NOOP("TModelText", "Sonstiges")};
+const std::array<QString, 11> CableTypes = {"",        "Cat5e",   "Cat6",    "Cat6A",
+                                            "Cat7",    "Cat7A",   "Cat8",    QT_TRANSLATE_NOOP("TModelText", "LWL OM3"),
+                                            QT_TRANSLATE_NOOP("TModelText", "LWL OM4"), QT_TRANSLATE_NOOP("TModelText", "LWL OS2"),
+                                            QT_TRANSLATE_NOOP("TModelText", "Telefon")};
+const std::array<QString, 12> PortColorNames = {
+    "",
+    QT_TRANSLATE_NOOP("TModelText", "Grau"),    QT_TRANSLATE_NOOP("TModelText", "Blau"),
+    QT_TRANSLATE_NOOP("TModelText", "Gelb"),    QT_TRANSLATE_NOOP("TModelText", "Grün"),
+    QT_TRANSLATE_NOOP("TModelText", "Rot"),     QT_TRANSLATE_NOOP("TModelText", "Orange"),
+    QT_TRANSLATE_NOOP("TModelText", "Weiß"),    QT_TRANSLATE_NOOP("TModelText", "Schwarz"),
+    QT_TRANSLATE_NOOP("TModelText", "Violett"), QT_TRANSLATE_NOOP("TModelText", "Pink"),
+    QT_TRANSLATE_NOOP("TModelText", "Türkis")};
 const std::array<TArgb, 12> PortColorValues = {0x00000000, 0xFF9E9E9E, 0xFF1E63D6, 0xFFF2D21B, 0xFF2E9E3E, 0xFFD62828,
                                                0xFFF08A1C, 0xFFF5F5F5, 0xFF202020, 0xFF7B3FB5, 0xFFE86FB0, 0xFF1FB5B5};
 
@@ -118,4 +138,31 @@ QString ElideMiddle(const QString& s, int maxChars) {
   if (!start.isEmpty() && start.back().isHighSurrogate()) start.chop(1);
   if (!end.isEmpty() && end.front().isLowSurrogate()) end.remove(0, 1);
   return start + QChar(0x2026) + end;
+}
+
+QString ShownText(const QString& german) {
+  return german.isEmpty() ? german : QCoreApplication::translate("TModelText", german.toUtf8().constData());
+}
+
+namespace {
+
+// The texts of both lists that are stored as values.
+std::span<const QString> ListValues(int list) {
+  return list == 0 ? std::span<const QString>(CableTypes) : std::span<const QString>(PortColorNames);
+}
+
+}  // namespace
+
+QString ListValueText(const QString& stored) {
+  for (int list : {0, 1})
+    for (const QString& key : ListValues(list))
+      if (key == stored) return ShownText(stored);
+  return stored;
+}
+
+QString ListValueKey(const QString& shown) {
+  for (int list : {0, 1})
+    for (const QString& key : ListValues(list))
+      if (!key.isEmpty() && ShownText(key) != key && ShownText(key).compare(shown, Qt::CaseInsensitive) == 0) return key;
+  return shown;
 }

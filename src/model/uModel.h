@@ -92,6 +92,16 @@ extern const std::array<QString, 11> CableTypes;
 extern const std::array<QString, 12> PortColorNames;
 extern const std::array<TArgb, 12> PortColorValues;
 
+// The tables above hold the German texts, which stored values (cable types, colour names) keep;
+// windows and pages show them through these, in the program's language.
+// A table's text as shown: "Blau" → "Blue" in English.
+QString ShownText(const QString& german);
+// A stored list value (cable type, colour name) as shown; any other text as it is.
+QString ListValueText(const QString& stored);
+// What a shown or typed list value is stored as: "Blue" or "blue" → "Blau" in English; any other
+// text as it is, so that German typed in the English window stays too.
+QString ListValueKey(const QString& shown);
+
 constexpr int MaxPorts = 96;
 
 bool KindHasPorts(TPanelKind kind);
