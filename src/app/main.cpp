@@ -1,6 +1,8 @@
-// Program entry: the command line, the application object, the main window and the event loop.
+// Program entry: the command line, the hand-off to a window that runs already, the application
+// object, the main window and the event loop.
 #include "Application.h"
 #include "CommandLine.h"
+#include "InstanceLink.h"
 #include "uDialogs.h"
 #include "uDraw.h"
 #include "uMain.h"
@@ -10,15 +12,57 @@
 #include <QTextStream>
 #include <QTimer>
 
+namespace {
+
+// The toolkit's own options, which the application object takes out of the command line; those
+// of the first list take a value ("-style fusion" or "-style=fusion").
+const QStringList ToolkitValueOptions{
+    "platform", "platformpluginpath", "platformtheme", "plugin",     "qwindowgeometry", "qwindowtitle", "qwindowicon",
+    "display",  "geometry",           "style",         "stylesheet", "session",         "name",         "title",
+    "visual",   "qmljsdebugger"};
+const QStringList ToolkitFlags{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The arguments without the toolkit's options, to be checked before there is a display.
+QStringList WithoutToolkitOptions(const QStringList& args) {
+  QStringList kept;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    QString name = args[i];
+    if (i == 0 || !name.startsWith(u'-')) {
+      kept << args[i];
+      continue;
+    }
+    name.remove(0, name.startsWith(QStringLiteral("--")) ? 2 : 1);
+    const QString bare = name.section(u'=', 0, 0);
+    if (ToolkitFlags.contains(bare)) continue;
+    if (ToolkitValueOptions.contains(bare)) {
+      if (!name.contains(u'=')) ++i;  // its value follows
+      continue;
+    }
+    kept << args[i];
+  }
+  return kept;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  // Help and version are answered before the application object loads the platform, so they
-  // work without a display.
+  // Help, version and a wrong command line are answered before the application object loads the
+  // platform, so they work without a display.
   QStringList rawArgs;
   for (int i = 0; i < argc; ++i) rawArgs << QString::fromLocal8Bit(argv[i]);
-  if (const TStartOptions early = ParseStartOptions(rawArgs); early.Help || early.Version) {
+  const TStartOptions early = ParseStartOptions(WithoutToolkitOptions(rawArgs));
+  if (early.Help || early.Version) {
     QTextStream(stdout) << (early.Help ? StartHelpText() : QStringLiteral("rackora " RACKORA_VERSION "\n"));
     return 0;
   }
+  if (!early.Error.isEmpty()) {
+    QTextStream(stderr) << early.Error << "\n" << StartUsage() << "\n";
+    return 2;
+  }
+
+  // A window of this user runs already: it takes the site file, or comes to the front.
+  TInstanceLink link;
+  if (link.HandToRunning(early.SiteFile)) return 0;
 
   // The language chosen in the settings file; a change applies from the next start.
   TApplication app(argc, argv, SpeaksEnglish(ChosenLanguage()));
@@ -26,12 +70,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(RACKORA_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.rackora.Rackora"));
   QApplication::setWindowIcon(QIcon(":/icon"));
-  // The toolkit has taken out its own options (-platform, -style …) by now.
-  const TStartOptions options = ParseStartOptions(QApplication::arguments());
-  if (!options.Error.isEmpty()) {
-    QTextStream(stderr) << options.Error << "\n" << StartUsage() << "\n";
-    return 2;
-  }
 
   InstallFontSubstitutes();
   TQtDialogs dialogs;
@@ -39,8 +77,15 @@ int main(int argc, char** argv) {
   TMainForm window(dialogs);  // loads the data folder
   dialogs.SetOwner(&window);
   window.show();
+  link.Listen([&window](const QString& file) {
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.raise();
+    window.activateWindow();
+    // Queued, so that the import's questions do not run inside the socket's signal.
+    if (!file.isEmpty()) QTimer::singleShot(0, &window, [&window, file] { window.ImportSiteFile(file); });
+  });
   // Queued, so the import's questions appear over the shown window.
-  if (!options.SiteFile.isEmpty())
-    QTimer::singleShot(0, &window, [&window, file = options.SiteFile] { window.ImportSiteFile(file); });
+  if (!early.SiteFile.isEmpty())
+    QTimer::singleShot(0, &window, [&window, file = early.SiteFile] { window.ImportSiteFile(file); });
   return app.exec();
 }
