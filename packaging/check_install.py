@@ -90,16 +90,24 @@ def check_metainfo(share):
     check(root.findtext("launchable") == APP_ID + ".desktop", "metainfo launches another desktop entry")
     lang = "{http://www.w3.org/XML/1998/namespace}lang"
     check({s.get(lang) for s in root.findall("summary")} == {None, "de"}, "summary not in English and German")
-    check(root.find("screenshots/screenshot/image") is not None, "metainfo has no screenshot")
+    # Addresses only where the project has them: none is made up.
+    text = open(path, encoding="utf-8").read()
+    check(".example" not in text and root.find("url") is None, "metainfo names a web address the project does not have")
     check(root.find("releases/release") is not None, "metainfo has no release")
+    check(root.find("requires/display_length") is not None, "metainfo names no display length")
+    check({l.text for l in root.findall("languages/lang")} == {"de", "en"}, "metainfo does not name German and English")
     if shutil.which("appstreamcli"):
-        result = run(["appstreamcli", "validate", "--no-net", path])
-        check(result.returncode == 0, "appstreamcli validate: " + result.stdout + result.stderr)
+        result = run(["appstreamcli", "validate", "--pedantic", "--no-net", path])
+        # The one pedantic hint left is the upper case of the reverse-DNS id, which the desktop
+        # entry's and the file type's names share.
+        hints = [l for l in result.stdout.splitlines() if l.startswith(("E:", "W:", "I:", "P:"))]
+        check(result.returncode == 0 and all("cid-contains-uppercase-letter" in l for l in hints),
+              "appstreamcli validate --pedantic: " + result.stdout + result.stderr)
 
 
 def check_icons(share):
     hicolor = os.path.join(share, "icons", "hicolor")
-    for size in (48, 64, 128, 256):
+    for size in (16, 22, 24, 32, 48, 64, 128, 256):
         path = os.path.join(hicolor, f"{size}x{size}", "apps", APP_ID + ".png")
         check(os.path.isfile(path) and png_size(path) == (size, size), f"no {size} px icon")
     svg = os.path.join(hicolor, "scalable", "apps", APP_ID + ".svg")

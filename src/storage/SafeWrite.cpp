@@ -72,9 +72,9 @@ void TakeAttributesOf(const QString& old, const QString& tmp) {
   if (::stat(QFile::encodeName(old).constData(), &st) != 0) return;
   const QByteArray path = QFile::encodeName(tmp);
   const uid_t owner = ::geteuid() == 0 ? st.st_uid : static_cast<uid_t>(-1);
-  if (::chown(path.constData(), owner, st.st_gid) != 0)
-    (void)::chown(path.constData(), static_cast<uid_t>(-1), st.st_gid);
-  (void)::chmod(path.constData(), st.st_mode & 07777);
+  [[maybe_unused]] const bool owned = ::chown(path.constData(), owner, st.st_gid) == 0 ||
+                                      ::chown(path.constData(), static_cast<uid_t>(-1), st.st_gid) == 0;
+  [[maybe_unused]] const bool moded = ::chmod(path.constData(), st.st_mode & 07777) == 0;
 }
 }  // namespace
 
