@@ -50,14 +50,22 @@ int main(int argc, char** argv) {
   // platform, so they work without a display.
   QStringList rawArgs;
   for (int i = 0; i < argc; ++i) rawArgs << QString::fromLocal8Bit(argv[i]);
-  const TStartOptions early = ParseStartOptions(WithoutToolkitOptions(rawArgs));
-  if (early.Help || early.Version) {
-    QTextStream(stdout) << (early.Help ? StartHelpText() : QStringLiteral("rackora " RACKORA_VERSION "\n"));
-    return 0;
-  }
-  if (!early.Error.isEmpty()) {
-    QTextStream(stderr) << early.Error << "\n" << StartUsage() << "\n";
-    return 2;
+  const bool english = SpeaksEnglish(ChosenLanguage());
+  TStartOptions early;
+  {
+    // An application without a platform, so that these answers speak the chosen language.
+    QCoreApplication core(argc, argv);
+    TTranslations translations;
+    if (english) translations.Install(core, true);
+    early = ParseStartOptions(WithoutToolkitOptions(rawArgs));
+    if (early.Help || early.Version) {
+      QTextStream(stdout) << (early.Help ? StartHelpText() : QStringLiteral("rackora " RACKORA_VERSION "\n"));
+      return 0;
+    }
+    if (!early.Error.isEmpty()) {
+      QTextStream(stderr) << early.Error << "\n" << StartUsage() << "\n";
+      return 2;
+    }
   }
 
   // A window of this user runs already: it takes the site file, or comes to the front.
@@ -65,7 +73,7 @@ int main(int argc, char** argv) {
   if (link.HandToRunning(early.SiteFile)) return 0;
 
   // The language chosen in the settings file; a change applies from the next start.
-  TApplication app(argc, argv, SpeaksEnglish(ChosenLanguage()));
+  TApplication app(argc, argv, english);
   // No application display name: Qt would append it to every window title.
   QApplication::setApplicationVersion(QStringLiteral(RACKORA_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.rackora.Rackora"));

@@ -91,20 +91,26 @@ TEST_F(InstanceLinkTest, ASocketLeftByACrashedProgramIsReplaced) {
   EXPECT_EQ(StartAgain({}), 0);
 }
 
-TEST_F(InstanceLinkTest, AWrongCommandLineIsRefusedWithoutADisplay) {
-  QProcess bad;
-  QProcessEnvironment env = Environment();
-  env.remove("QT_QPA_PLATFORM");
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
-  bad.setProcessEnvironment(env);
-  bad.start(RACKORA_EXE, {"--bogus"});
-  ASSERT_TRUE(bad.waitForFinished(15000));
-  EXPECT_EQ(bad.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(bad.exitCode(), 2);
-  const QString err = QString::fromUtf8(bad.readAllStandardError());
-  EXPECT_TRUE(err.contains("Aufruf: rackora")) << err.toStdString();
-  EXPECT_FALSE(err.contains("could not connect to display")) << err.toStdString();
+TEST_F(InstanceLinkTest, AWrongCommandLineIsRefusedWithoutADisplayInTheChosenLanguage) {
+  const std::pair<const char*, const char*> cases[] = {{"Deutsch", "Aufruf: rackora"}, {"English", "Usage: rackora"}};
+  ASSERT_TRUE(QDir().mkpath(FHome.filePath(".config/Rackora")));
+  for (const auto& [language, usage] : cases) {
+    WriteBytes(FHome.filePath(".config/Rackora/Rackora.ini"), QByteArray("[Allgemein]\nSprache=") + language + "\n");
+    QProcess bad;
+    QProcessEnvironment env = Environment();
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    bad.setProcessEnvironment(env);
+    bad.start(RACKORA_EXE, {"--bogus"});
+    ASSERT_TRUE(bad.waitForFinished(15000));
+    EXPECT_EQ(bad.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(bad.exitCode(), 2);
+    const QString err = QString::fromUtf8(bad.readAllStandardError());
+    EXPECT_TRUE(err.contains(usage)) << err.toStdString();
+    EXPECT_TRUE(err.contains("--bogus")) << err.toStdString();
+    EXPECT_FALSE(err.contains("display")) << err.toStdString();
+  }
 }
 
 }  // namespace
