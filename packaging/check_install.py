@@ -116,13 +116,15 @@ def check_icons(share):
 
 
 def check_manual_pages(share):
-    for program in ("rackora", "rackora-export"):
-        path = os.path.join(share, "man", "man1", program + ".1.gz")
-        if not check(os.path.isfile(path), "no manual page for " + program):
+    for folder, program in [(f, p) for f in ("man1", "de/man1") for p in ("rackora", "rackora-export")]:
+        path = os.path.join(share, "man", folder, program + ".1.gz")
+        if not check(os.path.isfile(path), f"no manual page for {program} in {folder}"):
             continue
         text = gzip.open(path, "rt", encoding="utf-8").read()
         check(text.startswith(".TH " + program.upper().replace("-", "\\-") + " 1 "), program + ".1 has no title line")
         check("@" not in text.split("\n", 1)[0], program + ".1 has an unreplaced placeholder")
+        heading = ".SH ÜBERSICHT" if folder.startswith("de") else ".SH SYNOPSIS"
+        check(heading in text, f"{folder}/{program}.1 is not in its folder's language")
         if shutil.which("man"):
             env = dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8")
             result = run(["man", "--warnings", "-l", path], env=env)
