@@ -15,8 +15,8 @@ QString OptionText(const TOptionDef& def) {
 }  // namespace
 
 std::vector<TOptionDef> WithHelpAndVersion(std::vector<TOptionDef> own) {
-  own.push_back({{"h", "help"}, {}, QStringLiteral("Zeigt diese Hilfe an.")});
-  own.push_back({{"V", "version"}, {}, QStringLiteral("Zeigt die Versionsnummer an.")});
+  own.push_back({{"h", "help"}, {}, TOptionText::tr("Zeigt diese Hilfe an.")});
+  own.push_back({{"V", "version"}, {}, TOptionText::tr("Zeigt die Versionsnummer an.")});
   return own;
 }
 
@@ -34,6 +34,6 @@ QString OptionsHelp(const std::vector<TOptionDef>& defs) {
 
 QString ParserErrorText(const QCommandLineParser& parser) {
   const QStringList unknown = parser.unknownOptionNames();
-  if (unknown.isEmpty()) return QStringLiteral("Die Befehlszeile ist ungültig.");
-  return QStringLiteral("Unbekannte Option \"%1\".").arg(Dashed(unknown.first()));
+  if (unknown.isEmpty()) return TOptionText::tr("Die Befehlszeile ist ungültig.");
+  return TOptionText::tr("Unbekannte Option \"%1\".").arg(Dashed(unknown.first()));
 }

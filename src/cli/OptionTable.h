@@ -1,13 +1,19 @@
 #pragma once
 // A program's command-line options as one table that both the parser and the help text read, with
-// the German texts the toolkit's parser only has in English.
+// the texts the toolkit's parser only has in English, in the program's language.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
 class QCommandLineParser;
+
+// The text context of the command line's own texts (German, shown through the installed translation).
+struct TOptionText {
+  Q_DECLARE_TR_FUNCTIONS(TOptionText)
+};
 
 struct TOptionDef {
   QStringList Names;  // a single letter is written "-x", a longer name "--name"

@@ -1,5 +1,7 @@
 #include "ConnectionCommands.h"
 
+#include "CommandText.h"
+
 TLinkCommand::TLinkCommand(TDocNode& root, const TPatchPanel& shown, int port, const QString& text,
                            std::function<void(TSite&, TPortJournal&)> change)
     : TDocCommand(root, RefOf(shown), text), FChange(std::move(change)) {
@@ -45,7 +47,8 @@ TRangePlan PlanRange(const TSite& site, TLinkSide side, const TPatchPanel& a, in
     const TConstPortRef old = LinkedPort(site, *end.Port, side);
     if (side == lsTrunk && end.Port->IsPlaced()) ++plan.Placed;
     if (!old.Port || old.Port == other.Port) return;
-    plan.Replaced << QStringLiteral("%1 – bisher mit %2").arg(PortName(*end.Panel, end.Port->Number), PortEndText(old));
+    plan.Replaced
+        << TCommandText::tr("%1 – bisher mit %2").arg(PortName(*end.Panel, end.Port->Number), PortEndText(old));
   };
   for (int i = 0; i < count; ++i) {
     const int pa = firstA + i, pb = firstB + i;

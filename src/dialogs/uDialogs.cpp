@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -18,6 +19,11 @@
 #include <QUrl>
 
 #include <utility>
+
+// The context of the texts the dialogs set themselves.
+struct TDialogText {
+  Q_DECLARE_TR_FUNCTIONS(TDialogText)
+};
 
 namespace {
 // Longest line a message box shows. The callers shorten what they quote; this keeps any text that
@@ -41,19 +47,20 @@ void SetPlainText(QMessageBox& box, const QString& text) {
   box.setText(BoxText(text));
 }
 
-// The standard buttons read exactly these words, whatever translation Qt has loaded, with the
-// access keys German programs give them (Alt+J, Alt+N, Alt+C).
+// The standard buttons read exactly these words in the program's language, whatever translation Qt
+// has loaded, with the access keys German programs give them (Alt+J, Alt+N, Alt+C).
 // QMessageBox and QDialogButtonBox share the values of their StandardButton enums.
 template <typename Box>
 void SetButtonTexts(Box& box) {
   static const std::pair<QDialogButtonBox::StandardButton, const char*> texts[] = {
-      {QDialogButtonBox::Yes, "&Ja"},
-      {QDialogButtonBox::No, "&Nein"},
-      {QDialogButtonBox::Cancel, "Abbre&chen"},
-      {QDialogButtonBox::Ok, "OK"},
+      {QDialogButtonBox::Yes, QT_TRANSLATE_NOOP("TDialogText", "&Ja")},
+      {QDialogButtonBox::No, QT_TRANSLATE_NOOP("TDialogText", "&Nein")},
+      {QDialogButtonBox::Cancel, QT_TRANSLATE_NOOP("TDialogText", "Abbre&chen")},
+      {QDialogButtonBox::Ok, QT_TRANSLATE_NOOP("TDialogText", "OK")},
   };
   for (const auto& [which, text] : texts)
-    if (QAbstractButton* button = box.button(typename Box::StandardButton(which))) button->setText(text);
+    if (QAbstractButton* button = box.button(typename Box::StandardButton(which)))
+      button->setText(TDialogText::tr(text));
 }
 
 QMessageBox::StandardButton BoxButton(TAnswer answer) {

@@ -1,6 +1,8 @@
 // Decoded-image caches of device types and floors, and the intake of front image files.
 #include "uDraw.h"
 
+#include "DrawText.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -24,15 +26,16 @@ namespace {
 // black-and-white scan of an A0 plan is scaled after decoding rather than refused.
 constexpr int ImageAllocationLimitMB = static_cast<int>(MaxImagePixels * 4 / (1024 * 1024)) + 1;
 
-const QString UnsupportedFormatText =
-    QStringLiteral("Das Dateiformat wird nicht unterstützt; möglich sind PNG, JPEG, BMP, GIF, TIFF und WebP.");
-const QString EmptyImageText = QStringLiteral("Das Bild ist leer oder wird nicht unterstützt.");
+QString UnsupportedFormatText() {
+  return TDrawText::tr("Das Dateiformat wird nicht unterstützt; möglich sind PNG, JPEG, BMP, GIF, TIFF und WebP.");
+}
+QString EmptyImageText() { return TDrawText::tr("Das Bild ist leer oder wird nicht unterstützt."); }
 
 QString ReaderErrorText(const QImageReader& reader) {
   switch (reader.error()) {
-    case QImageReader::UnsupportedFormatError: return UnsupportedFormatText;
-    case QImageReader::InvalidDataError: return QStringLiteral("Die Bilddaten sind ungültig oder zu groß.");
-    case QImageReader::DeviceError: return QStringLiteral("Die Bilddaten konnten nicht gelesen werden.");
+    case QImageReader::UnsupportedFormatError: return UnsupportedFormatText();
+    case QImageReader::InvalidDataError: return TDrawText::tr("Die Bilddaten sind ungültig oder zu groß.");
+    case QImageReader::DeviceError: return TDrawText::tr("Die Bilddaten konnten nicht gelesen werden.");
     default: return reader.errorString();
   }
 }
@@ -83,7 +86,7 @@ struct TPicture {
   QImage Image;
   QByteArray Format;    // the Qt format name ("png", "jpeg", …)
   bool Scaled = false;  // smaller than the picture's own pixels
-  QString Refusal;      // why it was not decoded (German); empty on success
+  QString Refusal;      // why it was not decoded; empty on success
 };
 
 // Decodes a picture, scaled down to at most maxSide pixels on its longer side. The size its header
@@ -94,7 +97,7 @@ TPicture ReadPicture(const QByteArray& bytes, int maxSide) {
   TPicture picture;
   picture.Format = PictureFormat(bytes);
   if (picture.Format.isEmpty()) {
-    picture.Refusal = UnsupportedFormatText;
+    picture.Refusal = UnsupportedFormatText();
     return picture;
   }
   QBuffer buffer;
@@ -105,17 +108,16 @@ TPicture ReadPicture(const QByteArray& bytes, int maxSide) {
   const QSize claimed = LargerArea(reader.size(), GifScreenSize(picture.Format, bytes));  // from the header
   if (claimed.isEmpty()) {
     picture.Refusal = reader.error() == QImageReader::UnsupportedFormatError
-                          ? UnsupportedFormatText
-                          : QStringLiteral("Der Bildkopf ist ungültig oder unvollständig.");
+                          ? UnsupportedFormatText()
+                          : TDrawText::tr("Der Bildkopf ist ungültig oder unvollständig.");
     return picture;
   }
   const qint64 maxPixels = picture.Format == "gif" ? MaxGifPixels : MaxImagePixels;
   if (qint64(claimed.width()) * claimed.height() > maxPixels) {
     picture.Refusal =
-        QStringLiteral("Das Bild ist mit %1 × %2 Pixeln zu groß; möglich sind höchstens %3 Millionen Pixel.")
-            .arg(claimed.width())
-            .arg(claimed.height())
-            .arg(maxPixels / 1'000'000);
+        TDrawText::tr("Das Bild ist mit %1 × %2 Pixeln zu groß; möglich sind höchstens %3 Millionen Pixel.")
+            .arg(QString::number(claimed.width()), QString::number(claimed.height()),
+                 QString::number(maxPixels / 1'000'000));
     return picture;
   }
   // Decoders that can (JPEG, colour PNG) decode straight at the smaller size; for the others the reader
@@ -248,24 +250,30 @@ const QImage* PlanImage(const TFloor& floor) {
                      [&floor](std::shared_ptr<QImage> image) { floor.SetPlanCache(std::move(image)); });
 }
 
+QString ImageFileFilterText() {
+  return TDrawText::tr("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Alle Dateien (*)");
+}
+
 QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QString& ext) {
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    throw ERackoraError(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden: %2")
-                            .arg(QFileInfo(fileName).fileName(), file.errorString()));
+  const auto unreadable = [&] {
+    return ERackoraError(TDrawText::tr("Die Datei \"%1\" konnte nicht gelesen werden: %2")
+                             .arg(QFileInfo(fileName).fileName(), file.errorString()));
+  };
+  if (!file.open(QIODevice::ReadOnly)) throw unreadable();
   data = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw ERackoraError(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden: %2")
-                            .arg(QFileInfo(fileName).fileName(), file.errorString()));
+  if (file.error() != QFileDevice::NoError) throw unreadable();
   file.close();
   ext = LowerExtension(QFileInfo(fileName).fileName());
-  if (data.isEmpty()) return EmptyImageText;  // an empty file is an empty image, not a decoding error
+  if (data.isEmpty()) return EmptyImageText();  // an empty file is an empty image, not a decoding error
 
   const TPicture picture = ReadPicture(data, maxSize > 0 ? maxSize : std::numeric_limits<int>::max());
   if (!picture.Refusal.isEmpty())
-    return QStringLiteral("Das Bild konnte nicht gelesen werden: ") + picture.Refusal +
-           QStringLiteral("\r\nTipp: PDF-Dateien bitte vorher als PNG oder JPG exportieren.");
-  if (picture.Image.isNull()) return EmptyImageText;
+    return TDrawText::tr(
+               "Das Bild konnte nicht gelesen werden: %1\r\n"
+               "Tipp: PDF-Dateien bitte vorher als PNG oder JPG exportieren.")
+        .arg(picture.Refusal);
+  if (picture.Image.isNull()) return EmptyImageText();
 
   // PNG and JPEG files are kept byte for byte when their name says what they hold; everything else
   // (BMP scans included, which are large uncompressed) is stored as PNG.
@@ -279,7 +287,8 @@ QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QS
     out.open(QIODevice::WriteOnly);
     QImageWriter writer(&out, "png");
     if (!writer.write(picture.Image))
-      throw ERackoraError(QStringLiteral("Das Bild konnte nicht als PNG gespeichert werden: ") + writer.errorString());
+      throw ERackoraError(
+          TDrawText::tr("Das Bild konnte nicht als PNG gespeichert werden: %1").arg(writer.errorString()));
     out.close();
     data = png;
     ext = QStringLiteral(".png");

@@ -1,4 +1,5 @@
 // The A4 landscape page: millimetre map, title bar, information box and footer.
+#include "DrawText.h"
 #include "PageParts.h"
 
 #include <QDateTime>
@@ -50,7 +51,7 @@ TPageMap BeginPage(QPainter& canvas, const TRectF& r) {
   return FitPage(r);
 }
 
-QString StandText() { return QStringLiteral("Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+QString StandText() { return TDrawText::tr("Stand: %1").arg(ShownDate(QDate::currentDate())); }
 
 QString PageFooterLeft(const TDocNode& node) {
   return QStringLiteral("Rackora – ") + NodePath(&node, QStringLiteral(" / "));
@@ -86,7 +87,6 @@ void DrawInfoBox(QPainter& canvas, const TPageMap& map, float top, const QString
 void DrawPageFooter(QPainter& canvas, const TPageMap& map, const QString& leftText, const QString& pageText) {
   MMLine(canvas, map, MarginL, 201, MarginR, 201, Rule, 0.25f);
   MMText(canvas, map, {MarginL, 201.5f, 220, 206}, leftText, 7, DimText, taLeading, taCenter, false);
-  const QString printed = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-  MMText(canvas, map, {200, 201.5f, MarginR, 206}, pageText + QStringLiteral("   Gedruckt: ") + printed, 7, DimText,
-         taTrailing, taCenter, false);
+  const QString printed = TDrawText::tr("%1   Gedruckt: %2").arg(pageText, ShownDateTime(QDateTime::currentDateTime()));
+  MMText(canvas, map, {200, 201.5f, MarginR, 206}, printed, 7, DimText, taTrailing, taCenter, false);
 }

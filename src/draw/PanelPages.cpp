@@ -1,5 +1,6 @@
 // The printed panel page: front, information and the port table, continued on further sheets.
 #include "Connections.h"
+#include "DrawText.h"
 #include "PageParts.h"
 
 #include <QPainter>
@@ -17,25 +18,28 @@ constexpr int MaxExtraSheets = 20;  // sheets after the first; ports beyond them
 
 }  // namespace
 
-const std::array<TColDef, 8> PortColumnsWide = {{{QStringLiteral("Nr."), 10, 0},
-                                                 {QStringLiteral("Bezeichnung"), 42, 1},
-                                                 {QStringLiteral("Ziel / Dose"), 55, 2},
-                                                 {QStringLiteral("Gegenstelle (Switch/Port)"), 50, 3},
-                                                 {QStringLiteral("Kabel"), 20, 4},
-                                                 {QStringLiteral("Farbe"), 20, 5},
-                                                 {QStringLiteral("VLAN"), 16, 6},
-                                                 {QStringLiteral("Bemerkung"), 64, 7}}};
+const std::array<TColDef, 8> PortColumnsWide = {{{QT_TRANSLATE_NOOP("TDrawText", "Nr."), 10, 0},
+                                                 {QT_TRANSLATE_NOOP("TDrawText", "Bezeichnung"), 42, 1},
+                                                 {QT_TRANSLATE_NOOP("TDrawText", "Ziel / Dose"), 55, 2},
+                                                 {QT_TRANSLATE_NOOP("TDrawText", "Gegenstelle (Switch/Port)"), 50, 3},
+                                                 {QT_TRANSLATE_NOOP("TDrawText", "Kabel"), 20, 4},
+                                                 {QT_TRANSLATE_NOOP("TDrawText", "Farbe"), 20, 5},
+                                                 {QT_TRANSLATE_NOOP("TDrawText", "VLAN"), 16, 6},
+                                                 {QT_TRANSLATE_NOOP("TDrawText", "Bemerkung"), 64, 7}}};
 
-const std::array<TColDef, 6> PortColumnsNarrow = {{{QStringLiteral("Nr."), 8, 0},
-                                                   {QStringLiteral("Bezeichnung"), 27, 1},
-                                                   {QStringLiteral("Ziel / Dose"), 36, 2},
-                                                   {QStringLiteral("Gegenstelle"), 30, 3},
-                                                   {QStringLiteral("Kabel"), 15, 4},
-                                                   {QStringLiteral("Farbe"), 20.5f, 5}}};
+const std::array<TColDef, 6> PortColumnsNarrow = {{{QT_TRANSLATE_NOOP("TDrawText", "Nr."), 8, 0},
+                                                   {QT_TRANSLATE_NOOP("TDrawText", "Bezeichnung"), 27, 1},
+                                                   {QT_TRANSLATE_NOOP("TDrawText", "Ziel / Dose"), 36, 2},
+                                                   {QT_TRANSLATE_NOOP("TDrawText", "Gegenstelle"), 30, 3},
+                                                   {QT_TRANSLATE_NOOP("TDrawText", "Kabel"), 15, 4},
+                                                   {QT_TRANSLATE_NOOP("TDrawText", "Farbe"), 20.5f, 5}}};
+
+QString TColDef::ShownTitle() const { return TDrawText::tr(Title); }
 
 QString PortFieldText(const TPatchPanel& panel, const TPort& port, int field) {
   if (field == 0) return QString::number(port.Number);
-  return PortShownText(panel, port, field);
+  const QString text = PortShownText(panel, port, field);
+  return field == 4 || field == 5 ? ListValueText(text) : text;
 }
 
 float FrontHeightMM(const TPatchPanel& panel) {
@@ -115,8 +119,8 @@ void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& pan
   FillBox(canvas, MMRect(map, x, top, x + totalW, top + rowH), TitleBar, 0);
   float cx = x;
   for (const TColDef& c : cols) {
-    MMText(canvas, map, {cx + 1, top, cx + c.W - 0.5f, top + rowH}, c.Title, 6.5f, TitleText, taLeading, taCenter,
-           true);
+    MMText(canvas, map, {cx + 1, top, cx + c.W - 0.5f, top + rowH}, c.ShownTitle(), 6.5f, TitleText, taLeading,
+           taCenter, true);
     cx += c.W;
   }
 
@@ -132,7 +136,7 @@ void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& pan
     for (const TColDef& c : cols) {
       const QString t = PortFieldText(panel, port, c.Field);
       if (c.Field == 5 && !t.isEmpty()) {
-        const TArgb colour = ColorValue(t);
+        const TArgb colour = ColorValue(port.Color);  // by the stored name; t is the one shown
         if ((colour >> 24) != 0) {
           const TRectF swatch = MMRect(map, cx + 1, y + 1, cx + 4, bottom - 1);
           FillBox(canvas, swatch, colour, 0.4f * map.Scale);
@@ -159,18 +163,17 @@ void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& pan
 }
 
 QString PanelPageTitle(const TPatchPanel& panel, int subPage) {
-  QString title = panel.TypeCaption() + QStringLiteral(": ") + panel.Name;
-  if (subPage > 0) title += QStringLiteral(" (Fortsetzung)");
-  return title;
+  if (subPage > 0) return TDrawText::tr("%1: %2 (Fortsetzung)").arg(panel.TypeCaption(), panel.Name);
+  return TDrawText::tr("%1: %2", "device type: device").arg(panel.TypeCaption(), panel.Name);
 }
 
 TInfoBox PanelPageInfo(const TPatchPanel& panel) {
-  return {{QStringLiteral("Gebäude"), QStringLiteral("Etage"), QStringLiteral("Raum"), QStringLiteral("Schrank"),
-           QStringLiteral("Position"), QStringLiteral("Breite / Typ"), QStringLiteral("Ports belegt")},
+  return {{TDrawText::tr("Gebäude"), TDrawText::tr("Etage"), TDrawText::tr("Raum"), TDrawText::tr("Schrank"),
+           TDrawText::tr("Position"), TDrawText::tr("Breite / Typ"), TDrawText::tr("Ports belegt")},
           {NameOrDash(panel.Ancestor(ntBuilding)), NameOrDash(panel.Ancestor(ntFloor)),
            NameOrDash(panel.Ancestor(ntRoom)), NameOrDash(panel.Rack()),
-           QStringLiteral("%1 (%2 HE)").arg(panel.HERangeText(), QString::number(panel.HeightHE)), panel.TypeShort(),
-           QStringLiteral("%1 von %2").arg(QString::number(panel.UsedPorts()), QString::number(panel.PortCount()))}};
+           TDrawText::tr("%1 (%2 HE)").arg(panel.HERangeText(), QString::number(panel.HeightHE)), panel.TypeShort(),
+           TDrawText::tr("%1 von %2").arg(QString::number(panel.UsedPorts()), QString::number(panel.PortCount()))}};
 }
 
 void DrawPanelPage(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, int subPage, const QString& pageText) {
@@ -184,7 +187,7 @@ void DrawPanelPage(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, 
     DrawPanelFront(canvas, MMRect(map, 10, PageContentTop, 287, PageContentTop + fh), panel, true, -1);
     if (!panel.Notes.isEmpty())
       MMText(canvas, map, {10, PageContentTop + fh + 0.5f, 287, PageContentTop + fh + 4.5f},
-             QStringLiteral("Bemerkung: ") + panel.Notes, 7, DimText, taLeading, taCenter, false);
+             TDrawText::tr("Bemerkung: %1").arg(panel.Notes), 7, DimText, taLeading, taCenter, false);
   }
 
   if (panel.HasPorts()) {

@@ -1,4 +1,5 @@
 // The printed rack page (elevation and device list) and floor page (plan with outlets).
+#include "DrawText.h"
 #include "PageParts.h"
 
 #include <QImage>
@@ -13,14 +14,18 @@ namespace {
 constexpr float ListX = 120, ListTop = 39, ListRight = 287, ListBottom = 199;
 
 struct TListColumn {
-  const char* Title;
+  const char* Title;  // German, translated where drawn
   float W;
 };
-constexpr std::array<TListColumn, 6> DeviceListColumns = {
-    {{"HE", 18}, {"Bezeichnung", 42}, {"Typ", 26}, {"Ports", 15}, {"Belegt", 15}, {"Bemerkung", 51}}};
+constexpr std::array<TListColumn, 6> DeviceListColumns = {{{QT_TRANSLATE_NOOP("TDrawText", "HE"), 18},
+                                                           {QT_TRANSLATE_NOOP("TDrawText", "Bezeichnung"), 42},
+                                                           {QT_TRANSLATE_NOOP("TDrawText", "Typ"), 26},
+                                                           {QT_TRANSLATE_NOOP("TDrawText", "Ports"), 15},
+                                                           {QT_TRANSLATE_NOOP("TDrawText", "Belegt"), 15},
+                                                           {QT_TRANSLATE_NOOP("TDrawText", "Bemerkung"), 51}}};
 
 QString CountOf(int used, int total) {
-  return QStringLiteral("%1 von %2").arg(QString::number(used), QString::number(total));
+  return TDrawText::tr("%1 von %2").arg(QString::number(used), QString::number(total));
 }
 
 // The device list beside the elevation; returns its bottom edge in mm.
@@ -32,7 +37,7 @@ float DrawDeviceList(QPainter& canvas, const TPageMap& map, const TRack& rack,
   FillBox(canvas, MMRect(map, ListX, ListTop, ListRight, ListTop + rowH), TitleBar, 0);
   float x = ListX;
   for (const TListColumn& c : DeviceListColumns) {
-    MMText(canvas, map, {x + 1, ListTop, x + c.W, ListTop + rowH}, QString::fromUtf8(c.Title), s, TitleText, taLeading,
+    MMText(canvas, map, {x + 1, ListTop, x + c.W, ListTop + rowH}, TDrawText::tr(c.Title), s, TitleText, taLeading,
            taCenter, true);
     x += c.W;
   }
@@ -77,9 +82,9 @@ QStringList RackListCells(const TPatchPanel& p) {
           p.Notes};
 }
 
-QString RackPageTitle(const TRack& rack) { return QStringLiteral("Netzwerkschrank: ") + rack.Name; }
+QString RackPageTitle(const TRack& rack) { return TDrawText::tr("Netzwerkschrank: %1").arg(rack.Name); }
 
-QString FloorPageTitle(const TFloor& floor) { return QStringLiteral("Grundriss: ") + floor.Name; }
+QString FloorPageTitle(const TFloor& floor) { return TDrawText::tr("Grundriss: %1").arg(floor.Name); }
 
 TInfoBox RackPageInfo(const TRack& rack) {
   int total = 0, used = 0;
@@ -88,17 +93,17 @@ TInfoBox RackPageInfo(const TRack& rack) {
       total += p->PortCount();
       used += p->UsedPorts();
     }
-  return {{QStringLiteral("Gebäude"), QStringLiteral("Etage"), QStringLiteral("Raum"), QStringLiteral("Breite / Höhe"),
-           QStringLiteral("Belegte HE"), QStringLiteral("Hersteller / Typ"), QStringLiteral("Ports belegt")},
+  return {{TDrawText::tr("Gebäude"), TDrawText::tr("Etage"), TDrawText::tr("Raum"), TDrawText::tr("Breite / Höhe"),
+           TDrawText::tr("Belegte HE"), TDrawText::tr("Hersteller / Typ"), TDrawText::tr("Ports belegt")},
           {NameOrDash(rack.Ancestor(ntBuilding)), NameOrDash(rack.Ancestor(ntFloor)), NameOrDash(rack.Ancestor(ntRoom)),
-           QStringLiteral("%1 / %2 HE").arg(RackWidthTexts[rack.Width], QString::number(rack.HeightHE)),
+           TDrawText::tr("%1 / %2 HE").arg(RackWidthTexts[rack.Width], QString::number(rack.HeightHE)),
            CountOf(rack.UsedHE(), rack.HeightHE), rack.Manufacturer, CountOf(used, total)}};
 }
 
 TInfoBox FloorPageInfo(const TFloor& floor) {
   const int count = static_cast<int>(PortsOnFloor(&floor).size());
-  return {{QStringLiteral("Standort"), QStringLiteral("Gebäude"), QStringLiteral("Etage"),
-           QStringLiteral("Kürzel / Ebene"), QStringLiteral("Dosen im Plan"), QStringLiteral("Bemerkung")},
+  return {{TDrawText::tr("Standort"), TDrawText::tr("Gebäude"), TDrawText::tr("Etage"), TDrawText::tr("Kürzel / Ebene"),
+           TDrawText::tr("Dosen im Plan"), TDrawText::tr("Bemerkung")},
           {NameOrDash(floor.Ancestor(ntSite)), NameOrDash(floor.Ancestor(ntBuilding)), floor.Name, floor.Level,
            QString::number(count), floor.Notes}};
 }
@@ -111,7 +116,7 @@ void DrawRackPage(QPainter& canvas, const TRectF& r, const TRack& rack, const QS
   DrawRack(canvas, MMRect(map, 10, 39, 115, 198), rack, true);
   const float b = DrawDeviceList(canvas, map, rack, rack.SortedPanels());
   if (!rack.Notes.isEmpty())
-    MMText(canvas, map, {ListX, b + 2, ListRight, b + 12}, QStringLiteral("Bemerkung: ") + rack.Notes, 7, DimText,
+    MMText(canvas, map, {ListX, b + 2, ListRight, b + 12}, TDrawText::tr("Bemerkung: %1").arg(rack.Notes), 7, DimText,
            taLeading, taLeading, false, true);
   DrawPageFooter(canvas, map, PageFooterLeft(rack), pageText);
 }
@@ -128,7 +133,7 @@ void DrawFloorPage(QPainter& canvas, const TRectF& r, const TFloor& floor, const
     FrameBox(canvas, fitted, Rule, 0.25f * map.Scale, 0);
   } else {
     FrameBox(canvas, area, NoPlanFrame, 0.3f * map.Scale, 0);
-    TextInRect(canvas, area, QStringLiteral("Für diese Etage ist kein Grundriss hinterlegt."), PtToPx(map, 12), DimText,
+    TextInRect(canvas, area, TDrawText::tr("Für diese Etage ist kein Grundriss hinterlegt."), PtToPx(map, 12), DimText,
                taCenter, taCenter, false, false);
   }
   DrawPageFooter(canvas, map, PageFooterLeft(floor), pageText);

@@ -106,13 +106,17 @@ TRectF PanelViewFrontRect(const TPatchPanel& panel, float boxWidth, float boxHei
 // The largest rectangle of aspect w : h centred in r; r itself when w or h is not positive.
 TRectF FitRect(const TRectF& r, float w, float h);
 
-// The file-dialog filter for the images LoadImageFile takes.
-inline const QString ImageFileFilter =
-    QStringLiteral("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Alle Dateien (*)");
-// Reads an image file for a device type's front or a floor plan. Returns a German message, empty on
-// success; on success data/ext hold the bytes to store and their extension: a PNG or JPEG file
-// within maxSize keeps its bytes, anything else is stored as PNG. Throws ERackoraError when the file
-// cannot be read at all.
+// The file-dialog filter for the images LoadImageFile takes, in the program's language.
+QString ImageFileFilterText();
+// The same where a text is passed on: it is made when used, so after the translation is installed.
+struct TImageFileFilter {
+  operator QString() const { return ImageFileFilterText(); }
+};
+inline constexpr TImageFileFilter ImageFileFilter{};
+// Reads an image file for a device type's front or a floor plan. Returns the reason it cannot be
+// taken, empty on success; on success data/ext hold the bytes to store and their extension: a PNG
+// or JPEG file within maxSize keeps its bytes, anything else is stored as PNG. Throws ERackoraError
+// when the file cannot be read at all.
 QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QString& ext);
 
 // ---- Device fronts ------------------------------------------------------------------------------
@@ -245,9 +249,11 @@ void DrawFloorPage(QPainter& canvas, const TRectF& r, const TFloor& floor, const
 // ---- Panel pages and port tables ----------------------------------------------------------------
 
 struct TColDef {
-  QString Title;
-  float W = 0;  // mm
+  const char* Title = "";  // German, translated where the heading is drawn (context TDrawText)
+  float W = 0;             // mm
   int Field = 0;
+
+  QString ShownTitle() const;
 };
 extern const std::array<TColDef, 8> PortColumnsWide;
 extern const std::array<TColDef, 6> PortColumnsNarrow;
@@ -257,7 +263,7 @@ constexpr float PortRowMin = 3.7f;     // mm
 constexpr float NarrowTableRightX = 150.5f;
 
 // A cell of the printed port table: the number for field 0, else the port's text as shown (the
-// connected end where there is one).
+// connected end where there is one, a cable type or colour in the program's language).
 QString PortFieldText(const TPatchPanel& panel, const TPort& port, int field);
 float FrontHeightMM(const TPatchPanel& panel);
 float PortTableTop(const TPatchPanel& panel);

@@ -1,6 +1,7 @@
 // Labels as CSV rows.
 #include "LabelCsv.h"
 
+#include "ExchangeText.h"
 #include "PortListCsv.h"
 #include "SafeWriteDevice.h"
 
@@ -17,8 +18,8 @@ QByteArray Row(const QStringList& cells) {
 }  // namespace
 
 QStringList LabelCsvHeadings() {
-  return {QStringLiteral("Nr."), QStringLiteral("Text"), QStringLiteral("Zeile 2"), QStringLiteral("Zeile 3"),
-          QStringLiteral("QR-Code")};
+  return {TExchangeText::tr("Nr."), TExchangeText::tr("Text"), TExchangeText::tr("Zeile 2"),
+          TExchangeText::tr("Zeile 3"), TExchangeText::tr("QR-Code")};
 }
 
 void WriteLabelCsv(const std::vector<TLabel>& labels, const QString& path) {

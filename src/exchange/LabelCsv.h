@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// "Nr.", "Text", "Zeile 2", "Zeile 3", "QR-Code".
+// "Nr.", "Text", "Zeile 2", "Zeile 3", "QR-Code", in the program's language.
 QStringList LabelCsvHeadings();
 
 // Writes the labels through a temporary file that replaces the target only when complete. Raises

@@ -3,6 +3,7 @@
 // A4 with cut marks. Both are page sources, so the preview, the printer and the PDF output take
 // them as they take the print set. Texts shrink to fit their label and never leave it.
 
+#include "ExchangeText.h"
 #include "LabelSheet.h"
 #include "Labels.h"
 #include "PageSource.h"
@@ -40,8 +41,8 @@ class TLabelSheetPages : public TPageSource {
 
   int Count() const override;
   QPageLayout::Orientation Orientation() const override { return QPageLayout::Portrait; }
-  QString Title() const override { return QStringLiteral("Etiketten"); }
-  QString FileStem() const override { return QStringLiteral("Etiketten"); }
+  QString Title() const override { return TExchangeText::tr("Etiketten"); }
+  QString FileStem() const override { return TExchangeText::tr("Etiketten", "file name"); }
   bool FullPage() const override { return true; }
   void Draw(QPainter& canvas, const TRectF& r, int index) const override;
   // With the outlines of the sheet's labels; the slots left free are grey.
@@ -72,8 +73,8 @@ class TStripPages : public TPageSource {
 
   int Count() const override { return static_cast<int>(FPageStarts.size()); }
   QPageLayout::Orientation Orientation() const override { return QPageLayout::Landscape; }
-  QString Title() const override { return QStringLiteral("Patchpanel-Streifen"); }
-  QString FileStem() const override { return QStringLiteral("Patchpanel-Streifen"); }
+  QString Title() const override { return TExchangeText::tr("Patchpanel-Streifen"); }
+  QString FileStem() const override { return TExchangeText::tr("Patchpanel-Streifen", "file name"); }
   bool FullPage() const override { return true; }
   void Draw(QPainter& canvas, const TRectF& r, int index) const override;
 

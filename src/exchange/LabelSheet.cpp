@@ -1,6 +1,9 @@
 // Label sheets: the built-in formats, their names and the check of a user-defined one.
 #include "LabelSheet.h"
 
+#include "ExchangeText.h"
+#include "uModel.h"
+
 #include <QLocale>
 
 namespace {
@@ -8,7 +11,8 @@ namespace {
 // Room for rounding in the sheet's sums: a sheet that is 0.01 mm too wide still prints.
 constexpr double Slack = 0.05;
 
-QString Mm(double value) { return QLocale(QLocale::German).toString(value, 'g', 6); }
+// A length as the program's texts write it: "48,5" in German, "48.5" in English.
+QString Mm(double value) { return TextLocale().toString(value, 'g', 6); }
 
 }  // namespace
 
@@ -32,7 +36,7 @@ QString SheetKey(const TLabelSheet& sheet) {
 }
 
 QString SheetCaption(const TLabelSheet& sheet) {
-  return QStringLiteral("%1 × %2 mm (%3 × %4)")
+  return TExchangeText::tr("%1 × %2 mm (%3 × %4)")
       .arg(Mm(sheet.Width), Mm(sheet.Height), QString::number(sheet.Columns), QString::number(sheet.Rows));
 }
 
@@ -46,19 +50,20 @@ std::optional<TLabelSheet> SheetByKey(const QString& key) {
 }
 
 QString SheetProblem(const TLabelSheet& s) {
-  if (s.Columns < 1 || s.Rows < 1) return QStringLiteral("Der Bogen braucht mindestens eine Spalte und eine Zeile.");
+  if (s.Columns < 1 || s.Rows < 1) return TExchangeText::tr("Der Bogen braucht mindestens eine Spalte und eine Zeile.");
   if (s.Columns > MaxSheetLines || s.Rows > MaxSheetLines)
-    return QStringLiteral("Ein Bogen hat höchstens %1 Spalten und %1 Zeilen.").arg(MaxSheetLines);
+    return TExchangeText::tr("Ein Bogen hat höchstens %1 Spalten und %1 Zeilen.").arg(MaxSheetLines);
   if (!(s.Width >= MinLabelSide) || !(s.Height >= MinLabelSide))
-    return QStringLiteral("Breite und Höhe eines Etiketts müssen mindestens %1 mm betragen.").arg(Mm(MinLabelSide));
-  if (!(s.Left >= 0) || !(s.Top >= 0)) return QStringLiteral("Die Ränder dürfen nicht negativ sein.");
+    return TExchangeText::tr("Breite und Höhe eines Etiketts müssen mindestens %1 mm betragen.").arg(Mm(MinLabelSide));
+  if (!(s.Left >= 0) || !(s.Top >= 0)) return TExchangeText::tr("Die Ränder dürfen nicht negativ sein.");
   if ((s.Columns > 1 && !(s.PitchX + Slack >= s.Width)) || (s.Rows > 1 && !(s.PitchY + Slack >= s.Height)))
-    return QStringLiteral(
+    return TExchangeText::tr(
         "Der Abstand von Etikett zu Etikett ist kleiner als das Etikett: Die Etiketten würden sich überlappen.");
   const double right = s.Left + (s.Columns - 1) * s.PitchX + s.Width;
   const double bottom = s.Top + (s.Rows - 1) * s.PitchY + s.Height;
   if (!(right <= A4WidthMM + Slack) || !(bottom <= A4HeightMM + Slack))
-    return QStringLiteral("Die Etiketten passen nicht auf einen A4-Bogen (210 × 297 mm): Sie reichen bis %1 × %2 mm.")
+    return TExchangeText::tr(
+               "Die Etiketten passen nicht auf einen A4-Bogen (210 × 297 mm): Sie reichen bis %1 × %2 mm.")
         .arg(Mm(right), Mm(bottom));
   return QString();
 }

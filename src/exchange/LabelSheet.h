@@ -29,11 +29,11 @@ struct TLabelSheet {
 const std::vector<TLabelSheet>& BuiltInSheets();
 // "70x37", "48.5x25.4": how the settings and the command line name a built-in sheet.
 QString SheetKey(const TLabelSheet& sheet);
-// "70 × 37 mm (3 × 8)".
+// "70 × 37 mm (3 × 8)"; decimals as the program's texts write them ("48,5" in German).
 QString SheetCaption(const TLabelSheet& sheet);
 // The built-in sheet of a key ("×" and "," are taken for "x" and "."), none for another key.
 std::optional<TLabelSheet> SheetByKey(const QString& key);
 
-// Empty when the sheet can be printed, else the German reason: no labels, a label without size,
+// Empty when the sheet can be printed, else the reason: no labels, a label without size,
 // labels that overlap or do not fit on A4.
 QString SheetProblem(const TLabelSheet& sheet);

@@ -2,6 +2,7 @@
 #include "Labels.h"
 
 #include "Connections.h"
+#include "ExchangeText.h"
 #include "uDraw.h"
 
 #include <QStringBuilder>
@@ -23,7 +24,8 @@ const TSite* SiteOf(const TPatchPanel& device) { return static_cast<const TSite*
 
 QString RangeText(const std::vector<TStripField>& fields) {
   const int first = fields.front().Number, last = fields.back().Number;
-  return first == last ? QStringLiteral("Port %1").arg(first) : QStringLiteral("Port %1–%2").arg(first).arg(last);
+  if (first == last) return TExchangeText::tr("Port %1").arg(first);
+  return TExchangeText::tr("Port %1–%2").arg(QString::number(first), QString::number(last));
 }
 
 // A field of a port row and the group of columns of the drawn front it lies in.
@@ -95,7 +97,8 @@ void AddStrips(std::vector<TStripPiece>& pieces, const TPatchPanel& device, cons
   for (int row = 0; row < rows; ++row) {
     const std::vector<TRowField> fields = RowFields(device, grid, row);
     if (fields.empty()) continue;
-    const QString head = rows > 1 ? device.Name % u" · Reihe " % QString::number(row + 1) : device.Name;
+    const QString head =
+        rows > 1 ? TExchangeText::tr("%1 · Reihe %2").arg(device.Name, QString::number(row + 1)) : device.Name;
     AddPieces(pieces, device.Name, head, fields, height, maxWidth, choice);
   }
 }
@@ -132,11 +135,11 @@ std::vector<TLabel> OutletLabels(const TDocNode& selection, const TLabelChoice& 
   return labels;
 }
 
-// "Cat6A · blau": what the near end's fields say about the cable.
+// "Cat6A · Blau": what the near end's fields say about the cable, in the program's language.
 QString CableText(const TPort& port) {
   QStringList parts;
   for (const QString& text : {port.CableType, port.Color})
-    if (!IsBlank(text)) parts << TrimBlanks(text);
+    if (!IsBlank(text)) parts << ListValueText(TrimBlanks(text));
   return parts.join(QStringLiteral(" · "));
 }
 

@@ -1,6 +1,9 @@
 // Matching the rows of a port list to the documentation's ports and finding what they change.
 #include "PortImport.h"
 
+#include "ExchangeText.h"
+#include "PortList.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -8,12 +11,11 @@
 
 namespace {
 enum TKey { kSite, kBuilding, kFloor, kRoom, kRack, kHE, kDevice, kPort, kLinks, KeyCount };
-const std::array<const char*, KeyCount> KeyHeadings = {"Standort", "Gebäude", "Etage", "Raum",         "Schrank",
-                                                       "HE",       "Gerät",   "Port",  "Verbunden mit"};
-const std::array<const char*, 7> FieldHeadings = {"Bezeichnung", "Ziel / Dose", "Gegenstelle", "Kabel",
-                                                  "Farbe",       "VLAN",        "Bemerkung"};
+// The port list's column of each key.
+constexpr std::array<int, KeyCount> KeyColumns = {plSite, plBuilding, plFloor, plRoom, plRack,
+                                                  plHE,   plDevice,   plPort,  plLinks};
 // Columns the export writes that the import reads nothing from.
-const std::array<const char*, 1> KnownIgnored = {"Grundriss"};
+constexpr std::array<int, 1> KnownIgnored = {plPlan};
 
 // A name as the program compares names: a–z without regard to case.
 QString Folded(const QString& s) {
@@ -33,8 +35,6 @@ QString NameAbove(const TDocNode& device, TNodeType kind) {
   const TDocNode* above = device.Ancestor(kind);
   return above ? above->Name : QString();
 }
-
-QString HEText(const TPatchPanel& device) { return device.HERangeText().mid(3); }  // without "HE "
 
 // A device with ports and the folded names of the places above it, as rows name them.
 struct TIndexedDevice {
@@ -62,7 +62,7 @@ struct TDeviceIndex {
              site,
              {Folded(NameAbove(*device, ntBuilding)), Folded(NameAbove(*device, ntFloor)),
               Folded(NameAbove(*device, ntRoom)), Folded(NameAbove(*device, ntRack))},
-             Folded(HEText(*device))});
+             Folded(device->HERange())});
       });
     }
   }
@@ -75,7 +75,7 @@ std::optional<TPortLink> ParseEnd(const TSite& site, const TDeviceIndex& index, 
   bool ok = false;
   const int number = at > 0 ? text.mid(at + marker.size()).trimmed().toInt(&ok) : 0;
   if (!ok) {
-    error = QStringLiteral("\"Verbunden mit\" ist nicht \"Gerät · Port Nummer\": \"%1\"").arg(ElideMiddle(text, 60));
+    error = TExchangeText::tr("\"Verbunden mit\" ist nicht \"Gerät · Port Nummer\": \"%1\"").arg(ElideMiddle(text, 60));
     return std::nullopt;
   }
   const auto named = index.ByName.constFind(Folded(text.left(at)));
@@ -83,19 +83,20 @@ std::optional<TPortLink> ParseEnd(const TSite& site, const TDeviceIndex& index, 
     for (const TIndexedDevice& indexed : *named)
       if (const TPatchPanel* device = indexed.Device; indexed.Site == &site) {
         if (number < 1 || number > device->PortCount()) {
-          error = QStringLiteral("\"Verbunden mit\": %1 hat keinen Port %2").arg(device->Name).arg(number);
+          error =
+              TExchangeText::tr("\"Verbunden mit\": %1 hat keinen Port %2").arg(device->Name, QString::number(number));
           return std::nullopt;
         }
         return TPortLink{device->Id, number};
       }
-  error = QStringLiteral("\"Verbunden mit\": ein Gerät \"%1\" gibt es in diesem Standort nicht")
+  error = TExchangeText::tr("\"Verbunden mit\": ein Gerät \"%1\" gibt es in diesem Standort nicht")
               .arg(ElideMiddle(text.left(at), 60));
   return std::nullopt;
 }
 }  // namespace
 
 QString PortFieldHeading(int field) {
-  return field >= 1 && field <= 7 ? QString::fromUtf8(FieldHeadings[field - 1]) : QString();
+  return field >= 1 && field <= 7 ? PortListHeading(plCaption + field - 1) : QString();
 }
 
 QString LinksCellText(const TSite& site, const TPort& port) {
@@ -116,25 +117,30 @@ TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QStr
   std::array<int, 8> fieldColumn;
   fieldColumn.fill(-1);
   if (headingRow < table.RowCount()) {
+    // Each column's headings in German and English, folded once.
+    std::array<QStringList, PortListColumnCount> names;
+    for (int c = 0; c < PortListColumnCount; ++c)
+      for (const QString& name : PortListHeadingNames(c)) names[c] << Folded(name);
     const QStringList headings = table.Row(headingRow);
     for (int c = 0; c < headings.size(); ++c) {
       const QString heading = Folded(headings[c]);
       if (heading.isEmpty()) continue;
       bool known = false;
       for (int k = 0; k < KeyCount && !known; ++k)
-        if (heading == Folded(QString::fromUtf8(KeyHeadings[k])) && keyColumn[k] < 0) keyColumn[k] = c, known = true;
+        if (names[KeyColumns[k]].contains(heading) && keyColumn[k] < 0) keyColumn[k] = c, known = true;
       for (int f = 1; f <= 7 && !known; ++f)
-        if (heading == Folded(PortFieldHeading(f)) && fieldColumn[f] < 0) fieldColumn[f] = c, known = true;
-      for (const char* ignored : KnownIgnored)
-        if (heading == Folded(QString::fromUtf8(ignored))) known = true;
+        if (names[plCaption + f - 1].contains(heading) && fieldColumn[f] < 0) fieldColumn[f] = c, known = true;
+      for (const int ignored : KnownIgnored)
+        if (names[ignored].contains(heading)) known = true;
       if (!known) plan.UnknownColumns << TrimBlanks(headings[c]);
     }
   }
   if (keyColumn[kDevice] < 0 || keyColumn[kPort] < 0)
-    throw ERackoraError(
-        QStringLiteral("\"%1\" ist keine Portliste: es fehlen die Spalten \"Gerät\" und \"Port\".").arg(fileName));
+    throw ERackoraError(TExchangeText::tr("\"%1\" ist keine Portliste: es fehlen die Spalten \"%2\" und \"%3\".")
+                            .arg(fileName, PortListHeading(plDevice), PortListHeading(plPort)));
 
   const TDeviceIndex index(root);
+  const TPortListValues listValues;
   QHash<QPair<const TPatchPanel*, int>, int> seen;  // port -> the row that named it first
   for (int r = headingRow + 1; r < table.RowCount(); ++r) {
     const QStringList cells = table.Row(r);
@@ -152,7 +158,7 @@ TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QStr
     if (keyColumn[kSite] >= 0) {
       site = index.Sites.value(Folded(key(kSite)));
       if (!site) {
-        note(plan.Unmatched, QStringLiteral("Standort \"%1\" gibt es nicht").arg(ElideMiddle(key(kSite), 60)));
+        note(plan.Unmatched, TExchangeText::tr("Standort \"%1\" gibt es nicht").arg(ElideMiddle(key(kSite), 60)));
         continue;
       }
     }
@@ -172,15 +178,15 @@ TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QStr
     if (const QString he = Folded(key(kHE)); candidates.size() > 1 && !he.isEmpty())
       std::erase_if(candidates, [&](const TIndexedDevice* d) { return d->HE != he; });
     if (candidates.empty()) {
+      const QString device = ElideMiddle(key(kDevice), 60);
       note(plan.Unmatched,
-           QStringLiteral("Gerät \"%1\" gibt es %2 nicht")
-               .arg(ElideMiddle(key(kDevice), 60), site ? QStringLiteral("an dieser Stelle in \"%1\"").arg(site->Name)
-                                                        : QStringLiteral("in keinem Standort")));
+           site ? TExchangeText::tr("Gerät \"%1\" gibt es an dieser Stelle in \"%2\" nicht").arg(device, site->Name)
+                : TExchangeText::tr("Gerät \"%1\" gibt es in keinem Standort nicht").arg(device));
       continue;
     }
     if (candidates.size() > 1) {
-      note(plan.Unmatched,
-           QStringLiteral("mehrdeutig: %1 Geräte \"%2\" passen").arg(candidates.size()).arg(key(kDevice)));
+      note(plan.Unmatched, TExchangeText::tr("mehrdeutig: %1 Geräte \"%2\" passen")
+                               .arg(QString::number(candidates.size()), key(kDevice)));
       continue;
     }
     const TPatchPanel* device = candidates.front()->Device;
@@ -188,22 +194,18 @@ TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QStr
     bool numbered = false;
     const int number = TrimBlanks(key(kPort)).toInt(&numbered);
     if (!numbered) {
-      note(plan.Unmatched, QStringLiteral("Port \"%1\" ist keine Nummer").arg(ElideMiddle(key(kPort), 40)));
+      note(plan.Unmatched, TExchangeText::tr("Port \"%1\" ist keine Nummer").arg(ElideMiddle(key(kPort), 40)));
       continue;
     }
     if (number < 1 || number > device->PortCount()) {
-      note(plan.Unmatched, QStringLiteral("Port %1 gibt es an %2 nicht (%3 Ports)")
-                               .arg(number)
-                               .arg(device->Name)
-                               .arg(device->PortCount()));
+      note(plan.Unmatched, TExchangeText::tr("Port %1 gibt es an %2 nicht (%3 Ports)")
+                               .arg(QString::number(number), device->Name, QString::number(device->PortCount())));
       continue;
     }
     const auto seenKey = qMakePair(device, number);
     if (seen.contains(seenKey)) {
-      note(plan.Duplicates, QStringLiteral("Port %1 von %2 steht schon in Zeile %3")
-                                .arg(number)
-                                .arg(device->Name)
-                                .arg(seen.value(seenKey)));
+      note(plan.Duplicates, TExchangeText::tr("Port %1 von %2 steht schon in Zeile %3")
+                                .arg(QString::number(number), device->Name, QString::number(seen.value(seenKey))));
       continue;
     }
     seen.insert(seenKey, row);
@@ -230,7 +232,7 @@ TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QStr
         }
         if (!trunk->IsEmpty() && !CanLink(*device, lsTrunk)) {
           note(plan.Unmatched,
-               QStringLiteral("\"Verbunden mit\": %1 hat keine Rückseite für einen Trunk").arg(device->Name));
+               TExchangeText::tr("\"Verbunden mit\": %1 hat keine Rückseite für einen Trunk").arg(device->Name));
           continue;
         }
         if (*patch != port.Link(lsPatch)) change.Patch = patch;
@@ -247,7 +249,9 @@ TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QStr
       const bool trunked = change.Trunk ? !change.Trunk->IsEmpty() : !port.Link(lsTrunk).IsEmpty();
       if ((field == 3 && patched) || (field == 2 && trunked)) continue;
       const QString now = PortShownText(*device, port, field);
-      const QString wanted = cell(fieldColumn[field]);
+      // A cable type or colour in either language is stored as the German one.
+      const QString wanted =
+          field == 4 || field == 5 ? listValues.Key(cell(fieldColumn[field])) : cell(fieldColumn[field]);
       if (wanted != now) change.Texts.push_back({field, now, wanted});
     }
     if (change.Texts.empty() && !linksChange) {

@@ -45,9 +45,10 @@ struct TImportPlan {
 // The column heading of a port list's port text field (1 to 7), as the export writes it.
 QString PortFieldHeading(int field);
 
-// Raises ERackoraError (German, naming fileName) when the table has no heading row with "Gerät"
-// and "Port". csvProtection: the cells come from a CSV written with formula protection, whose one
-// leading "'" before "=", "+", "-", "@", tab, CR or "'" is taken off again.
+// Raises ERackoraError (naming fileName) when the table has no heading row with "Gerät" and
+// "Port" (or "Device" and "Port": PortListHeadingNames gives the headings taken). csvProtection:
+// the cells come from a CSV written with formula protection, whose one leading "'" before "=",
+// "+", "-", "@", tab, CR or "'" is taken off again.
 TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QString& fileName, bool csvProtection);
 // The text of a "Verbunden mit" cell: the patch end as "Gerät · Port n", then " / " and the trunk
 // end when there is one.

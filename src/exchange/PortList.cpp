@@ -2,6 +2,7 @@
 #include "PortList.h"
 
 #include "Connections.h"
+#include "ExchangeText.h"
 #include "PortImport.h"
 #include "PortListCsv.h"
 #include "PortListXlsx.h"
@@ -9,6 +10,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 // The name of the element of that kind above the device; empty when there is none.
@@ -56,20 +58,82 @@ class TEndFinder {
   const TPatchPanel* FDevice = nullptr;
 };
 
-TPortListRow MakeHeadings() {
-  TPortListRow headings;
-  const char* const places[] = {"Standort", "Gebäude", "Etage", "Raum", "Schrank", "HE", "Gerät", "Port"};
-  for (int c = plSite; c <= plPort; ++c) headings[c] = QString::fromUtf8(places[c]);
-  for (int field = 1; field <= 7; ++field) headings[plCaption + field - 1] = PortFieldHeading(field);
-  headings[plPlan] = QStringLiteral("Grundriss");
-  headings[plLinks] = QStringLiteral("Verbunden mit");
-  return headings;
-}
+// A column's heading in both languages. The English one is the translation's (core_en.ts), here
+// as well so that a German program reads a list an English one wrote.
+struct THeading {
+  const char* German;
+  const char* English;
+};
+constexpr std::array<THeading, PortListColumnCount> Headings = {{
+    {QT_TRANSLATE_NOOP("TExchangeText", "Standort"), "Site"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Gebäude"), "Building"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Etage"), "Floor"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Raum"), "Room"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Schrank"), "Rack"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "HE"), "U"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Gerät"), "Device"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Port"), "Port"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Bezeichnung"), "Label"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Ziel / Dose"), "Destination / outlet"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Gegenstelle"), "Far end"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Kabel"), "Cable"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Farbe"), "Color"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "VLAN"), "VLAN"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Bemerkung"), "Notes"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Grundriss"), "Floor plan"},
+    {QT_TRANSLATE_NOOP("TExchangeText", "Verbunden mit"), "Connected to"},
+}};
+
+// The list values (cable types, colours) that English shows otherwise, as the translation has them
+// (TModelText in core_en.ts): a list an English program wrote keeps its values in a German one.
+constexpr std::pair<const char*, const char*> EnglishListValues[] = {
+    {"LWL OM3", "Fiber OM3"}, {"LWL OM4", "Fiber OM4"}, {"LWL OS2", "Fiber OS2"}, {"Telefon", "Phone"},
+    {"Grau", "Gray"},         {"Blau", "Blue"},         {"Gelb", "Yellow"},       {"Grün", "Green"},
+    {"Rot", "Red"},           {"Weiß", "White"},        {"Schwarz", "Black"},     {"Violett", "Violet"},
+    {"Türkis", "Turquoise"}};
+
 }  // namespace
 
-const TPortListRow& PortListHeadings() {
-  static const TPortListRow headings = MakeHeadings();
+TPortListValues::TPortListValues() {
+  for (const std::span<const QString> list :
+       {std::span<const QString>(CableTypes), std::span<const QString>(PortColorNames)})
+    for (const QString& stored : list)
+      if (const QString shown = ListValueText(stored); shown != stored) {
+        FShown.emplace_back(stored, shown);
+        FKeys.insert(shown.toLower(), stored);
+      }
+  for (const auto& [german, english] : EnglishListValues)
+    FKeys.insert(QString::fromLatin1(english).toLower(), QString::fromUtf8(german));
+}
+
+QStringView TPortListValues::Shown(QStringView stored) const {
+  for (const auto& [key, shown] : FShown)
+    if (key == stored) return shown;
+  return stored;
+}
+
+QString TPortListValues::Key(const QString& cell) const {
+  const auto key = FKeys.constFind(cell.toLower());
+  return key == FKeys.cend() ? cell : *key;
+}
+
+QString PortListHeading(int column) {
+  if (column < 0 || column >= PortListColumnCount) return {};
+  return TExchangeText::tr(Headings[static_cast<std::size_t>(column)].German);
+}
+
+TPortListRow PortListHeadings() {
+  TPortListRow headings;
+  for (int c = 0; c < PortListColumnCount; ++c) headings[c] = PortListHeading(c);
   return headings;
+}
+
+QStringList PortListHeadingNames(int column) {
+  if (column < 0 || column >= PortListColumnCount) return {};
+  const THeading& heading = Headings[static_cast<std::size_t>(column)];
+  QStringList names{QString::fromUtf8(heading.German), QString::fromLatin1(heading.English), PortListHeading(column)};
+  names.removeDuplicates();
+  return names;
 }
 
 TPortListCells CellsOf(const TPortListRow& row) {
@@ -97,7 +161,8 @@ QString PortPlanText(const TSite& site, const TPort& port) {
 // Made for a million rows at a time: the cells are views of the documentation's texts, each
 // connected end is looked up once, for the text that names it ("Gegenstelle" or "Ziel / Dose", as
 // PortShownText gives it) and for "Verbunden mit" (as LinksCellText gives it); port numbers are
-// made once, the plan's floor once for a run of ports on the same floor.
+// made once, the plan's floor once for a run of ports on the same floor; cable types and colours
+// are shown in the program's language from a table made once.
 void ForEachPortListRow(const TDocNode& element, const std::function<bool(const TPortListCells&)>& visit) {
   TConstPortRefs ports;
   CollectPorts(&element, ports, QString(), false);
@@ -105,6 +170,7 @@ void ForEachPortListRow(const TDocNode& element, const std::function<bool(const 
   const TPatchPanel* device = nullptr;
   const TSite* site = nullptr;
   TEndFinder patches(lsPatch), trunks(lsTrunk);
+  const TPortListValues listValues;
   QString he, remote, target, links;  // what the views of made texts show
   QString planFloor, plan;            // the floor id last looked up in the site, and what it gave
   for (const TConstPortRef& ref : ports) {
@@ -118,13 +184,15 @@ void ForEachPortListRow(const TDocNode& element, const std::function<bool(const 
       cells[plFloor] = NameAbove(*device, ntFloor);
       cells[plRoom] = NameAbove(*device, ntRoom);
       cells[plRack] = NameAbove(*device, ntRack);
-      he = device->HERangeText().mid(3);  // without "HE "
+      he = device->HERange();
       cells[plHE] = he;
       cells[plDevice] = device->Name;
     }
     const TPort& port = *ref.Port;
     cells[plPort] = NumberText(port.Number);
     for (int field = 1; field <= 7; ++field) cells[plCaption + field - 1] = *PortTextField(port, field);
+    cells[plCable] = listValues.Shown(cells[plCable]);
+    cells[plColor] = listValues.Shown(cells[plColor]);
     links.clear();
     if (site && port.HasLinks()) {
       const TConstPortRef patch = patches.Find(*site, port), trunk = trunks.Find(*site, port);

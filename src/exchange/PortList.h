@@ -6,6 +6,8 @@
 
 #include "uModel.h"
 
+#include <QHash>
+
 #include <array>
 #include <functional>
 #include <vector>
@@ -36,8 +38,29 @@ using TPortListRow = std::array<QString, PortListColumnCount>;
 // row, valid until the next row is made.
 using TPortListCells = std::array<QStringView, PortListColumnCount>;
 
-// "Standort", "Gebäude", … "Verbunden mit".
-const TPortListRow& PortListHeadings();
+// A column's heading in the program's language: "Standort", "Gebäude", … "Verbunden mit" in
+// German, "Site", "Building", … "Connected to" in English.
+QString PortListHeading(int column);
+// The headings of all columns so.
+TPortListRow PortListHeadings();
+// The headings a file may give the column: the German, the English and the one of the program's
+// language, as a port list written in either language is read back in any.
+QStringList PortListHeadingNames(int column);
+// The cable types and colours of a port list (the port's text fields 4 and 5) from tables made once
+// per list, as a list has up to millions of them.
+class TPortListValues {
+ public:
+  TPortListValues();
+  // The stored value as the program's language shows it ("Blau" → "Blue"); any other text as it is.
+  QStringView Shown(QStringView stored) const;
+  // The stored value of a cell written in English or the program's language ("Blue", "blue" →
+  // "Blau"); any other text as it is, German ones included.
+  QString Key(const QString& cell) const;
+
+ private:
+  std::vector<std::pair<QString, QString>> FShown;  // stored → shown, where they differ
+  QHash<QString, QString> FKeys;                    // shown or English, in lower case → stored
+};
 TPortListCells CellsOf(const TPortListRow& row);
 
 // How many rows the element's port list has, without making them.
@@ -52,6 +75,6 @@ QString PortPlanText(const TSite& site, const TPort& port);
 
 // Writes the element's port list to the file, by its extension: ".xlsx" (in any case) as a
 // workbook (PortListXlsx.h), anything else as CSV (PortListCsv.h). Returns the number of rows
-// below the heading. Raises ERackoraError with a German message naming the file; the file is
-// then as it was before.
+// below the heading. The headings, cable types and colours are written in the program's language.
+// Raises ERackoraError with a message naming the file; the file is then as it was before.
 qint64 WritePortList(const TDocNode& element, const QString& path);

@@ -2,6 +2,7 @@
 // to a temporary file as it is made, so a list of a million ports is never held whole.
 #include "PortListXlsx.h"
 
+#include "ExchangeText.h"
 #include "FileErrorText.h"
 #include "SafeWrite.h"
 
@@ -25,21 +26,24 @@ struct TWorkbookCloser {
 using TWorkbook = std::unique_ptr<lxw_workbook, TWorkbookCloser>;
 
 ERackoraError CannotSave(const QString& path, const QString& reason) {
-  return ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(FileNameOf(path), reason));
+  return ERackoraError(TExchangeText::tr("\"%1\" kann nicht gespeichert werden: %2").arg(FileNameOf(path), reason));
 }
 
 // Why libxlsxwriter could not make the workbook; `systemError` is errno right after it failed.
 QString WorkbookFailure(lxw_error error, int systemError) {
   const QString system = systemError ? GermanErrnoReason(systemError) : QString();
   switch (error) {
-    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QStringLiteral("Nicht genug Arbeitsspeicher.");
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return TExchangeText::tr("Nicht genug Arbeitsspeicher.");
     case LXW_ERROR_CREATING_TMPFILE:
     case LXW_ERROR_READING_TMPFILE:
-      return QStringLiteral("Die Zwischendatei im temporären Ordner kann nicht geschrieben werden") +
-             (system.isEmpty() ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(system));
+      if (system.isEmpty())
+        return TExchangeText::tr("Die Zwischendatei im temporären Ordner kann nicht geschrieben werden.");
+      return TExchangeText::tr("Die Zwischendatei im temporären Ordner kann nicht geschrieben werden (%1).")
+          .arg(system);
     default:
       if (!system.isEmpty()) return system;
-      return QStringLiteral("Die Arbeitsmappe kann nicht geschrieben werden (Fehler %1).").arg(static_cast<int>(error));
+      return TExchangeText::tr("Die Arbeitsmappe kann nicht geschrieben werden (Fehler %1).")
+          .arg(QString::number(static_cast<int>(error)));
   }
 }
 
@@ -68,10 +72,10 @@ class TSheet {
       if (row[c].isEmpty()) continue;
       const QByteArray text = CellText(row[c]);
       if (text.size() > XlsxMaxCellChars && Utf8Chars(text) > XlsxMaxCellChars)
-        throw CannotSave(FPath, QStringLiteral("Der Text in Zeile %1, Spalte \"%2\" (%3 · Port %4) ist länger als "
-                                               "die %5 Zeichen, die eine Zelle fasst.")
-                                    .arg(GermanCount(FRow + 1), PortListHeadings()[c], row[plDevice].toString(),
-                                         row[plPort].toString(), GermanCount(XlsxMaxCellChars)));
+        throw CannotSave(FPath, TExchangeText::tr("Der Text in Zeile %1, Spalte \"%2\" (%3 · Port %4) ist länger "
+                                                  "als die %5 Zeichen, die eine Zelle fasst.")
+                                    .arg(ShownCount(FRow + 1), PortListHeading(c), row[plDevice].toString(),
+                                         row[plPort].toString(), ShownCount(XlsxMaxCellChars)));
       const lxw_error error = worksheet_write_string(FSheet, static_cast<lxw_row_t>(FRow), static_cast<lxw_col_t>(c),
                                                      text.constData(), format);
       if (error != LXW_NO_ERROR) throw CannotSave(FPath, WorkbookFailure(error, 0));
@@ -103,9 +107,9 @@ class TSheet {
 qint64 WritePortListXlsx(const TDocNode& element, const QString& path, qint64 maxRows) {
   const qint64 rows = PortListRowCount(element);
   if (rows > maxRows)
-    throw CannotSave(path, QStringLiteral("Die Portliste hat %1 Zeilen, ein Tabellenblatt fasst höchstens %2. Bitte "
-                                          "als CSV exportieren oder einen kleineren Teil wählen.")
-                               .arg(GermanCount(rows), GermanCount(maxRows)));
+    throw CannotSave(path, TExchangeText::tr("Die Portliste hat %1 Zeilen, ein Tabellenblatt fasst höchstens %2. "
+                                             "Bitte als CSV exportieren oder einen kleineren Teil wählen.")
+                               .arg(ShownCount(rows), ShownCount(maxRows)));
   TSafeWrite file(path);
   {
     // The rows wait in a temporary file of the user's temporary folder (TMPDIR), not always /tmp.

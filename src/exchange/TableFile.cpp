@@ -4,6 +4,7 @@
 // reports a complete one as ended early.
 #include "TableFile.h"
 
+#include "ExchangeText.h"
 #include "FileErrorText.h"
 #include "Zip.h"
 #include "uModel.h"
@@ -18,6 +19,20 @@
 namespace {
 [[noreturn]] void Fail(const QString& fileName, const QString& reason) {
   throw ERackoraError(QStringLiteral("\"%1\": %2").arg(fileName, reason));
+}
+
+QString TooLargeText(const TTableLimits& limits) {
+  return TExchangeText::tr("Die Datei ist größer als %1 MB.").arg(QString::number(limits.FileBytes / (1024 * 1024)));
+}
+
+QString LongCellText(int row, const TTableLimits& limits) {
+  return TExchangeText::tr("Eine Zelle in Zeile %1 ist länger als %2 Zeichen.")
+      .arg(QString::number(row), QString::number(limits.CellChars));
+}
+
+QString WideRowText(int row, const TTableLimits& limits) {
+  return TExchangeText::tr("Zeile %1 hat mehr als %2 Spalten.")
+      .arg(QString::number(row), QString::number(limits.Columns));
 }
 
 // The characters of Windows-1252 at 0x80 to 0x9F; the other bytes are the same code points.
@@ -175,11 +190,10 @@ void TTable::AddCell(QByteArrayView utf8) {
 }
 
 TTable ReadCsvBytes(const QByteArray& bytes, const QString& fileName, const TTableLimits& limits) {
-  if (bytes.size() > limits.FileBytes)
-    Fail(fileName, QStringLiteral("Die Datei ist größer als %1 MB.").arg(limits.FileBytes / (1024 * 1024)));
+  if (bytes.size() > limits.FileBytes) Fail(fileName, TooLargeText(limits));
   const bool bom = bytes.startsWith("\xEF\xBB\xBF");
   const bool utf8 = bom || ValidUtf8(bytes);
-  if (bytes.contains('\0')) Fail(fileName, QStringLiteral("Die Datei ist keine Textdatei (CSV)."));
+  if (bytes.contains('\0')) Fail(fileName, TExchangeText::tr("Die Datei ist keine Textdatei (CSV)."));
   const char separator = FindSeparator(bytes);
 
   TTable table;
@@ -188,15 +202,11 @@ TTable ReadCsvBytes(const QByteArray& bytes, const QString& fileName, const TTab
   bool quoted = false, started = false;
   // A cell's UTF-8 takes at most four bytes a character: past that, it is too long for sure.
   const auto checkLength = [&] {
-    if (cell.size() > limits.CellChars * 4LL)
-      Fail(fileName, QStringLiteral("Eine Zelle in Zeile %1 ist länger als %2 Zeichen.")
-                         .arg(table.RowCount() + 1)
-                         .arg(limits.CellChars));
+    if (cell.size() > limits.CellChars * 4LL) Fail(fileName, LongCellText(table.RowCount() + 1, limits));
   };
   const auto endCell = [&] {
     checkLength();
-    if (cells >= limits.Columns)
-      Fail(fileName, QStringLiteral("Zeile %1 hat mehr als %2 Spalten.").arg(table.RowCount() + 1).arg(limits.Columns));
+    if (cells >= limits.Columns) Fail(fileName, WideRowText(table.RowCount() + 1, limits));
     if (utf8)
       table.AddCell(QByteArrayView(cell));
     else
@@ -208,7 +218,7 @@ TTable ReadCsvBytes(const QByteArray& bytes, const QString& fileName, const TTab
   const auto endRow = [&] {
     endCell();
     if (table.RowCount() >= limits.Rows)
-      Fail(fileName, QStringLiteral("Die Datei hat mehr als %1 Zeilen.").arg(GermanCount(limits.Rows)));
+      Fail(fileName, TExchangeText::tr("Die Datei hat mehr als %1 Zeilen.").arg(ShownCount(limits.Rows)));
     table.EndRow();
     cells = 0;
   };
@@ -250,7 +260,7 @@ namespace {
 class TWorkbook {
  public:
   TWorkbook(const QString& path, const TTableLimits& limits) : FZip(path), FName(FileNameOf(path)), FLimits(limits) {
-    if (!FZip.IsOpen()) Fail(FName, QStringLiteral("Die Datei ist keine gültige Excel-Arbeitsmappe (XLSX)."));
+    if (!FZip.IsOpen()) Fail(FName, TExchangeText::tr("Die Datei ist keine gültige Excel-Arbeitsmappe (XLSX)."));
   }
   const QString& FileName() const { return FName; }
 
@@ -262,13 +272,13 @@ class TWorkbook {
       Fail(FName, e.Message());
     }
     if (!bytes && needed)
-      Fail(FName, QStringLiteral("Der Arbeitsmappe fehlt \"%1\"; sie ist keine gültige XLSX-Datei.").arg(name));
+      Fail(FName, TExchangeText::tr("Der Arbeitsmappe fehlt \"%1\"; sie ist keine gültige XLSX-Datei.").arg(name));
     return bytes.value_or(QByteArray());
   }
 
   void Check(const QXmlStreamReader& xml, const QString& name) const {
     if (xml.hasError())
-      Fail(FName, QStringLiteral("\"%1\" in der Arbeitsmappe ist beschädigt (%2).").arg(name, xml.errorString()));
+      Fail(FName, TExchangeText::tr("\"%1\" in der Arbeitsmappe ist beschädigt (%2).").arg(name, xml.errorString()));
   }
 
   // The sheets in the workbook's order: their names and the entries that hold them.
@@ -286,7 +296,7 @@ class TWorkbook {
         }
       Check(xml, part);
     }
-    if (sheets.empty()) Fail(FName, QStringLiteral("Die Arbeitsmappe enthält kein Tabellenblatt."));
+    if (sheets.empty()) Fail(FName, TExchangeText::tr("Die Arbeitsmappe enthält kein Tabellenblatt."));
     QHash<QString, QString> targets;
     {
       const QString part = QStringLiteral("xl/_rels/workbook.xml.rels");
@@ -301,7 +311,7 @@ class TWorkbook {
       QString target = targets.value(id);
       target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
       if (targets.value(id).isEmpty() || target.contains(QStringLiteral("..")))
-        Fail(FName, QStringLiteral("Die Arbeitsmappe verweist auf ein ungültiges Blatt \"%1\".").arg(name));
+        Fail(FName, TExchangeText::tr("Die Arbeitsmappe verweist auf ein ungültiges Blatt \"%1\".").arg(name));
       id = target;
     }
     return sheets;
@@ -326,7 +336,7 @@ TTable ReadXlsxFile(const QString& path, const TTableLimits& limits, int sheet) 
   const QString fileName = book.FileName();
   const auto sheets = book.Sheets();
   if (sheet < 0 || sheet >= static_cast<int>(sheets.size()))
-    Fail(fileName, QStringLiteral("Die Arbeitsmappe hat kein Blatt Nummer %1.").arg(sheet + 1));
+    Fail(fileName, TExchangeText::tr("Die Arbeitsmappe hat kein Blatt Nummer %1.").arg(QString::number(sheet + 1)));
   const QString sheetPart = sheets[static_cast<std::size_t>(sheet)].second;
   const auto entry = [&](const QString& name, bool needed) { return book.Entry(name, needed); };
   const auto damaged = [&](const QXmlStreamReader& xml, const QString& name) { book.Check(xml, name); };
@@ -339,11 +349,13 @@ TTable ReadXlsxFile(const QString& path, const TTableLimits& limits, int sheet) 
       if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
         shared << InnerText(xml);
         sharedChars += shared.back().size();
-        if (sharedChars > limits.FileBytes) Fail(fileName, QStringLiteral("Die Arbeitsmappe enthält zu viel Text."));
+        if (sharedChars > limits.FileBytes) Fail(fileName, TExchangeText::tr("Die Arbeitsmappe enthält zu viel Text."));
       }
     damaged(xml, QStringLiteral("xl/sharedStrings.xml"));
   }
 
+  // How the program's language writes the values of true-or-false cells, as spreadsheets show them.
+  const QString trueText = TExchangeText::tr("WAHR"), falseText = TExchangeText::tr("FALSCH");
   TTable table;
   QXmlStreamReader xml(entry(sheetPart, true));
   int cells = -1;  // in the row being read; -1 before the first row
@@ -357,16 +369,14 @@ TTable ReadXlsxFile(const QString& path, const TTableLimits& limits, int sheet) 
     if (token != QXmlStreamReader::StartElement) continue;
     if (xml.name() == u"row") {
       if (table.RowCount() >= limits.Rows)
-        Fail(fileName, QStringLiteral("Das Blatt hat mehr als %1 Zeilen.").arg(GermanCount(limits.Rows)));
+        Fail(fileName, TExchangeText::tr("Das Blatt hat mehr als %1 Zeilen.").arg(ShownCount(limits.Rows)));
       cells = 0;
     } else if (xml.name() == u"c" && cells >= 0) {
       const QXmlStreamAttributes attributes = xml.attributes();
       const QString type = attributes.value(QStringLiteral("t")).toString();
       int column = ColumnOf(attributes.value(QStringLiteral("r")));
       if (column < cells) column = cells;  // no reference, or one that goes back: the next cell
-      if (column >= limits.Columns)
-        Fail(fileName,
-             QStringLiteral("Zeile %1 hat mehr als %2 Spalten.").arg(table.RowCount() + 1).arg(limits.Columns));
+      if (column >= limits.Columns) Fail(fileName, WideRowText(table.RowCount() + 1, limits));
       QString value;
       int depth = 1;
       while (depth > 0 && !xml.atEnd()) {
@@ -390,12 +400,9 @@ TTable ReadXlsxFile(const QString& path, const TTableLimits& limits, int sheet) 
       } else if (type == u"str") {
         value = Unescaped(value);
       } else if (type == u"b") {
-        value = value == u"1" ? QStringLiteral("WAHR") : QStringLiteral("FALSCH");
+        value = value == u"1" ? trueText : falseText;
       }
-      if (value.size() > limits.CellChars)
-        Fail(fileName, QStringLiteral("Eine Zelle in Zeile %1 ist länger als %2 Zeichen.")
-                           .arg(table.RowCount() + 1)
-                           .arg(limits.CellChars));
+      if (value.size() > limits.CellChars) Fail(fileName, LongCellText(table.RowCount() + 1, limits));
       for (; cells < column; ++cells) table.AddCell(QByteArrayView());
       table.AddCell(value);
       ++cells;
@@ -410,8 +417,7 @@ TTable ReadTableFile(const QString& path, const TTableLimits& limits, int sheet)
   const QString fileName = FileNameOf(path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) Fail(fileName, GermanFileError(file));
-  if (file.size() > limits.FileBytes)
-    Fail(fileName, QStringLiteral("Die Datei ist größer als %1 MB.").arg(limits.FileBytes / (1024 * 1024)));
+  if (file.size() > limits.FileBytes) Fail(fileName, TooLargeText(limits));
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) Fail(fileName, GermanFileError(file));
   return ReadCsvBytes(bytes, fileName, limits);

@@ -2,8 +2,8 @@
 // Reading a table from a spreadsheet file: CSV with ";", "," or tab (found from the first line),
 // UTF-8 with or without byte-order mark or Windows-1252 when the bytes are not UTF-8; or the first
 // sheet of an XLSX workbook, or the one chosen (shared and inline strings, numbers). What a file may hold is bounded,
-// so a hostile file cannot exhaust memory: every failure is an ERackoraError with a German message
-// that names the file.
+// so a hostile file cannot exhaust memory: every failure is an ERackoraError with a message that
+// names the file.
 
 #include <QString>
 #include <QStringList>

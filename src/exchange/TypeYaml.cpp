@@ -4,6 +4,7 @@
 // what these passes visit.
 #include "TypeYaml.h"
 
+#include "ExchangeText.h"
 #include "uDraw.h"
 
 #include <QDir>
@@ -37,8 +38,8 @@ struct TRefusal {
 
 QString Quoted(const char* key) { return u'"' + QString::fromLatin1(key) + u'"'; }
 
-// A number as German text: 0,5 rather than 0.5.
-QString GermanNumber(double value) { return QString::number(value, 'g', 6).replace(u'.', u','); }
+// A number as the program's texts write it: 0,5 rather than 0.5 in German.
+QString ShownNumber(double value) { return QString::number(value, 'g', 6).replace(u'.', TextLocale().decimalPoint()); }
 
 // A value of a key, none when the key is missing. Held as copies: assigning to a YAML::Node
 // would change the node it refers to, not the reference.
@@ -76,13 +77,13 @@ TTopKeys TopKeys(const YAML::Node& doc) {
 // The text of a scalar; none when the key is missing or null. where names the key in refusals.
 std::optional<QString> OptionalText(const TValue& node, const QString& where) {
   if (!IsGiven(node)) return std::nullopt;
-  if (!node->IsScalar()) Refuse(where + " ist kein Text");
+  if (!node->IsScalar()) Refuse(TExchangeText::tr("%1 ist kein Text").arg(where));
   return QString::fromStdString(node->Scalar()).trimmed();
 }
 
 QString RequiredText(const TValue& node, const char* key) {
   const std::optional<QString> text = OptionalText(node, Quoted(key));
-  if (!text || text->isEmpty()) Refuse("Es fehlt " + Quoted(key));
+  if (!text || text->isEmpty()) Refuse(TExchangeText::tr("Es fehlt %1").arg(Quoted(key)));
   return *text;
 }
 
@@ -96,32 +97,33 @@ struct TPortEntry {
 std::vector<TPortEntry> PortEntries(const TValue& list, const char* key) {
   std::vector<TPortEntry> entries;
   if (!IsGiven(list)) return entries;
-  if (!list->IsSequence()) Refuse(Quoted(key) + " ist keine Liste");
+  if (!list->IsSequence()) Refuse(TExchangeText::tr("%1 ist keine Liste").arg(Quoted(key)));
   for (auto it = list->begin(); it != list->end(); ++it) {
     if (entries.size() >= MaxListEntries)
-      Refuse(Quoted(key) + " hat mehr als " + QString::number(MaxListEntries) + " Einträge");
-    const QString where = Quoted(key) + ", Eintrag " + QString::number(entries.size() + 1);
+      Refuse(TExchangeText::tr("%1 hat mehr als %2 Einträge").arg(Quoted(key), QString::number(MaxListEntries)));
+    const QString where = TExchangeText::tr("%1, Eintrag %2").arg(Quoted(key), QString::number(entries.size() + 1));
     const YAML::Node entry = *it;
-    if (!entry.IsMap()) Refuse(where + ": keine Zuordnung von Schlüsseln");
+    if (!entry.IsMap()) Refuse(TExchangeText::tr("%1: keine Zuordnung von Schlüsseln").arg(where));
     TValue name, type, mgmt;
     int keys = 0;
     for (auto field = entry.begin(); field != entry.end(); ++field) {
-      if (++keys > MaxEntryKeys) Refuse(where + ": mehr als " + QString::number(MaxEntryKeys) + " Schlüssel");
+      if (++keys > MaxEntryKeys)
+        Refuse(TExchangeText::tr("%1: mehr als %2 Schlüssel").arg(where, QString::number(MaxEntryKeys)));
       if (!field->first.IsScalar()) continue;
       const std::string& k = field->first.Scalar();
       if (k == "name" && !name) name.emplace(field->second);
       if (k == "type" && !type) type.emplace(field->second);
       if (k == "mgmt_only" && !mgmt) mgmt.emplace(field->second);
     }
-    const std::optional<QString> nameText = OptionalText(name, where + ": \"name\"");
-    if (!nameText || nameText->isEmpty()) Refuse(where + ": es fehlt \"name\"");
-    const std::optional<QString> typeText = OptionalText(type, where + ": \"type\"");
-    if (!typeText || typeText->isEmpty()) Refuse(where + ": es fehlt \"type\"");
+    const std::optional<QString> nameText = OptionalText(name, where + QStringLiteral(": \"name\""));
+    if (!nameText || nameText->isEmpty()) Refuse(TExchangeText::tr("%1: es fehlt %2").arg(where, Quoted("name")));
+    const std::optional<QString> typeText = OptionalText(type, where + QStringLiteral(": \"type\""));
+    if (!typeText || typeText->isEmpty()) Refuse(TExchangeText::tr("%1: es fehlt %2").arg(where, Quoted("type")));
     TPortEntry e{typeText->toLower(), false};
     if (IsGiven(mgmt)) {
       bool value = false;
       if (!mgmt->IsScalar() || !YAML::convert<bool>::decode(*mgmt, value))
-        Refuse(where + ": \"mgmt_only\" ist weder true noch false");
+        Refuse(TExchangeText::tr("%1: %2 ist weder true noch false").arg(where, Quoted("mgmt_only")));
       e.MgmtOnly = value;
     }
     entries.push_back(e);
@@ -158,14 +160,15 @@ TPanelKind PanelKind(const std::vector<TPortEntry>& front) {
 
 // The height in whole units, rounded up; refused when missing, not above 0 or above the limit.
 int HeightOf(const TValue& node) {
-  if (!IsGiven(node)) Refuse("Es fehlt \"u_height\"");
+  if (!IsGiven(node)) Refuse(TExchangeText::tr("Es fehlt %1").arg(Quoted("u_height")));
   double height = 0;
   if (!node->IsScalar() || !YAML::convert<double>::decode(*node, height) || std::isnan(height))
-    Refuse("\"u_height\" ist keine Zahl");
-  if (height == 0) Refuse("Abgelehnt: Höhe 0 HE (Wand- oder Fachgerät)");
-  if (height < 0) Refuse("Abgelehnt: Höhe " + GermanNumber(height) + " HE");
+    Refuse(TExchangeText::tr("%1 ist keine Zahl").arg(Quoted("u_height")));
+  if (height == 0) Refuse(TExchangeText::tr("Abgelehnt: Höhe 0 HE (Wand- oder Fachgerät)"));
+  if (height < 0) Refuse(TExchangeText::tr("Abgelehnt: Höhe %1 HE").arg(ShownNumber(height)));
   if (height > MaxHeightHE)
-    Refuse("Abgelehnt: Höhe " + GermanNumber(height) + " HE, höchstens " + QString::number(MaxHeightHE));
+    Refuse(TExchangeText::tr("Abgelehnt: Höhe %1 HE, höchstens %2")
+               .arg(ShownNumber(height), QString::number(MaxHeightHE)));
   return static_cast<int>(std::ceil(height));
 }
 
@@ -201,20 +204,20 @@ QString TakeFrontImage(TDeviceType& type, const QString& root, const QString& ma
 }
 
 void ReadDefinition(const QByteArray& text, const QString& root, TYamlType& result) {
-  if (text.size() > MaxYamlFileBytes) Refuse("Datei größer als 1 MB");
+  if (text.size() > MaxYamlFileBytes) Refuse(TExchangeText::tr("Datei größer als 1 MB"));
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString decoded = utf8.decode(text);
-  if (utf8.hasError()) Refuse("Keine YAML-Datei: kein UTF-8-Text");
-  if (decoded.trimmed().isEmpty()) Refuse("Keine YAML-Datei: die Datei ist leer");
+  if (utf8.hasError()) Refuse(TExchangeText::tr("Keine YAML-Datei: kein UTF-8-Text"));
+  if (decoded.trimmed().isEmpty()) Refuse(TExchangeText::tr("Keine YAML-Datei: die Datei ist leer"));
   YAML::Node doc;
   try {
     doc = YAML::Load(text.toStdString());
   } catch (const YAML::Exception& e) {
-    if (e.mark.is_null()) Refuse("Keine YAML-Datei");
-    Refuse("Keine YAML-Datei: Fehler in Zeile " + QString::number(e.mark.line + 1) + ", Spalte " +
-           QString::number(e.mark.column + 1));
+    if (e.mark.is_null()) Refuse(TExchangeText::tr("Keine YAML-Datei"));
+    Refuse(TExchangeText::tr("Keine YAML-Datei: Fehler in Zeile %1, Spalte %2")
+               .arg(QString::number(e.mark.line + 1), QString::number(e.mark.column + 1)));
   }
-  if (!doc.IsMap()) Refuse("Keine YAML-Datei: keine Typdefinition (Schlüssel wie \"model\" fehlen)");
+  if (!doc.IsMap()) Refuse(TExchangeText::tr("Keine YAML-Datei: keine Typdefinition (Schlüssel wie \"model\" fehlen)"));
 
   const TTopKeys keys = TopKeys(doc);
   auto type = std::make_unique<TDeviceType>();
@@ -229,7 +232,8 @@ void ReadDefinition(const QByteArray& text, const QString& root, TYamlType& resu
   const std::vector<TPortEntry> interfaces = PortEntries(keys.Interfaces, "interfaces");
   const std::vector<TPortEntry> front = PortEntries(keys.FrontPorts, "front-ports");
   PortEntries(keys.RearPorts, "rear-ports");  // checked, no count of their own
-  if (IsGiven(keys.PortMappings) && !keys.PortMappings->IsSequence()) Refuse("\"port-mappings\" ist keine Liste");
+  if (IsGiven(keys.PortMappings) && !keys.PortMappings->IsSequence())
+    Refuse(TExchangeText::tr("%1 ist keine Liste").arg(Quoted("port-mappings")));
 
   const auto switchPorts = std::count_if(interfaces.begin(), interfaces.end(),
                                          [](const TPortEntry& e) { return !e.MgmtOnly && !IsVirtualType(e.Type); });
@@ -244,7 +248,8 @@ void ReadDefinition(const QByteArray& text, const QString& root, TYamlType& resu
     type->Kind = pkOther;
   }
   if (ports > static_cast<std::size_t>(MaxPorts))
-    Refuse("Abgelehnt: " + QString::number(ports) + " Ports, höchstens " + QString::number(MaxPorts));
+    Refuse(
+        TExchangeText::tr("Abgelehnt: %1 Ports, höchstens %2").arg(QString::number(ports), QString::number(MaxPorts)));
   type->PortCount = static_cast<int>(ports);
 
   result.ImageRefusal = TakeFrontImage(*type, root, type->Manufacturer, slug);
@@ -258,7 +263,8 @@ TYamlType ReadYamlType(const QString& file, const QString& root) {
   if (!f.open(QIODevice::ReadOnly)) {
     TYamlType result;
     result.File = file;
-    result.Refusal = u'"' + QFileInfo(file).fileName() + "\": Datei nicht lesbar";
+    result.Refusal =
+        QStringLiteral("\"%1\": %2").arg(QFileInfo(file).fileName(), TExchangeText::tr("Datei nicht lesbar"));
     return result;
   }
   // One byte more than allowed tells a file that is too big, without reading all of it.
@@ -273,9 +279,9 @@ TYamlType ReadYamlTypeText(const QByteArray& text, const QString& file, const QS
   } catch (const TRefusal& refusal) {
     result.Refusal = refusal.Text;
   } catch (const YAML::Exception&) {
-    result.Refusal = "Keine YAML-Datei";
+    result.Refusal = TExchangeText::tr("Keine YAML-Datei");
   } catch (const std::exception&) {
-    result.Refusal = "Datei nicht lesbar";
+    result.Refusal = TExchangeText::tr("Datei nicht lesbar");
   }
   if (!result.Refusal.isEmpty()) {
     result.Type.reset();

@@ -2,7 +2,7 @@
 // Device types from definition files in YAML, in the format of the community device-type
 // library: manufacturer, model, slug, u_height, is_full_depth, part_number, interfaces,
 // front-ports, rear-ports and port-mappings. Each file gives one definition, mapped to a device
-// type or refused with its German reason; a front picture beside the definitions
+// type or refused with its reason; a front picture beside the definitions
 // ("elevation-images/<manufacturer>/<slug>.front.png", .jpg or .jpeg) is taken in as
 // "Bild laden…" takes it. Nothing here touches the library.
 
@@ -14,8 +14,8 @@
 struct TYamlType {
   QString File;                       // the definition's file
   std::unique_ptr<TDeviceType> Type;  // the mapped type; none when refused
-  QString Refusal;                    // why the file gives no type (German); empty when it does
-  QString ImageRefusal;               // why a front picture found for the type was not taken (German)
+  QString Refusal;                    // why the file gives no type; empty when it does
+  QString ImageRefusal;               // why a front picture found for the type was not taken
 };
 
 // Files bigger than this are refused before they are parsed.

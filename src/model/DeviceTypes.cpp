@@ -1,14 +1,15 @@
 // Device types and the one process-wide type library.
 #include "JsonFields.h"
+#include "ModelText.h"
 
 #include <algorithm>
 
 QString TDeviceType::ImageFileName() const { return "types/" + SafeFileName(Id) + ImageExt(); }
 
 QString TDeviceType::DisplayText() const {
-  QString text = QStringLiteral("%1  (%2, %3 HE").arg(Name, RackWidthTexts[Width], QString::number(HeightHE));
-  if (KindHasPorts(Kind)) text += QStringLiteral(", %1 Ports").arg(PortCount);
-  return text + ")";
+  const QString width = RackWidthTexts[Width], height = QString::number(HeightHE);
+  if (!KindHasPorts(Kind)) return TModelText::tr("%1  (%2, %3 HE)").arg(Name, width, height);
+  return TModelText::tr("%1  (%2, %3 HE, %4 Ports)").arg(Name, width, height, QString::number(PortCount));
 }
 
 void TDeviceType::WriteJSON(TJsonSink& sink) const {

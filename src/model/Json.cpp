@@ -1,6 +1,7 @@
 // The value readers of the JSON form, their rules on one scalar, and the ordered_json side of
 // TJsonSource and TJsonSink.
 #include "JsonFields.h"
+#include "ModelText.h"
 
 #include <cmath>
 #include <limits>
@@ -77,7 +78,7 @@ int ScalarInt(const TJsonScalar& v, int def) {
   if (v.Kind == TJsonScalar::jkInt && v.Int >= lo && v.Int <= hi) return static_cast<int>(v.Int);
   if (v.Kind == TJsonScalar::jkUnsigned && v.Unsigned <= static_cast<std::uint64_t>(hi))
     return static_cast<int>(v.Unsigned);
-  if (IsNumber(v)) throw ERackoraError(QStringLiteral("\"%1\" ist kein gültiger Ganzzahlwert.").arg(NumberText(v)));
+  if (IsNumber(v)) throw ERackoraError(TModelText::tr("\"%1\" ist kein gültiger Ganzzahlwert.").arg(NumberText(v)));
   bool ok = false;
   const int n = ValueText(v).trimmed().toInt(&ok, 10);
   return ok ? n : def;

@@ -1,6 +1,7 @@
 // The element tree: ownership, lookup, display texts and the JSON form of nodes.
 #include "Connections.h"
 #include "JsonFields.h"
+#include "ModelText.h"
 
 #include <algorithm>
 #include <atomic>
@@ -240,8 +241,7 @@ void TRoom::WriteFields(TJsonSink& sink) const { sink.Str("roomno", RoomNo); }
 void TRoom::ReadFields(TJsonSource& source) { RoomNo = source.Str("roomno", QString()); }
 
 QString TRack::DisplayText() const {
-  return Name + QLatin1String(" (") + RackWidthTexts[Width] + QLatin1String(", ") + QString::number(HeightHE) +
-         QLatin1String(" HE)");
+  return TModelText::tr("%1 (%2, %3 HE)").arg(Name, RackWidthTexts[Width], QString::number(HeightHE));
 }
 
 void TRack::WriteFields(TJsonSink& sink) const {

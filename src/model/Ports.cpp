@@ -1,6 +1,7 @@
 // Devices and their ports: port data, the port grid and the port lists across the tree.
 #include "Connections.h"
 #include "JsonFields.h"
+#include "ModelText.h"
 
 #include <QStringBuilder>
 
@@ -189,12 +190,12 @@ TDeviceType* TPatchPanel::DeviceType() const { return TypeLibrary().Find(TypeId)
 
 QString TPatchPanel::TypeCaption() const {
   const TDeviceType* t = DeviceType();
-  return t ? t->Name : PanelKindCaptions[Kind];
+  return t ? t->Name : ShownText(PanelKindCaptions[Kind]);
 }
 
 QString TPatchPanel::TypeShort() const {
   const TDeviceType* t = DeviceType();
-  return RackWidthTexts[Width] + " " + (t ? t->Name : PanelKindShort[Kind]);
+  return RackWidthTexts[Width] + " " + (t ? t->Name : ShownText(PanelKindShort[Kind]));
 }
 
 void TPatchPanel::ApplyType(const TDeviceType* t) {
@@ -250,16 +251,18 @@ int TPatchPanel::UsedPorts() const {
 
 bool TPatchPanel::HasPorts() const { return KindHasPorts(Kind) && PortCount() > 0; }
 
-QString TPatchPanel::HERangeText() const {
-  if (HeightHE < 2) return u"HE " % QString::number(PosHE);
-  return u"HE " % QString::number(PosHE) % u'-' % QString::number(TopHE());
+QString TPatchPanel::HERange() const {
+  if (HeightHE < 2) return QString::number(PosHE);
+  return QString::number(PosHE) % u'-' % QString::number(TopHE());
 }
 
+QString TPatchPanel::HERangeText() const { return TModelText::tr("HE %1").arg(HERange()); }
+
 QString TPatchPanel::DisplayText() const {
-  // Built with one allocation each (QStringBuilder's %): the tree computes this for every device.
-  if (!HasPorts()) return HERangeText() % u": " % Name;
-  return HERangeText() % u": " % Name % u" (" % QString::number(UsedPorts()) % u'/' % QString::number(PortCount()) %
-         u" Ports)";
+  // The tree computes this for every device: one translated pattern, filled in one go.
+  if (!HasPorts()) return TModelText::tr("%1: %2", "units: device").arg(HERangeText(), Name);
+  return TModelText::tr("%1: %2 (%3/%4 Ports)")
+      .arg(HERangeText(), Name, QString::number(UsedPorts()), QString::number(PortCount()));
 }
 
 void TPatchPanel::WriteFields(TJsonSink& sink) const {
@@ -328,6 +331,7 @@ QString OutletCaption(const TConstPortRef& r) {
   return QStringLiteral("%1/%2").arg(r.Panel->Name, QString::number(r.Port->Number));
 }
 
+// Not translated: "Port" is the same word in English, and "Verbunden mit" cells are read by it.
 QString PortName(const TPatchPanel& device, int number) { return device.Name % u" · Port " % QString::number(number); }
 
 QString OutletText(const TConstPortRef& r) {

@@ -3,6 +3,7 @@
 #include "Search.h"
 
 #include "Connections.h"
+#include "ModelText.h"
 
 #include <QStringBuilder>
 
@@ -73,17 +74,27 @@ QStringList SearchWords(const QString& query) {
   return words;
 }
 
-std::vector<std::pair<QString, QString>> SearchFields(const TDocNode& element, int port) {
-  std::vector<std::pair<QString, QString>> fields;
-  const auto add = [&](const char* caption, const QString& text) {
-    fields.emplace_back(QString::fromUtf8(caption), text);
-  };
+namespace {
+// A searched field with its German caption: the index takes the fields of every port, and only the
+// hits shown need the caption translated.
+struct TSearchField {
+  const char* Caption;
+  QString Text;
+};
+
+std::vector<TSearchField> FieldsOf(const TDocNode& element, int port) {
+  std::vector<TSearchField> fields;
+  const auto add = [&](const char* caption, const QString& text) { fields.push_back({caption, text}); };
   if (port > 0) {
     const auto& device = static_cast<const TPatchPanel&>(element);
     const TPort& p = *device.Ports()[static_cast<std::size_t>(port - 1)];
-    add("Gerät", device.Name);
-    add("Port", QString::number(p.Number));
-    const char* const captions[] = {"Bezeichnung", "Ziel / Dose", "Gegenstelle", "Kabel", "Farbe", "VLAN", "Bemerkung"};
+    add(QT_TRANSLATE_NOOP("TModelText", "Gerät"), device.Name);
+    add(QT_TRANSLATE_NOOP("TModelText", "Port"), QString::number(p.Number));
+    const char* const captions[] = {
+        QT_TRANSLATE_NOOP("TModelText", "Bezeichnung"), QT_TRANSLATE_NOOP("TModelText", "Ziel / Dose"),
+        QT_TRANSLATE_NOOP("TModelText", "Gegenstelle"), QT_TRANSLATE_NOOP("TModelText", "Kabel"),
+        QT_TRANSLATE_NOOP("TModelText", "Farbe"),       QT_TRANSLATE_NOOP("TModelText", "VLAN"),
+        QT_TRANSLATE_NOOP("TModelText", "Bemerkung")};
     for (int field = 1; field <= 7; ++field) add(captions[field - 1], PortShownText(device, p, field));
     if (p.HasLinks())
       if (const auto* site = static_cast<const TSite*>(device.Ancestor(ntSite))) {
@@ -91,26 +102,34 @@ std::vector<std::pair<QString, QString>> SearchFields(const TDocNode& element, i
         for (const TLinkSide side : {lsPatch, lsTrunk})
           if (const TConstPortRef end = LinkedPort(*site, p, side); end.Port)
             ends << PortName(*end.Panel, end.Port->Number);
-        add("Verbunden mit", ends.join(QStringLiteral(", ")));
+        add(QT_TRANSLATE_NOOP("TModelText", "Verbunden mit"), ends.join(QStringLiteral(", ")));
       }
     return fields;
   }
-  add("Name", element.Name);
+  add(QT_TRANSLATE_NOOP("TModelText", "Name"), element.Name);
   if (const auto* site = dynamic_cast<const TSite*>(&element)) {
-    add("Kürzel", site->ShortName);
-    add("Adresse", site->Address);
-    add("Ansprechpartner", site->Contact);
+    add(QT_TRANSLATE_NOOP("TModelText", "Kürzel"), site->ShortName);
+    add(QT_TRANSLATE_NOOP("TModelText", "Adresse"), site->Address);
+    add(QT_TRANSLATE_NOOP("TModelText", "Ansprechpartner"), site->Contact);
   } else if (const auto* building = dynamic_cast<const TBuilding*>(&element)) {
-    add("Adresse", building->Address);
+    add(QT_TRANSLATE_NOOP("TModelText", "Adresse"), building->Address);
   } else if (const auto* floor = dynamic_cast<const TFloor*>(&element)) {
-    add("Kürzel / Ebene", floor->Level);
+    add(QT_TRANSLATE_NOOP("TModelText", "Kürzel / Ebene"), floor->Level);
   } else if (const auto* room = dynamic_cast<const TRoom*>(&element)) {
-    add("Raumnummer", room->RoomNo);
+    add(QT_TRANSLATE_NOOP("TModelText", "Raumnummer"), room->RoomNo);
   } else if (const auto* rack = dynamic_cast<const TRack*>(&element)) {
-    add("Hersteller / Typ", rack->Manufacturer);
-    add("Standort im Raum", rack->Location);
+    add(QT_TRANSLATE_NOOP("TModelText", "Hersteller / Typ"), rack->Manufacturer);
+    add(QT_TRANSLATE_NOOP("TModelText", "Standort im Raum"), rack->Location);
   }
-  add("Bemerkung", element.Notes);
+  add(QT_TRANSLATE_NOOP("TModelText", "Bemerkung"), element.Notes);
+  return fields;
+}
+}  // namespace
+
+std::vector<std::pair<QString, QString>> SearchFields(const TDocNode& element, int port) {
+  std::vector<std::pair<QString, QString>> fields;
+  for (const TSearchField& field : FieldsOf(element, port))
+    fields.emplace_back(TModelText::tr(field.Caption), field.Text);
   return fields;
 }
 
@@ -121,8 +140,8 @@ const TSearchIndex::TSiteTexts& TSearchIndex::TextsOf(const TSite& site) {
   const auto addRecord = [&](const TDocNode& element, int port) {
     texts.Records.push_back({&element, port, texts.Text.size()});
     texts.Text += port > 0 ? PortRecord : ElementRecord;
-    for (const auto& field : SearchFields(element, port)) {
-      AppendFolded(texts.Text, field.second);
+    for (const TSearchField& field : FieldsOf(element, port)) {
+      AppendFolded(texts.Text, field.Text);
       texts.Text += FieldEnd;
     }
     texts.Text += RecordEnd;
@@ -176,11 +195,11 @@ void TSearchIndex::FindIn(const TSiteTexts& texts, const std::vector<std::string
                               : static_cast<const char*>(
                                     memmem(start, static_cast<std::size_t>(end - start), shown.data(), shown.size()));
     const auto field = static_cast<std::size_t>(std::count(start, shownAt ? shownAt : found, FieldEnd));
-    const auto fields = SearchFields(*record->Element, record->Port);
+    const auto fields = FieldsOf(*record->Element, record->Port);
     TSearchHit hit{record->Element, record->Port, nullptr, {}, {}, 0, 0};
     if (field < fields.size()) {
-      hit.Field = fields[field].first;
-      hit.Text = fields[field].second;
+      hit.Field = TModelText::tr(fields[field].Caption);
+      hit.Text = fields[field].Text;
       std::tie(hit.MatchStart, hit.MatchLength) = MatchIn(hit.Text, QString::fromUtf8(shown.data(), shown.size()));
     }
     result.Hits.push_back(std::move(hit));
@@ -242,9 +261,9 @@ TSearchResult TSearchIndex::Find(const TProject& root, const QString& query, con
     ++result.Total;
     if (static_cast<int>(result.Hits.size()) >= limit) continue;
     const bool inName = name.find(words.front()) != std::string::npos;
-    TSearchHit hit{nullptr, 0, type.get(), QStringLiteral("Gerätetyp"), type->Name, 0, 0};
+    TSearchHit hit{nullptr, 0, type.get(), TModelText::tr("Gerätetyp"), type->Name, 0, 0};
     if (!inName) {
-      hit.Field = QStringLiteral("Hersteller");
+      hit.Field = TModelText::tr("Hersteller");
       hit.Text = type->Manufacturer;
     }
     std::tie(hit.MatchStart, hit.MatchLength) =

@@ -12,7 +12,7 @@ struct TSearchHit {
   const TDocNode* Element = nullptr;  // the element, or the device of a port; nullptr for a type
   int Port = 0;                       // from 1 for a port hit
   const TDeviceType* Type = nullptr;  // for a device-type hit
-  QString Field;                      // the caption of the field the longest word matched in
+  QString Field;                      // the caption of the field the longest word matched in, as shown
   QString Text;                       // that field's text
   int MatchStart = 0;                 // where the word is in Text (UTF-16 units)
   int MatchLength = 0;
@@ -64,6 +64,6 @@ class TSearchIndex {
   std::unordered_map<const TSite*, TSiteTexts> FSites;
 };
 
-// The searched fields of an element (port 0) or of a device's port, as caption and text, in the
-// order the index keeps them. A port's first two are its device's name and its number.
+// The searched fields of an element (port 0) or of a device's port, as caption (as shown) and
+// text, in the order the index keeps them. A port's first two are its device's name and its number.
 std::vector<std::pair<QString, QString>> SearchFields(const TDocNode& element, int port);

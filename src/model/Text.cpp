@@ -1,8 +1,10 @@
 // Text helpers, constant tables and identifiers.
 #include "uModel.h"
 
-#include <QCoreApplication>
+#include "ModelText.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 #include <QUuid>
 
@@ -43,31 +45,44 @@ QString ZeroPad(int value, int digits) {
 const std::array<QString, 7> NodeTypeTags = {"project", "site", "building", "floor", "room", "rack", "panel"};
 // The German texts, as stored values and the source of their translations (context TModelText).
 const std::array<QString, 7> NodeTypeCaptions = {
-    QT_TRANSLATE_NOOP("TModelText", "Projekt"),         QT_TRANSLATE_NOOP("TModelText", "Standort"),
-    QT_TRANSLATE_NOOP("TModelText", "Gebäude"),         QT_TRANSLATE_NOOP("TModelText", "Etage"),
-    QT_TRANSLATE_NOOP("TModelText", "Raum"),            QT_TRANSLATE_NOOP("TModelText", "Netzwerkschrank"),
+    QT_TRANSLATE_NOOP("TModelText", "Projekt"),   QT_TRANSLATE_NOOP("TModelText", "Standort"),
+    QT_TRANSLATE_NOOP("TModelText", "Gebäude"),   QT_TRANSLATE_NOOP("TModelText", "Etage"),
+    QT_TRANSLATE_NOOP("TModelText", "Raum"),      QT_TRANSLATE_NOOP("TModelText", "Netzwerkschrank"),
     QT_TRANSLATE_NOOP("TModelText", "Patchpanel")};
 const std::array<QString, 2> RackWidthTexts = {"19\"", "10\""};
-const std::array<QString, 6> PanelKindCaptions = {
-    QT_TRANSLATE_NOOP("TModelText", "Patchpanel Kupfer (RJ45)"), QT_TRANSLATE_NOOP("TModelText", "Patchpanel LWL"),
-    QT_TRANSLATE_NOOP("TModelText", "Switch"),                   QT_TRANSLATE_NOOP("TModelText", "Kabelmanagement"),
-    QT_TRANSLATE_NOOP("TModelText", "Blindblende"),              QT_TRANSLATE_NOOP("TModelText", "Sonstiges")};
+const std::array<QString, 6> PanelKindCaptions = {QT_TRANSLATE_NOOP("TModelText", "Patchpanel Kupfer (RJ45)"),
+                                                  QT_TRANSLATE_NOOP("TModelText", "Patchpanel LWL"),
+                                                  QT_TRANSLATE_NOOP("TModelText", "Switch"),
+                                                  QT_TRANSLATE_NOOP("TModelText", "Kabelmanagement"),
+                                                  QT_TRANSLATE_NOOP("TModelText", "Blindblende"),
+                                                  QT_TRANSLATE_NOOP("TModelText", "Sonstiges")};
 const std::array<QString, 6> PanelKindShort = {
-    QT_TRANSLATE_NOOP("TModelText", "Kupfer"),     QT_TRANSLATE_NOOP("TModelText", "LWL"),
-    QT_TRANSLATE_NOOP("TModelText", "Switch"),     QT_TRANSLATE_NOOP("TModelText", "Kabelmgmt."),
-    QT_TRANSLATE_NOOP("TModelText", "Blende"),     QT_TRANSLATE_NOOP("TModelText", "Sonstiges")};
-const std::array<QString, 11> CableTypes = {"",        "Cat5e",   "Cat6",    "Cat6A",
-                                            "Cat7",    "Cat7A",   "Cat8",    QT_TRANSLATE_NOOP("TModelText", "LWL OM3"),
-                                            QT_TRANSLATE_NOOP("TModelText", "LWL OM4"), QT_TRANSLATE_NOOP("TModelText", "LWL OS2"),
+    QT_TRANSLATE_NOOP("TModelText", "Kupfer"), QT_TRANSLATE_NOOP("TModelText", "LWL"),
+    QT_TRANSLATE_NOOP("TModelText", "Switch"), QT_TRANSLATE_NOOP("TModelText", "Kabelmgmt."),
+    QT_TRANSLATE_NOOP("TModelText", "Blende"), QT_TRANSLATE_NOOP("TModelText", "Sonstiges")};
+const std::array<QString, 11> CableTypes = {"",
+                                            "Cat5e",
+                                            "Cat6",
+                                            "Cat6A",
+                                            "Cat7",
+                                            "Cat7A",
+                                            "Cat8",
+                                            QT_TRANSLATE_NOOP("TModelText", "LWL OM3"),
+                                            QT_TRANSLATE_NOOP("TModelText", "LWL OM4"),
+                                            QT_TRANSLATE_NOOP("TModelText", "LWL OS2"),
                                             QT_TRANSLATE_NOOP("TModelText", "Telefon")};
-const std::array<QString, 12> PortColorNames = {
-    "",
-    QT_TRANSLATE_NOOP("TModelText", "Grau"),    QT_TRANSLATE_NOOP("TModelText", "Blau"),
-    QT_TRANSLATE_NOOP("TModelText", "Gelb"),    QT_TRANSLATE_NOOP("TModelText", "Grün"),
-    QT_TRANSLATE_NOOP("TModelText", "Rot"),     QT_TRANSLATE_NOOP("TModelText", "Orange"),
-    QT_TRANSLATE_NOOP("TModelText", "Weiß"),    QT_TRANSLATE_NOOP("TModelText", "Schwarz"),
-    QT_TRANSLATE_NOOP("TModelText", "Violett"), QT_TRANSLATE_NOOP("TModelText", "Pink"),
-    QT_TRANSLATE_NOOP("TModelText", "Türkis")};
+const std::array<QString, 12> PortColorNames = {"",
+                                                QT_TRANSLATE_NOOP("TModelText", "Grau"),
+                                                QT_TRANSLATE_NOOP("TModelText", "Blau"),
+                                                QT_TRANSLATE_NOOP("TModelText", "Gelb"),
+                                                QT_TRANSLATE_NOOP("TModelText", "Grün"),
+                                                QT_TRANSLATE_NOOP("TModelText", "Rot"),
+                                                QT_TRANSLATE_NOOP("TModelText", "Orange"),
+                                                QT_TRANSLATE_NOOP("TModelText", "Weiß"),
+                                                QT_TRANSLATE_NOOP("TModelText", "Schwarz"),
+                                                QT_TRANSLATE_NOOP("TModelText", "Violett"),
+                                                QT_TRANSLATE_NOOP("TModelText", "Pink"),
+                                                QT_TRANSLATE_NOOP("TModelText", "Türkis")};
 const std::array<TArgb, 12> PortColorValues = {0x00000000, 0xFF9E9E9E, 0xFF1E63D6, 0xFFF2D21B, 0xFF2E9E3E, 0xFFD62828,
                                                0xFFF08A1C, 0xFFF5F5F5, 0xFF202020, 0xFF7B3FB5, 0xFFE86FB0, 0xFF1FB5B5};
 
@@ -99,7 +114,7 @@ QString SafeFileName(const QString& s) {
   for (QChar& c : result)
     if (c.unicode() < 32 || forbidden.contains(c)) c = u'_';
   while (!result.isEmpty() && (result.back() == u' ' || result.back() == u'.')) result.chop(1);
-  return result.isEmpty() ? QStringLiteral("Standort") : result;
+  return result.isEmpty() ? ShownText(NodeTypeCaptions[ntSite]) : result;
 }
 
 QString LowerExtension(const QString& name) {
@@ -127,6 +142,23 @@ QString WithLineFeeds(const QString& s) {
 }
 
 QString GermanCount(qint64 n) { return QLocale(QLocale::German, QLocale::Germany).toString(n); }
+
+QLocale TextLocale() {
+  //: The locale (language_COUNTRY) whose digit grouping and decimal point the texts use.
+  return QLocale(TModelText::tr("de_DE", "locale of the texts"));
+}
+
+QString ShownCount(qint64 n) { return TextLocale().toString(n); }
+
+QString ShownDate(const QDate& date) {
+  //: The date format of pages and messages (QDate::toString).
+  return date.toString(TModelText::tr("dd.MM.yyyy", "date format"));
+}
+
+QString ShownDateTime(const QDateTime& time) {
+  //: The format of a date with its time (QDateTime::toString).
+  return time.toString(TModelText::tr("dd.MM.yyyy HH:mm", "date and time format"));
+}
 
 QString ElideMiddle(const QString& s, int maxChars) {
   if (s.size() <= maxChars) return s;
@@ -163,6 +195,7 @@ QString ListValueText(const QString& stored) {
 QString ListValueKey(const QString& shown) {
   for (int list : {0, 1})
     for (const QString& key : ListValues(list))
-      if (!key.isEmpty() && ShownText(key) != key && ShownText(key).compare(shown, Qt::CaseInsensitive) == 0) return key;
+      if (!key.isEmpty() && ShownText(key) != key && ShownText(key).compare(shown, Qt::CaseInsensitive) == 0)
+        return key;
   return shown;
 }

@@ -1,6 +1,8 @@
 // Following a connection from port to port in both directions.
 #include "Trace.h"
 
+#include "ModelText.h"
+
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -10,9 +12,9 @@ namespace {
 using TVisited = std::set<const TPort*>;
 
 TTraceHop PortHop(THopKind kind, const TConstPortRef& end) {
-  const QString port = end.Panel->Name % u" Port " % QString::number(end.Port->Number);
+  const QString port = TModelText::tr("%1 Port %2").arg(end.Panel->Name, QString::number(end.Port->Number));
   return {kind, end.Panel, end.Port->Number, lsPatch,
-          kind == hkLoop ? QStringLiteral("zurück zu %1: Schleife, der Verlauf endet hier").arg(port) : port};
+          kind == hkLoop ? TModelText::tr("zurück zu %1: Schleife, der Verlauf endet hier").arg(port) : port};
 }
 
 // The wall outlet at the rear of a panel port without trunk: a port placed on a plan or with a
@@ -27,7 +29,7 @@ TTraceHop OutletHop(const TSite& site, const TConstPortRef& end) {
   if (!IsBlank(end.Port->Target)) where << TrimBlanks(end.Port->Target);
   if (end.Port->IsPlaced())
     if (const TDocNode* floor = site.FindElement(end.Port->PlanFloor)) where << floor->Name;
-  QString text = u"Dose " % OutletCaption(end);
+  QString text = TModelText::tr("Dose %1").arg(OutletCaption(end));
   if (!where.isEmpty()) text += u" (" % where.join(QStringLiteral(", ")) % u')';
   return {hkOutlet, end.Panel, end.Port->Number, lsTrunk, text};
 }
@@ -42,7 +44,7 @@ TTrace Walk(const TSite& site, TConstPortRef from, TLinkSide side, TVisited& vis
       return hops;
     }
     hops.push_back(
-        {hkCable, nullptr, 0, side, side == lsPatch ? QStringLiteral("Patchkabel") : QStringLiteral("Trunkkabel")});
+        {hkCable, nullptr, 0, side, side == lsPatch ? TModelText::tr("Patchkabel") : TModelText::tr("Trunkkabel")});
     if (!visited.insert(far.Port).second) {
       hops.push_back(PortHop(hkLoop, far));
       return hops;

@@ -21,7 +21,10 @@
 #include <unordered_map>
 #include <vector>
 
+class QDate;
+class QDateTime;
 class QImage;
+class QLocale;
 class TJsonSource;
 class TJsonSink;
 
@@ -32,7 +35,8 @@ using TArgb = std::uint32_t;  // 0xAARRGGBB; alpha 0 means "no colour"
 template <typename From, typename T>
 using TConstLike = std::conditional_t<std::is_const_v<From>, const T, T>;
 
-// The one exception class of the program: carries a German message meant for the user.
+// The one exception class of the program: carries a message meant for the user, in the program's
+// language (German unless a translation is installed).
 class ERackoraError : public std::runtime_error {
  public:
   explicit ERackoraError(const QString& message);
@@ -69,6 +73,16 @@ QString ElideMiddle(const QString& s, int maxChars = 160);
 QString CutToUtf8Bytes(const QString& s, int maxBytes);
 // A count as German text, with a dot between thousands: "250.000".
 QString GermanCount(qint64 n);
+
+// The locale of the numbers and dates in the program's texts: German, or that of the installed
+// translation (American English).
+QLocale TextLocale();
+// A count as the program's texts write it: "250.000" in German, "250,000" in English.
+QString ShownCount(qint64 n);
+// A date, and a date with its time, as the program's texts write them: "31.12.2025" and
+// "31.12.2025 14:05" in German, "2025-12-31" and "2025-12-31 14:05" in English.
+QString ShownDate(const QDate& date);
+QString ShownDateTime(const QDateTime& time);
 
 // The text with its line breaks as Qt shows them: the program's texts and older files break lines
 // with CR LF, and a lone CR may come from a file too.
@@ -408,7 +422,9 @@ class TPatchPanel : public TDocNode {
   void SetPortCount(int value);
 
   TDeviceType* DeviceType() const;
+  // The device type's name, else the kind's caption as shown ("Patchpanel Kupfer (RJ45)").
   QString TypeCaption() const;
+  // The width and the type's name, else the kind's short caption as shown: "19\" Kupfer".
   QString TypeShort() const;
   void ApplyType(const TDeviceType* t);
   TRack* Rack();
@@ -424,6 +440,9 @@ class TPatchPanel : public TDocNode {
   int UsedPorts() const;
   bool HasPorts() const;
   bool IsOutletPanel() const { return KindIsOutletPanel(Kind); }
+  // The units the device takes, "5" or "5-6", as port lists hold them.
+  QString HERange() const;
+  // The same as shown: "HE 5" or "HE 5-6" ("U 5", "U 5-6" in English).
   QString HERangeText() const;
 
   TNodeType NodeType() const override { return ntPanel; }
@@ -486,7 +505,8 @@ TPortRefs PortsOnFloor(TFloor* f);
 TConstPortRefs PortsOnFloor(const TFloor* f);
 QString OutletCaption(const TConstPortRef& r);
 QString OutletText(const TConstPortRef& r);
-// How a port is named beside its device: "SW-Core-01 · Port 5".
+// How a port is named beside its device: "SW-Core-01 · Port 5", in both languages; the port-list
+// import reads connections back by it.
 QString PortName(const TPatchPanel& device, int number);
 
 // ---- Device types -------------------------------------------------------------------------------

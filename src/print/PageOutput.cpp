@@ -3,6 +3,7 @@
 
 #include "FileErrorText.h"
 #include "PngEncode.h"
+#include "PrintText.h"
 #include "SafeWriteDevice.h"
 
 #include <QDir>
@@ -18,9 +19,18 @@
 
 namespace {
 
-ERackoraError CannotWrite(const QString& path, const QString& germanReason) {
+ERackoraError CannotWrite(const QString& path, const QString& reason) {
   return ERackoraError(
-      QStringLiteral("\"%1\" konnte nicht geschrieben werden: %2").arg(QDir::toNativeSeparators(path), germanReason));
+      TPrintText::tr("\"%1\" konnte nicht geschrieben werden: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// EncodePagePng's reason, which it gives in German, in the program's language.
+QString EncodingReason(const QString& german) {
+  static const char* const known[] = {
+      QT_TRANSLATE_NOOP("TPrintText", "Die Seite konnte nicht als PNG-Bild kodiert werden.")};
+  for (const char* text : known)
+    if (german == QString::fromUtf8(text)) return TPrintText::tr(text);
+  return german;
 }
 
 // Runs `write`; an error that does not name the file yet gets its path in front.
@@ -69,7 +79,7 @@ TEncoded EncodePng(const QImage& image) {
 
 void WriteEncoded(const TEncoded& png, const QString& path) {
   NamingFile(path, [&] {
-    if (png.Bytes.isEmpty()) throw CannotWrite(path, GermanFileError(png.Error));
+    if (png.Bytes.isEmpty()) throw CannotWrite(path, GermanFileError(EncodingReason(png.Error)));
     TSafeWriteDevice file(path);
     file.write(png.Bytes);
     file.Commit();
@@ -165,7 +175,7 @@ int WritePagesPdf(const TPageSource& sheets, const QString& path, const TPagePro
       pdf.setTitle(sheets.Title());
       pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), sheets.Orientation(), QMarginsF()));
       QPainter painter;
-      if (!painter.begin(&pdf)) throw CannotWrite(path, QStringLiteral("Das PDF-Dokument kann nicht angelegt werden."));
+      if (!painter.begin(&pdf)) throw CannotWrite(path, TPrintText::tr("Das PDF-Dokument kann nicht angelegt werden."));
       for (int i = 0; i < count; ++i) {
         if (!GoOn(progress, i, count)) return false;  // the temporary file goes with `file`
         if (i > 0) pdf.newPage();                     // a failed write shows at the device's Commit

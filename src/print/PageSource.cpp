@@ -2,6 +2,7 @@
 #include "PageSource.h"
 
 #include "PagePalette.h"
+#include "PrintText.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,6 +10,8 @@
 #include <cmath>
 
 QString TPrintPages::Title() const { return FPages.empty() ? QString() : PageTitle(FPages[0]); }
+
+QString TPrintPages::FileStem() const { return TPrintText::tr("Patchpanel", "file name"); }
 
 void TPrintPages::Draw(QPainter& canvas, const TRectF& r, int index) const {
   DrawPage(canvas, r, FPages[index], index + 1, Count());
@@ -32,7 +35,7 @@ void PaintSheet(QImage& bitmap, const QSize& size, int longSidePx, TDraw draw) {
     bitmap.setDotsPerMeterY(PageDotsPerMeter(longSidePx));
   }
   if (bitmap.isNull())
-    throw ERackoraError(QStringLiteral("Ein Seitenbild von %1 × %2 Pixeln konnte nicht angelegt werden.")
+    throw ERackoraError(TPrintText::tr("Ein Seitenbild von %1 × %2 Pixeln konnte nicht angelegt werden.")
                             .arg(QString::number(size.width()), QString::number(size.height())));
   bitmap.fill(PagePalette::Paper);
   QPainter painter;

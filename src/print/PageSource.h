@@ -40,7 +40,7 @@ class TPrintPages : public TPageSource {
   int Count() const override { return static_cast<int>(FPages.size()); }
   QPageLayout::Orientation Orientation() const override { return QPageLayout::Landscape; }
   QString Title() const override;
-  QString FileStem() const override { return QStringLiteral("Patchpanel"); }
+  QString FileStem() const override;
   void Draw(QPainter& canvas, const TRectF& r, int index) const override;
 
  private:

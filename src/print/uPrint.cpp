@@ -1,6 +1,8 @@
 // The page list of a selection and the rendering of one page.
 #include "uPrint.h"
 
+#include "PrintText.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -55,7 +57,7 @@ QString PageTitle(const TPageDef& page) {
 }
 
 QString PageText(int pageNo, int pageCount) {
-  return QStringLiteral("Seite %1 / %2").arg(QString::number(pageNo), QString::number(pageCount));
+  return TPrintText::tr("Seite %1 / %2").arg(QString::number(pageNo), QString::number(pageCount));
 }
 
 void DrawPage(QPainter& canvas, const TRectF& r, const TPageDef& page, int pageNo, int pageCount) {

@@ -27,7 +27,7 @@ constexpr int ExportWidthPx = 3508;
 TPageList BuildPages(const TDocNode* node, bool withRackOverview);
 // The page's title bar text without the date, e.g. "Netzwerkschrank: Rack A1".
 QString PageTitle(const TPageDef& page);
-// "Seite %d / %d".
+// "Seite %d / %d" in the program's language.
 QString PageText(int pageNo, int pageCount);
 void DrawPage(QPainter& canvas, const TRectF& r, const TPageDef& page, int pageNo, int pageCount);
 // Height of an A4 landscape bitmap of the given width, rounded halves to even.

@@ -1,6 +1,8 @@
 #pragma once
-// German reasons for failed file operations. The C library, std::filesystem, libzip and
-// QFileDevice::errorString() give the system's reason in English ("Permission denied").
+// The reasons for failed file operations in the program's language (German unless a translation
+// is installed; the names say German as that is the source of every text). The C library,
+// std::filesystem, libzip and QFileDevice::errorString() give the system's reason in English
+// ("Permission denied"), or in the language of the C library's locale.
 
 #include <QString>
 
@@ -9,11 +11,11 @@ class QFileDevice;
 // How messages name a file: its name without the folder.
 QString FileNameOf(const QString& path);
 
-// The German reason for an errno value; empty when there is none of our own.
+// Our reason for an errno value; empty when there is none of our own.
 QString GermanErrnoText(int error);
-// The German reason for an errno value, the system's own text where there is none of our own.
+// Our reason for an errno value, the system's own text where there is none of our own.
 QString GermanErrnoReason(int error);
 // The reason with every English system text in it ("Can't open file: No space left on device")
-// replaced by its German one; other texts come back unchanged.
+// replaced by our own; other texts come back unchanged.
 QString GermanFileError(const QString& reason);
 QString GermanFileError(const QFileDevice& file);

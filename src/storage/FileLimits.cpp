@@ -1,29 +1,26 @@
 #include "FileLimits.h"
 
-namespace {
-TObjectLimit Limit(const char* key, int max, const QString& what, const QString& holder) {
-  return {key, max, QStringLiteral("%1 darf höchstens %2 %3 enthalten.").arg(holder, GermanCount(max), what)};
-}
+#include "StorageText.h"
 
-QString TooMany(qint64 count, int max, const QString& what, const QString& holder, const QString& file) {
-  return QStringLiteral("%1 hat %2 %3, %4 darf höchstens %5 enthalten.")
-      .arg(holder, GermanCount(count), what, file, GermanCount(max));
-}
-}  // namespace
-
+// The limits' texts are made at the first read, when the program's language is installed; it
+// stays for the process.
 const std::vector<TObjectLimit>& SiteReadLimits() {
-  static const QString site = QStringLiteral("Ein Standort");
   static const std::vector<TObjectLimit> limits = {
-      Limit("children", MaxSiteElements, QStringLiteral("Elemente"), site),
-      Limit("ports", MaxSitePorts, QStringLiteral("Ports"), site),
-      Limit("types", MaxDeviceTypes, QStringLiteral("Gerätetypen"), site),
+      {"children", MaxSiteElements,
+       TStorageText::tr("Ein Standort darf höchstens %1 Elemente enthalten.").arg(ShownCount(MaxSiteElements))},
+      {"ports", MaxSitePorts,
+       TStorageText::tr("Ein Standort darf höchstens %1 Ports enthalten.").arg(ShownCount(MaxSitePorts))},
+      {"types", MaxDeviceTypes,
+       TStorageText::tr("Ein Standort darf höchstens %1 Gerätetypen enthalten.").arg(ShownCount(MaxDeviceTypes))},
   };
   return limits;
 }
 
 const std::vector<TObjectLimit>& TypesReadLimits() {
   static const std::vector<TObjectLimit> limits = {
-      Limit("types", MaxDeviceTypes, QStringLiteral("Gerätetypen"), QStringLiteral("Die Gerätetyp-Bibliothek"))};
+      {"types", MaxDeviceTypes,
+       TStorageText::tr("Die Gerätetyp-Bibliothek darf höchstens %1 Gerätetypen enthalten.")
+           .arg(ShownCount(MaxDeviceTypes))}};
   return limits;
 }
 
@@ -34,16 +31,19 @@ QString SiteTooLarge(const TSite& site) {
     ++elements;
     if (const auto* panel = dynamic_cast<const TPatchPanel*>(&n)) ports += panel->PortCount();
   });
-  const QString holder = QStringLiteral("Der Standort");
-  const QString file = QStringLiteral("eine Standortdatei");
-  if (elements > MaxSiteElements) return TooMany(elements, MaxSiteElements, QStringLiteral("Elemente"), holder, file);
-  if (ports > MaxSitePorts) return TooMany(ports, MaxSitePorts, QStringLiteral("Ports"), holder, file);
+  if (elements > MaxSiteElements)
+    return TStorageText::tr("Der Standort hat %1 Elemente, eine Standortdatei darf höchstens %2 enthalten.")
+        .arg(ShownCount(elements), ShownCount(MaxSiteElements));
+  if (ports > MaxSitePorts)
+    return TStorageText::tr("Der Standort hat %1 Ports, eine Standortdatei darf höchstens %2 enthalten.")
+        .arg(ShownCount(ports), ShownCount(MaxSitePorts));
   return {};
 }
 
 QString LibraryTooLarge(const TTypeLibrary& library) {
   const auto count = static_cast<qint64>(library.Items().size());
   if (count <= MaxDeviceTypes) return {};
-  return TooMany(count, MaxDeviceTypes, QStringLiteral("Gerätetypen"), QStringLiteral("Die Gerätetyp-Bibliothek"),
-                 QStringLiteral("die Bibliotheksdatei"));
+  return TStorageText::tr(
+             "Die Gerätetyp-Bibliothek hat %1 Gerätetypen, die Bibliotheksdatei darf höchstens %2 enthalten.")
+      .arg(ShownCount(count), ShownCount(MaxDeviceTypes));
 }

@@ -18,7 +18,7 @@ constexpr int MaxDeviceTypes = 200'000;  // in a site file or the library
 // The limits the readers pass to ReadJsonText.
 const std::vector<TObjectLimit>& SiteReadLimits();
 const std::vector<TObjectLimit>& TypesReadLimits();
-// Why the site cannot go into a site file, as a German sentence; empty when it fits.
+// Why the site cannot go into a site file, as a sentence; empty when it fits.
 QString SiteTooLarge(const TSite& site);
 // The same for the library file.
 QString LibraryTooLarge(const TTypeLibrary& library);

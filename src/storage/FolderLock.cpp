@@ -1,5 +1,7 @@
 #include "FolderLock.h"
 
+#include "StorageText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,15 +29,15 @@ bool MayOpenLockPath(const QString& path) {
   return !error && size <= MaxLockFileBytes;
 }
 
-// The holder as German text. The lock file's owner is the user who created it.
+// The holder as text. The lock file's owner is the user who created it.
 QString HolderText(const QLockFile& lock, const QString& path) {
   qint64 pid = 0;
   QString host, app;
-  if (!lock.getLockInfo(&pid, &host, &app)) return QStringLiteral("ein anderes Programm");
+  if (!lock.getLockInfo(&pid, &host, &app)) return TStorageText::tr("ein anderes Programm");
   const QString user = QFileInfo(path).owner();
-  const QString where = QStringLiteral("Rechner %1 (Prozess %2)").arg(host, QString::number(pid));
-  return user.isEmpty() ? QStringLiteral("ein Programm auf ") + where
-                        : QStringLiteral("Benutzer %1 auf %2").arg(user, where);
+  const QString where = TStorageText::tr("Rechner %1 (Prozess %2)").arg(host, QString::number(pid));
+  return user.isEmpty() ? TStorageText::tr("ein Programm auf %1").arg(where)
+                        : TStorageText::tr("Benutzer %1 auf %2").arg(user, where);
 }
 }  // namespace
 
@@ -47,7 +49,7 @@ bool TFolderLock::Acquire(const QString& folder) {
   FHolder.clear();
   const QString path = QDir(folder).filePath(FileName);
   if (!MayOpenLockPath(path)) {
-    FHolder = QStringLiteral("ein unbekanntes Programm (%1 ist keine gewöhnliche Sperrdatei)").arg(FileName);
+    FHolder = TStorageText::tr("ein unbekanntes Programm (%1 ist keine gewöhnliche Sperrdatei)").arg(FileName);
     return false;
   }
   auto lock = std::make_unique<QLockFile>(path);

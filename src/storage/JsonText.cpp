@@ -1,5 +1,7 @@
 #include "JsonText.h"
 
+#include "StorageText.h"
+
 namespace {
 // Counts values and nesting without building anything; stops at the first value beyond a limit.
 // The document is then built without a parser callback: nlohmann's callback parser searches the
@@ -40,7 +42,7 @@ class TValueCounter : public nlohmann::json_sax<TJson> {
 bool CountJsonValues(const QByteArray& utf8, const QString& source) {
   TValueCounter counter(MaxJsonValues);
   TJson::sax_parse(utf8.begin(), utf8.end(), &counter, TJson::input_format_t::json);
-  if (counter.TooMany()) throw ERackoraError(QStringLiteral("%1 ist zu groß.").arg(source));
+  if (counter.TooMany()) throw ERackoraError(TStorageText::tr("%1 ist zu groß.").arg(source));
   return !counter.TooDeep();
 }
 

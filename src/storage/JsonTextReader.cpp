@@ -1,6 +1,7 @@
 #include "JsonTextReader.h"
 
 #include "JsonText.h"
+#include "StorageText.h"
 #include "TextPool.h"
 
 #include <simdjson.h>
@@ -50,7 +51,7 @@ class TJsonCheck {
 
  private:
   void Count() {
-    if (++FValues > MaxJsonValues) throw ERackoraError(QStringLiteral("%1 ist zu groß.").arg(FSource));
+    if (++FValues > MaxJsonValues) throw ERackoraError(TStorageText::tr("%1 ist zu groß.").arg(FSource));
   }
   // A value inside a container. Scalars are left to the iteration, which steps over them.
   bool Value(od::value v, int depth) {
@@ -131,7 +132,7 @@ class TReadState {
   }
   void CountObject(int limit) {
     if (limit >= 0 && ++FCounts[limit] > FLimits[limit].Max)
-      throw ERackoraError(QStringLiteral("%1 ist zu groß: %2").arg(FSource, FLimits[limit].TooMany));
+      throw ERackoraError(TStorageText::tr("%1 ist zu groß: %2").arg(FSource, FLimits[limit].TooMany));
   }
 
  private:

@@ -18,7 +18,7 @@ constexpr qsizetype JsonReadPadding = 64;
 struct TObjectLimit {
   const char* Key;
   int Max;
-  QString TooMany;  // the German reason, said after "<source> ist zu groß: "
+  QString TooMany;  // the reason, said after "<source> ist zu groß: "
 };
 
 // Checks the whole text first, with the limits of ParseJson: false when it is not JSON or nests

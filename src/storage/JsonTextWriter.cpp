@@ -1,6 +1,7 @@
 #include "JsonTextWriter.h"
 
 #include "JsonText.h"
+#include "StorageText.h"
 
 #include <algorithm>
 
@@ -100,8 +101,9 @@ QByteArray TJsonTextWriter::Finish() {
 
 QByteArray TJsonTextWriter::FinishForFile(const QString& shownName) {
   if (FValues > MaxJsonValues)
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: Die Daten sind zu umfangreich (%2 Werte, "
-                                       "höchstens %3 können gelesen werden).")
-                            .arg(shownName, GermanCount(static_cast<qint64>(FValues)), GermanCount(MaxJsonValues)));
+    throw ERackoraError(
+        TStorageText::tr("\"%1\" kann nicht gespeichert werden: Die Daten sind zu umfangreich (%2 Werte, "
+                         "höchstens %3 können gelesen werden).")
+            .arg(shownName, ShownCount(static_cast<qint64>(FValues)), ShownCount(MaxJsonValues)));
   return Finish();
 }

@@ -1,6 +1,7 @@
 #include "SafeWrite.h"
 #include "FileErrorText.h"
 
+#include "StorageText.h"
 #include "uModel.h"
 
 #include <QCryptographicHash>
@@ -84,9 +85,9 @@ TSafeWrite::TSafeWrite(const QString& target) : FTarget(FinalTarget(target)) {
   const QString tmpName = TmpNameFor(info.fileName(), FileNameMaxBytes(folder));
   FTmp = QDir(folder).filePath(tmpName);
   if (!folder.isEmpty() && !QDir().mkpath(folder))
-    throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ElideMiddle(folder)));
+    throw ERackoraError(TStorageText::tr("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ElideMiddle(folder)));
   if (QFileInfo::exists(FTmp) && !QFile::remove(FTmp))
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gelöscht werden.").arg(tmpName));
+    throw ERackoraError(TStorageText::tr("\"%1\" kann nicht gelöscht werden.").arg(tmpName));
   // Best effort: a leftover that cannot be removed does not stop the save.
   const QDir dir(folder);
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
@@ -101,7 +102,7 @@ void ReplaceFile(const QString& from, const QString& to) {
   std::error_code ec;
   std::filesystem::rename(FsPath(from), FsPath(to), ec);
   if (ec)
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht nach \"%2\" umbenannt werden: %3")
+    throw ERackoraError(TStorageText::tr("\"%1\" kann nicht nach \"%2\" umbenannt werden: %3")
                             .arg(FileNameOf(from), FileNameOf(to), GermanErrnoReason(ec.value())));
 }
 
@@ -111,7 +112,7 @@ void TSafeWrite::Commit() {
   std::error_code ec;
   std::filesystem::rename(FsPath(FTmp), FsPath(FTarget), ec);
   if (ec)
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2")
+    throw ERackoraError(TStorageText::tr("\"%1\" kann nicht gespeichert werden: %2")
                             .arg(FileNameOf(FTarget), GermanErrnoReason(ec.value())));
   FCommitted = true;
   SyncPath(QFileInfo(FTarget).absolutePath(), O_RDONLY | O_DIRECTORY);

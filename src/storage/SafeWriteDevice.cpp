@@ -1,6 +1,7 @@
 #include "SafeWriteDevice.h"
 
 #include "FileErrorText.h"
+#include "StorageText.h"
 #include "uModel.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ namespace {
 constexpr qsizetype BufferBytes = 256 * 1024;
 
 ERackoraError CannotSave(const QString& target, const QString& reason) {
-  return ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(FileNameOf(target), reason));
+  return ERackoraError(TStorageText::tr("\"%1\" kann nicht gespeichert werden: %2").arg(FileNameOf(target), reason));
 }
 }  // namespace
 

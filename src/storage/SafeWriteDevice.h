@@ -1,7 +1,7 @@
 #pragma once
 // A device over TSafeWrite's temporary file for writers that do not report failed writes
 // themselves (QPdfWriter, whose painter ends "successfully" on a full disk): every failure is
-// kept with its German reason until Commit, which raises it.
+// kept with its reason until Commit, which raises it.
 
 #include "SafeWrite.h"
 

@@ -1,6 +1,7 @@
 #include "Zip.h"
 #include "FileErrorText.h"
 
+#include "StorageText.h"
 #include "uModel.h"
 
 #include <QFile>
@@ -19,28 +20,28 @@ struct TZipErrorText {
 
 // libzip's kinds of error that a user meets; the others are programming errors.
 constexpr TZipErrorText ZipErrorTexts[] = {
-    {ZIP_ER_CRC, "Die Daten sind beschädigt (Prüfsumme falsch)"},
-    {ZIP_ER_ZLIB, "Die Daten sind beschädigt"},
-    {ZIP_ER_COMPRESSED_DATA, "Die Daten sind beschädigt"},
-    {ZIP_ER_INCONS, "Das ZIP-Archiv ist beschädigt"},
-    {ZIP_ER_NOZIP, "Die Datei ist kein ZIP-Archiv"},
-    {ZIP_ER_EOF, "Die Datei endet zu früh"},
-    {ZIP_ER_MEMORY, "Nicht genug Arbeitsspeicher"},
-    {ZIP_ER_COMPNOTSUPP, "Das Komprimierungsverfahren wird nicht unterstützt"},
-    {ZIP_ER_ENCRNOTSUPP, "Die Datei ist verschlüsselt"},
-    {ZIP_ER_NOPASSWD, "Die Datei ist verschlüsselt"},
-    {ZIP_ER_WRONGPASSWD, "Die Datei ist verschlüsselt"},
-    {ZIP_ER_MULTIDISK, "Mehrteilige ZIP-Archive werden nicht unterstützt"},
-    {ZIP_ER_READ, "Lesefehler"},
-    {ZIP_ER_WRITE, "Schreibfehler"},
-    {ZIP_ER_SEEK, "Lesefehler"},
-    {ZIP_ER_TMPOPEN, "Die temporäre Datei kann nicht angelegt werden"},
-    {ZIP_ER_RENAME, "Die temporäre Datei kann nicht umbenannt werden"},
-    {ZIP_ER_CLOSE, "Die Datei kann nicht abgeschlossen werden"},
-    {ZIP_ER_OPEN, "Die Datei kann nicht geöffnet werden"},
+    {ZIP_ER_CRC, QT_TRANSLATE_NOOP("TStorageText", "Die Daten sind beschädigt (Prüfsumme falsch)")},
+    {ZIP_ER_ZLIB, QT_TRANSLATE_NOOP("TStorageText", "Die Daten sind beschädigt")},
+    {ZIP_ER_COMPRESSED_DATA, QT_TRANSLATE_NOOP("TStorageText", "Die Daten sind beschädigt")},
+    {ZIP_ER_INCONS, QT_TRANSLATE_NOOP("TStorageText", "Das ZIP-Archiv ist beschädigt")},
+    {ZIP_ER_NOZIP, QT_TRANSLATE_NOOP("TStorageText", "Die Datei ist kein ZIP-Archiv")},
+    {ZIP_ER_EOF, QT_TRANSLATE_NOOP("TStorageText", "Die Datei endet zu früh")},
+    {ZIP_ER_MEMORY, QT_TRANSLATE_NOOP("TStorageText", "Nicht genug Arbeitsspeicher")},
+    {ZIP_ER_COMPNOTSUPP, QT_TRANSLATE_NOOP("TStorageText", "Das Komprimierungsverfahren wird nicht unterstützt")},
+    {ZIP_ER_ENCRNOTSUPP, QT_TRANSLATE_NOOP("TStorageText", "Die Datei ist verschlüsselt")},
+    {ZIP_ER_NOPASSWD, QT_TRANSLATE_NOOP("TStorageText", "Die Datei ist verschlüsselt")},
+    {ZIP_ER_WRONGPASSWD, QT_TRANSLATE_NOOP("TStorageText", "Die Datei ist verschlüsselt")},
+    {ZIP_ER_MULTIDISK, QT_TRANSLATE_NOOP("TStorageText", "Mehrteilige ZIP-Archive werden nicht unterstützt")},
+    {ZIP_ER_READ, QT_TRANSLATE_NOOP("TStorageText", "Lesefehler")},
+    {ZIP_ER_WRITE, QT_TRANSLATE_NOOP("TStorageText", "Schreibfehler")},
+    {ZIP_ER_SEEK, QT_TRANSLATE_NOOP("TStorageText", "Lesefehler")},
+    {ZIP_ER_TMPOPEN, QT_TRANSLATE_NOOP("TStorageText", "Die temporäre Datei kann nicht angelegt werden")},
+    {ZIP_ER_RENAME, QT_TRANSLATE_NOOP("TStorageText", "Die temporäre Datei kann nicht umbenannt werden")},
+    {ZIP_ER_CLOSE, QT_TRANSLATE_NOOP("TStorageText", "Die Datei kann nicht abgeschlossen werden")},
+    {ZIP_ER_OPEN, QT_TRANSLATE_NOOP("TStorageText", "Die Datei kann nicht geöffnet werden")},
 };
 
-// The German reason of a libzip error: the system's reason when it is one we name (no space,
+// The reason of a libzip error, in the program's language: the system's reason when it is one we name (no space,
 // read-only, …), else libzip's kind of error; libzip's English text only as a detail of a kind we
 // do not name.
 QString ZipErrorText(zip_error_t* error) {
@@ -50,8 +51,8 @@ QString ZipErrorText(zip_error_t* error) {
   }
   const int code = zip_error_code_zip(error);
   for (const TZipErrorText& t : ZipErrorTexts)
-    if (t.Code == code) return QString::fromUtf8(t.German);
-  return QStringLiteral("Fehler beim Verarbeiten des ZIP-Archivs (%1)")
+    if (t.Code == code) return TStorageText::tr(t.German);
+  return TStorageText::tr("Fehler beim Verarbeiten des ZIP-Archivs (%1)")
       .arg(QString::fromLocal8Bit(zip_error_strerror(error)));
 }
 
@@ -88,7 +89,7 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   if (index < 0) return std::nullopt;
 
   const auto damaged = [&](const QString& reason) {
-    return ERackoraError(QStringLiteral("\"%1\" ist beschädigt: Eintrag \"%2\" kann nicht gelesen werden (%3).")
+    return ERackoraError(TStorageText::tr("\"%1\" ist beschädigt: Eintrag \"%2\" kann nicht gelesen werden (%3).")
                              .arg(FileNameOf(FPath), entry, reason));
   };
   zip_stat_t st;
@@ -97,7 +98,7 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
     throw damaged(ZipErrorText(zip_get_error(FZip)));
   if (st.size > static_cast<zip_uint64_t>(limit) || FBytesRead + static_cast<qint64>(st.size) > MaxArchiveReadBytes)
     throw ERackoraError(
-        QStringLiteral("\"%1\" ist beschädigt: Eintrag \"%2\" ist zu groß.").arg(FileNameOf(FPath), entry));
+        TStorageText::tr("\"%1\" ist beschädigt: Eintrag \"%2\" ist zu groß.").arg(FileNameOf(FPath), entry));
 
   // Closed on every way out, including an allocation that fails.
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(FZip, index, 0), zip_fclose);
@@ -127,8 +128,8 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   // Data that ends early without a libzip error means the header claimed more than there is.
   const bool libzipFailed = zip_error_code_zip(zip_file_get_error(file.get())) != ZIP_ER_OK;
   const QString reason =
-      libzipFailed ? ZipErrorText(zip_file_get_error(file.get())) : QStringLiteral("Größe stimmt nicht");
-  if (got != declared || tail != 0) throw damaged(tail > 0 ? QStringLiteral("Größe stimmt nicht") : reason);
+      libzipFailed ? ZipErrorText(zip_file_get_error(file.get())) : TStorageText::tr("Größe stimmt nicht");
+  if (got != declared || tail != 0) throw damaged(tail > 0 ? TStorageText::tr("Größe stimmt nicht") : reason);
   FBytesRead += got;
   return data;
 }
@@ -142,7 +143,7 @@ TZipWriter::TZipWriter(const QString& path, const QString& shownName)
     zip_error_init_with_code(&error, code);
     const QString text = ZipErrorText(&error);
     zip_error_fini(&error);
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(FShownName, text));
+    throw ERackoraError(TStorageText::tr("\"%1\" kann nicht gespeichert werden: %2").arg(FShownName, text));
   }
 }
 
@@ -152,7 +153,7 @@ TZipWriter::~TZipWriter() {
 
 void TZipWriter::Fail() {
   const QString text = ZipErrorText(zip_get_error(FZip));
-  throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(FShownName, text));
+  throw ERackoraError(TStorageText::tr("\"%1\" kann nicht gespeichert werden: %2").arg(FShownName, text));
 }
 
 void TZipWriter::Add(const QString& entry, const QByteArray& data, TMethod method) {
@@ -160,11 +161,11 @@ void TZipWriter::Add(const QString& entry, const QByteArray& data, TMethod metho
   FBytesAdded += data.size();
   if (data.size() > MaxEntryBytes || FBytesAdded > MaxArchiveReadBytes)
     throw ERackoraError(
-        QStringLiteral("\"%1\" kann nicht gespeichert werden: Die Daten wären größer als die %2 MB, die "
-                       "eine Datei höchstens enthalten darf (ein einzelnes Bild höchstens %3 MB). Tipp: "
-                       "Grundrisse und Frontbilder mit weniger Pixeln oder als JPG laden.")
-            .arg(FShownName, GermanCount(MaxArchiveReadBytes / (1024 * 1024)),
-                 GermanCount(MaxEntryBytes / (1024 * 1024))));
+        TStorageText::tr("\"%1\" kann nicht gespeichert werden: Die Daten wären größer als die %2 MB, die "
+                         "eine Datei höchstens enthalten darf (ein einzelnes Bild höchstens %3 MB). Tipp: "
+                         "Grundrisse und Frontbilder mit weniger Pixeln oder als JPG laden.")
+            .arg(FShownName, ShownCount(MaxArchiveReadBytes / (1024 * 1024)),
+                 ShownCount(MaxEntryBytes / (1024 * 1024))));
   const QByteArray& kept = FBuffers.emplace_back(data);
   zip_source_t* source = zip_source_buffer(FZip, kept.constData(), kept.size(), 0);
   if (!source) Fail();

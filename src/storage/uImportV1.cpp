@@ -4,6 +4,7 @@
 #include "FileLimits.h"
 #include "JsonText.h"
 #include "ReadFailure.h"
+#include "StorageText.h"
 #include "uWorkspace.h"
 
 #include <QFile>
@@ -15,8 +16,8 @@ std::unique_ptr<TSite> ReadV1File(const QString& fn) {
   QFile file(fn);
   if (!file.open(QIODevice::ReadOnly))
     throw ERackoraError(
-        QStringLiteral("\"%1\" kann nicht gelesen werden: %2").arg(FileNameOf(fn), GermanFileError(file)));
-  const QString notV1 = QStringLiteral("Die Datei ist keine Kabelbuch-Datei (Version 1).");
+        TStorageText::tr("\"%1\" kann nicht gelesen werden: %2").arg(FileNameOf(fn), GermanFileError(file)));
+  const QString notV1 = TStorageText::tr("Die Datei ist keine Kabelbuch-Datei (Version 1).");
   if (file.size() > MaxV1FileBytes) throw ERackoraError(notV1);
   QByteArray text = file.readAll();
   if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
@@ -28,9 +29,9 @@ std::unique_ptr<TSite> ReadV1File(const QString& fn) {
   site->FromJSON(*project);
   // Taken in, it could never be saved.
   if (const QString tooLarge = SiteTooLarge(*site); !tooLarge.isEmpty())
-    throw ERackoraError(QStringLiteral("\"%1\" ist zu groß: %2").arg(FileNameOf(fn), tooLarge));
+    throw ERackoraError(TStorageText::tr("\"%1\" ist zu groß: %2").arg(FileNameOf(fn), tooLarge));
   site->Id = NewId();
-  site->Name = QStringLiteral("Standort (übernommen)");
+  site->Name = TStorageText::tr("Standort (übernommen)");
   RepairLinks(*site);  // the old format knew no connections: what a file claims is mended as on load
   MarkModified(site.get());
   return site;

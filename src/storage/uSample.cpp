@@ -1,5 +1,7 @@
 #include "uSample.h"
 
+#include "StorageText.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
@@ -35,9 +37,9 @@ void FillSamplePorts(TPatchPanel& panel, const QString& floorId) {
     TPort& port = *panel.Ports()[i];
     const int a = i / 2, b = i % 2;
     port.Caption = QStringLiteral("E.%1-%2").arg(ZeroPad(a + 10, 2), QString::number(b + 1));
-    port.Target = QStringLiteral("Büro E.%1 Dose %2").arg(ZeroPad(a + 10, 3), QString::number(b + 1));
+    port.Target = TStorageText::tr("Büro E.%1 Dose %2").arg(ZeroPad(a + 10, 3), QString::number(b + 1));
     port.CableType = QStringLiteral("Cat6A");
-    port.Color = QStringLiteral("Blau");
+    port.Color = QStringLiteral("Blau");  // stored German in either language, as the list value it is
     port.PlanFloor = floorId;
     const QPoint at = SampleOutletPosition(a, b);
     port.PlanX = static_cast<float>(at.x() / 1600.0);
@@ -83,15 +85,15 @@ QByteArray DrawSamplePlan() {
   font.setPointSizeF(30 * 72.0 / image.logicalDpiY());
   p.setFont(font);
   p.setPen(QColor::fromRgba(0xFF8090A0));
-  for (int i = 0; i <= 4; ++i)
-    DrawLabel(p, 50 + 300 * i, 200, 350 + 300 * i, 300, QStringLiteral("Büro E.%1").arg(ZeroPad(i + 10, 3)));
-  DrawLabel(p, 50, 700, 450, 800, QStringLiteral("Serverraum E.001"));
-  DrawLabel(p, 450, 700, 850, 800, QStringLiteral("Büro E.015"));
-  DrawLabel(p, 850, 700, 1250, 800, QStringLiteral("Büro E.016"));
-  DrawLabel(p, 1250, 700, 1550, 800, QStringLiteral("Büro E.017"));
+  const auto office = [](int number) { return TStorageText::tr("Büro E.%1").arg(ZeroPad(number, 3)); };
+  for (int i = 0; i <= 4; ++i) DrawLabel(p, 50 + 300 * i, 200, 350 + 300 * i, 300, office(i + 10));
+  DrawLabel(p, 50, 700, 450, 800, TStorageText::tr("Serverraum E.%1").arg(QStringLiteral("001")));
+  DrawLabel(p, 450, 700, 850, 800, office(15));
+  DrawLabel(p, 850, 700, 1250, 800, office(16));
+  DrawLabel(p, 1250, 700, 1550, 800, office(17));
   font.setPointSizeF(24 * 72.0 / image.logicalDpiY());
   p.setFont(font);
-  DrawLabel(p, 50, 450, 1550, 550, QStringLiteral("Flur"));
+  DrawLabel(p, 50, 450, 1550, 550, TStorageText::tr("Flur"));
   p.end();
 
   QByteArray png;
@@ -110,34 +112,34 @@ QByteArray SamplePlanImage() {
 
 std::unique_ptr<TSite> BuildSampleSite() {
   auto site = std::make_unique<TSite>();
-  site->Name = QStringLiteral("Hauptsitz");
-  site->ShortName = QStringLiteral("HS");
-  site->Address = QStringLiteral("Musterstraße 1, 12345 Musterstadt");
-  site->Contact = QStringLiteral("IT-Abteilung");
+  site->Name = TStorageText::tr("Hauptsitz");
+  site->ShortName = TStorageText::tr("HS", "short name of the sample site");
+  site->Address = TStorageText::tr("Musterstraße 1, 12345 Musterstadt");
+  site->Contact = TStorageText::tr("IT-Abteilung");
   MarkModified(site.get());
 
-  auto* building = AddNode<TBuilding>(*site, QStringLiteral("Hauptgebäude"));
-  building->Address = QStringLiteral("Musterstraße 1");
+  auto* building = AddNode<TBuilding>(*site, TStorageText::tr("Hauptgebäude"));
+  building->Address = TStorageText::tr("Musterstraße 1");
 
-  auto* ground = AddNode<TFloor>(*building, QStringLiteral("Erdgeschoss"));
-  ground->Level = QStringLiteral("EG");
+  auto* ground = AddNode<TFloor>(*building, TStorageText::tr("Erdgeschoss"));
+  ground->Level = TStorageText::tr("EG", "short name of the ground floor");
   ground->SetPlan(SamplePlanImage(), QStringLiteral(".png"));
-  auto* serverRoom = AddNode<TRoom>(*ground, QStringLiteral("Serverraum"));
+  auto* serverRoom = AddNode<TRoom>(*ground, TStorageText::tr("Serverraum"));
   serverRoom->RoomNo = QStringLiteral("E.001");
   auto* rack = AddNode<TRack>(*serverRoom, QStringLiteral("Rack A1"));
   rack->Width = rw19;
   rack->HeightHE = 42;
-  rack->Manufacturer = QStringLiteral("Beispiel 800x1000");
+  rack->Manufacturer = TStorageText::tr("Beispiel 800x1000");
   TPatchPanel* patch = AddDevice(*rack, QStringLiteral("PP-A1-01"), pkCopper, rw19, 42, 24);
   FillSamplePorts(*patch, ground->Id);
   AddDevice(*rack, QStringLiteral("KM-01"), pkCableMgmt, rw19, 41, 0);
   AddDevice(*rack, QStringLiteral("SW-Core-01"), pkSwitch, rw19, 40, 54);
 
-  auto* upper = AddNode<TFloor>(*building, QStringLiteral("1. Obergeschoss"));
-  upper->Level = QStringLiteral("OG1");
-  auto* tech = AddNode<TRoom>(*upper, QStringLiteral("Technik"));
+  auto* upper = AddNode<TFloor>(*building, TStorageText::tr("1. Obergeschoss"));
+  upper->Level = TStorageText::tr("OG1", "short name of the first upper floor");
+  auto* tech = AddNode<TRoom>(*upper, TStorageText::tr("Technik"));
   tech->RoomNo = QStringLiteral("1.05");
-  auto* wallRack = AddNode<TRack>(*tech, QStringLiteral("Wandverteiler 1.05"));
+  auto* wallRack = AddNode<TRack>(*tech, TStorageText::tr("Wandverteiler %1").arg(QStringLiteral("1.05")));
   wallRack->Width = rw10;
   wallRack->HeightHE = 9;
   AddDevice(*wallRack, QStringLiteral("PP-OG1-01"), pkCopper, rw10, 9, 12);

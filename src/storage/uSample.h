@@ -1,6 +1,6 @@
 #pragma once
 // The sample site a first-time user sees: every kind of element, filled ports, placed outlets
-// and a generated floor plan. Nothing is saved here.
+// and a generated floor plan, named in the program's language. Nothing is saved here.
 
 #include "uModel.h"
 

@@ -9,6 +9,7 @@
 #include "JsonTextWriter.h"
 #include "ReadFailure.h"
 #include "SafeWrite.h"
+#include "StorageText.h"
 #include "Zip.h"
 #include "uWorkspace.h"
 
@@ -39,16 +40,16 @@ std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
                                     QString& replaces, int& repairedLinks) {
   TZipReader zip(fn);
   if (!zip.IsOpen())
-    throw ERackoraError(QStringLiteral("\"%1\" ist keine gültige Standort-Datei.").arg(FileNameOf(fn)));
+    throw ERackoraError(TStorageText::tr("\"%1\" ist keine gültige Standort-Datei.").arg(FileNameOf(fn)));
   auto site = std::make_unique<TSite>();
   const std::optional<QByteArray> text = zip.Read("site.json");
-  if (!text) throw ERackoraError(QStringLiteral("\"%1\" enthält keine Standortdaten.").arg(FileNameOf(fn)));
+  if (!text) throw ERackoraError(TStorageText::tr("\"%1\" enthält keine Standortdaten.").arg(FileNameOf(fn)));
   bool isObject = false;
   bool hasSite = false;
   bool hasTypes = false;
   std::vector<std::unique_ptr<TDeviceType>> read;
   const bool parsed = ReadJsonText(
-      *text, QStringLiteral("Eintrag \"site.json\" in \"%1\"").arg(FileNameOf(fn)),
+      *text, TStorageText::tr("Eintrag \"%1\" in \"%2\"").arg(QStringLiteral("site.json"), FileNameOf(fn)),
       [&](TJsonSource* doc) {
         if (!doc) return;
         isObject = true;
@@ -57,8 +58,8 @@ std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
         if (hasSite) hasTypes = ReadTypes(zip, *doc, read);
       },
       SiteReadLimits());
-  if (!parsed || !isObject) throw ERackoraError(QStringLiteral("Standortdaten sind beschädigt."));
-  if (!hasSite) throw ERackoraError(QStringLiteral("Standortdaten fehlen."));
+  if (!parsed || !isObject) throw ERackoraError(TStorageText::tr("Standortdaten sind beschädigt."));
+  if (!hasSite) throw ERackoraError(TStorageText::tr("Standortdaten fehlen."));
 
   if (hasTypes) brought = std::move(read);  // all or nothing: ReadTypes may fail half way
 
@@ -121,7 +122,7 @@ bool ReadTypes(TZipReader& zip, TJsonSource& doc, std::vector<std::unique_ptr<TD
 
 void TWorkspace::WriteSiteFile(const TSite& s, const QString& fn, const QString& replaces) {
   if (const QString tooLarge = SiteTooLarge(s); !tooLarge.isEmpty())
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(FileNameOf(fn), tooLarge));
+    throw ERackoraError(TStorageText::tr("\"%1\" kann nicht gespeichert werden: %2").arg(FileNameOf(fn), tooLarge));
   TSafeWrite file(fn);
   {
     TZipWriter zip(file.TmpPath(), FileNameOf(fn));

@@ -8,6 +8,7 @@
 #include "JsonTextWriter.h"
 #include "ReadFailure.h"
 #include "SafeWrite.h"
+#include "StorageText.h"
 #include "Zip.h"
 #include "uSiteFile.h"
 
@@ -19,19 +20,19 @@ void ReadTypesFile(TTypeLibrary& library, const QString& fn) {
   if (!QFileInfo::exists(fn)) return;
   const QString name = FileNameOf(fn);
   TZipReader zip(fn);
-  if (!zip.IsOpen()) throw ERackoraError(QStringLiteral("\"%1\" ist keine gültige Gerätetyp-Datei.").arg(name));
+  if (!zip.IsOpen()) throw ERackoraError(TStorageText::tr("\"%1\" ist keine gültige Gerätetyp-Datei.").arg(name));
 
   std::vector<std::unique_ptr<TDeviceType>> read;
   if (const auto text = zip.Read("types.json")) {
     // Unlike a document without types, text that is not JSON means damage: reading it as an
     // empty library would let the next save overwrite the types it held.
     const bool parsed = ReadJsonText(
-        *text, QStringLiteral("Eintrag \"types.json\" in \"%1\"").arg(name),
+        *text, TStorageText::tr("Eintrag \"%1\" in \"%2\"").arg(QStringLiteral("types.json"), name),
         [&](TJsonSource* doc) {
           if (doc) ReadTypes(zip, *doc, read);
         },
         TypesReadLimits());
-    if (!parsed) throw ERackoraError(QStringLiteral("\"%1\" enthält beschädigte Gerätetypdaten.").arg(name));
+    if (!parsed) throw ERackoraError(TStorageText::tr("\"%1\" enthält beschädigte Gerätetypdaten.").arg(name));
   }
   library.AddMissing(read);
   library.Sort();
@@ -45,7 +46,7 @@ void LoadFromFile(TTypeLibrary& library, const QString& fn) {
 
 void SaveToFile(TTypeLibrary& library, const QString& fn) {
   if (const QString tooLarge = LibraryTooLarge(library); !tooLarge.isEmpty())
-    throw ERackoraError(QStringLiteral("\"%1\" kann nicht gespeichert werden: %2").arg(FileNameOf(fn), tooLarge));
+    throw ERackoraError(TStorageText::tr("\"%1\" kann nicht gespeichert werden: %2").arg(FileNameOf(fn), tooLarge));
   TSafeWrite file(fn);
   std::vector<const TDeviceType*> types;
   for (const auto& t : library.Items()) types.push_back(t.get());

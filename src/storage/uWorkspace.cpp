@@ -5,6 +5,7 @@
 #include "JsonTextReader.h"
 #include "OrderedReads.h"
 #include "SafeWrite.h"
+#include "StorageText.h"
 #include "uSiteFile.h"
 #include "uTypesFile.h"
 
@@ -53,14 +54,13 @@ QString PutOutdatedAside(const QString& path, const QString& siteName) {
   } catch (const ERackoraError& e) {
     return FileNameOf(path) + ": " + e.Message();
   }
-  return FileNameOf(path) +
-         QStringLiteral(
-             ": Ältere Fassung des Standorts \"%1\" aus einem unterbrochenen Speichern, als \"%2\" beiseitegelegt.")
-             .arg(siteName, FileNameOf(kept));
+  return TStorageText::tr(
+             "%1: Ältere Fassung des Standorts \"%2\" aus einem unterbrochenen Speichern, als \"%3\" beiseitegelegt.")
+      .arg(FileNameOf(path), siteName, FileNameOf(kept));
 }
 }  // namespace
 
-TWorkspace::TWorkspace() : FRoot(std::make_unique<TProject>()) { FRoot->Name = QStringLiteral("Standorte"); }
+TWorkspace::TWorkspace() : FRoot(std::make_unique<TProject>()) { FRoot->Name = TStorageText::tr("Standorte"); }
 
 void TWorkspace::Clear() {
   FStamps.clear();
@@ -87,7 +87,7 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
   FTypesFileDamaged = false;
   FRepairs.clear();
   if (!QDir().mkpath(folder))
-    throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ElideMiddle(folder)));
+    throw ERackoraError(TStorageText::tr("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ElideMiddle(folder)));
 
   TTypeLibrary& library = TypeLibrary();
   try {
@@ -102,7 +102,7 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
 
   const QDir dir(folder);
   if (!dir.exists())
-    throw ERackoraError(QStringLiteral("Der Ordner \"%1\" kann nicht gelesen werden.").arg(ElideMiddle(folder)));
+    throw ERackoraError(TStorageText::tr("Der Ordner \"%1\" kann nicht gelesen werden.").arg(ElideMiddle(folder)));
   const QStringList paths = SiteFilesIn(dir);
   const int total = static_cast<int>(paths.size());
   int done = 0;
@@ -144,7 +144,7 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
       }
       if (site) {
         if (r.Site.RepairedLinks > 0)
-          FRepairs << QStringLiteral("%1: Standort \"%2\", %3 Verbindung(en)")
+          FRepairs << TStorageText::tr("%1: Standort \"%2\", %3 Verbindung(en)")
                           .arg(FileNameOf(paths[i]), ElideMiddle(site->Name), QString::number(r.Site.RepairedLinks));
         RecordStamp(paths[i], r.Stamp);
         if (same) {
@@ -171,8 +171,8 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
     try {
       const QString kept = SaveTypes();
       if (!kept.isEmpty())
-        report(TypesFileName + ": " +
-               QStringLiteral("Die beschädigte Datei wurde als \"%1\" aufbewahrt.").arg(FileNameOf(kept)));
+        report(TStorageText::tr("%1: Die beschädigte Datei wurde als \"%2\" aufbewahrt.")
+                   .arg(TypesFileName, FileNameOf(kept)));
     } catch (const ERackoraError& e) {
       report(TypesFileName + ": " + e.Message());
     }
@@ -285,7 +285,7 @@ void TWorkspace::SaveSite(TSite& s) {
   s.LoadedName = s.Name;
   s.Modified = false;
   if (leavesOldFile && !QFile::remove(old))
-    throw ERackoraError(QStringLiteral("Die alte Datei \"%1\" kann nicht gelöscht werden.").arg(FileNameOf(old)));
+    throw ERackoraError(TStorageText::tr("Die alte Datei \"%1\" kann nicht gelöscht werden.").arg(FileNameOf(old)));
   if (!old.isEmpty() && StampKey(old) != StampKey(fn)) FStamps.erase(StampKey(old));
 }
 

@@ -94,3 +94,15 @@ long PeakRssMB() {
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024;
 }
+
+TProgramRun RunCapturing(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+  QProcess p;
+  if (!env.isEmpty()) p.setProcessEnvironment(env);
+  p.start(program, args);
+  EXPECT_TRUE(p.waitForFinished(180000)) << program.toStdString();
+  TProgramRun run;
+  run.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  run.Out = QString::fromUtf8(p.readAllStandardOutput());
+  run.Err = QString::fromUtf8(p.readAllStandardError());
+  return run;
+}

@@ -2,6 +2,7 @@
 // Small helpers for tests that work with real files: bytes, images, python3 and errors.
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,14 @@ void WriteBytes(const QString& path, const QByteArray& bytes);
 QByteArray EncodedImage(int w, int h, std::uint32_t color, const char* format = "PNG");
 // Runs a program; returns its standard output, fails the test when it fails.
 QString RunProgram(const QString& program, const QStringList& args);
+// What a program said and how it ended, for tests of its failures.
+struct TProgramRun {
+  int ExitCode = -1;  // -1: it crashed or did not end
+  QString Out, Err;
+};
+// Runs a program with the environment (the test's own when empty) and waits for its end.
+TProgramRun RunCapturing(const QString& program, const QStringList& args,
+                         const QProcessEnvironment& env = QProcessEnvironment());
 // Runs python3 with the script and arguments; returns its standard output, fails the test on error.
 QString RunPython(const QString& script, const QStringList& args = {});
 // The file names of a folder, sorted.

@@ -28,24 +28,10 @@ constexpr int SamplePorts = 24 + 54 + 12;  // the cable manager has no ports
 constexpr int SampleOutlets = 24 + 12;
 constexpr double ToleranceMM = 0.2;
 
-struct TRun {
-  int ExitCode = -1;
-  QString Out, Err;
-};
-
-TRun RunExport(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(RACKORA_EXPORT_EXE), args);
-  EXPECT_TRUE(p.waitForFinished(120000));
-  TRun run;
-  run.ExitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;  // -1: crashed
-  run.Out = QString::fromUtf8(p.readAllStandardOutput());
-  run.Err = QString::fromUtf8(p.readAllStandardError());
-  return run;
-}
+TProgramRun RunExport(const QStringList& args) { return RunCapturing(QStringLiteral(RACKORA_EXPORT_EXE), args); }
 
 // The lines of the error output, without what Qt says about the environment.
-QStringList ErrorLines(const TRun& run) {
+QStringList ErrorLines(const TProgramRun& run) {
   QStringList lines = run.Err.split('\n', Qt::SkipEmptyParts);
   lines.removeIf([](const QString& line) { return line.startsWith("QStandardPaths: "); });
   return lines;
@@ -121,7 +107,7 @@ class LabelPdfTest : public LabelExportTest, public ::testing::WithParamInterfac
 TEST_P(LabelPdfTest, WritesTheLabelsOfTheSitesOnA4) {
   const TPdfCase& c = GetParam();
   const QString pdf = out.filePath("Etiketten.pdf");
-  const TRun run = RunExport(QStringList{c.Folder ? data.path() : Sample(), pdf} + c.Options);
+  const TProgramRun run = RunExport(QStringList{c.Folder ? data.path() : Sample(), pdf} + c.Options);
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
   const bool strips = c.Options[1] == "strips";
   const auto [labels, pages] = strips ? SampleStrips(c.Folder ? 2 : 1) : std::pair{c.Labels, c.Sheets};
@@ -165,7 +151,7 @@ class LabelStartTest : public LabelExportTest, public ::testing::WithParamInterf
 TEST_P(LabelStartTest, TheFirstLabelLiesInTheStartSlotAndTheSlotsBeforeStayEmpty) {
   const TStartCase& c = GetParam();
   const QString pdf = out.filePath("Etiketten.pdf");
-  const TRun run =
+  const TProgramRun run =
       RunExport({Sample(), pdf, "--labels", "cables", "--sheet", c.Sheet, "--start", QString::number(c.Start)});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
   EXPECT_EQ(PdfPageCount(pdf), (c.Start - 1 + SamplePorts + c.PerSheet - 1) / c.PerSheet);
@@ -212,7 +198,7 @@ TEST_P(LabelCsvTest, WritesOneRowPerLabelUnderTheHeading) {
   const TCsvCase& c = GetParam();
   const QString csv = out.filePath("Etiketten.csv");
   // The sheet and the start slot are for paper only.
-  const TRun run = RunExport({c.Folder ? data.path() : Sample(), csv, "--labels", c.Kind, "--start", "3"});
+  const TProgramRun run = RunExport({c.Folder ? data.path() : Sample(), csv, "--labels", c.Kind, "--start", "3"});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
   EXPECT_EQ(run.Out,
             QStringLiteral("%1 Etiketten als CSV nach \"%2\" geschrieben.\n").arg(c.Labels).arg(Absolute(csv)));
@@ -254,7 +240,7 @@ TEST(LabelExport, ASiteWithoutDevicesWritesNothingAndSaysSo) {
   TWorkspace::WriteSiteFile(empty, site);
   for (const char* kind : {"strips", "outlets", "cables"})
     for (const char* target : {"Etiketten.pdf", "Etiketten.csv"}) {
-      const TRun run = RunExport({site, dir.filePath(target), "--labels", kind});
+      const TProgramRun run = RunExport({site, dir.filePath(target), "--labels", kind});
       EXPECT_EQ(run.ExitCode, 0) << kind << " " << target << ": " << run.Err.toStdString();
       EXPECT_EQ(run.Out, "Es gibt keine Etiketten; es wurde nichts geschrieben.\n") << kind << " " << target;
       EXPECT_EQ(FolderEntries(dir.path()), QStringList{"Leer.kbsite"}) << kind << " " << target;
@@ -275,7 +261,7 @@ class LabelRefusalTest : public LabelExportTest, public ::testing::WithParamInte
 TEST_P(LabelRefusalTest, SaysWhyAndWritesNothing) {
   const TRefusalCase& c = GetParam();
   const QString target = out.filePath(c.Target);
-  const TRun run = RunExport(QStringList{Sample(), target} + c.Options);
+  const TProgramRun run = RunExport(QStringList{Sample(), target} + c.Options);
   EXPECT_EQ(run.ExitCode, 2);
   const QString message = c.Message.contains("%1") ? c.Message.arg(QDir::toNativeSeparators(target)) : c.Message;
   EXPECT_EQ(ErrorLines(run),
@@ -343,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LabelExportTest, ATargetItCannotWriteNamesTheTarget) {
   WriteBytes(out.filePath("datei"), "x");
   for (const char* target : {"datei/E.pdf", "datei/E.csv"}) {
-    const TRun run = RunExport({Sample(), out.filePath(target), "--labels", "cables"});
+    const TProgramRun run = RunExport({Sample(), out.filePath(target), "--labels", "cables"});
     EXPECT_EQ(run.ExitCode, 1) << target;
     const QStringList lines = ErrorLines(run);
     ASSERT_EQ(lines.size(), 1) << run.Err.toStdString();
@@ -355,7 +341,7 @@ TEST_F(LabelExportTest, ATargetItCannotWriteNamesTheTarget) {
 }
 
 TEST(LabelExport, HelpNamesTheLabelOptions) {
-  const TRun run = RunExport({"--help"});
+  const TProgramRun run = RunExport({"--help"});
   EXPECT_EQ(run.ExitCode, 0);
   for (const char* text : {"--labels ART", "--sheet BOGEN", "--start N", "strips", "outlets", "cables", "38.1x21.2",
                            "mit --labels eine Datei auf .pdf"})

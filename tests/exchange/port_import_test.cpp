@@ -169,6 +169,67 @@ TEST_F(PortImportTest, UnknownColumnsAreNamedAndAListWithoutDeviceIsRefused) {
             "\"Liste.csv\" ist keine Portliste: es fehlen die Spalten \"Gerät\" und \"Port\".");
 }
 
+// A list an English program wrote: its headings name the same columns, and its cable types and
+// colours are the stored German ones, in whatever case they were typed.
+struct TEnglishCase {
+  const char* Name;
+  QString Csv;
+  std::vector<TImportChange::TText> Texts;  // of the one port the row names; none: unchanged
+};
+
+class PortImportEnglishTest : public PortImportTest, public ::testing::WithParamInterface<TEnglishCase> {};
+
+TEST_P(PortImportEnglishTest, TakesTheColumnsAndValuesOfAnEnglishList) {
+  const TImportPlan plan = Plan(GetParam().Csv);
+  EXPECT_TRUE(plan.UnknownColumns.isEmpty()) << plan.UnknownColumns.join(", ").toStdString();
+  ASSERT_TRUE(plan.Unmatched.empty()) << plan.Unmatched.front().Text.toStdString();
+  if (GetParam().Texts.empty()) {
+    EXPECT_TRUE(plan.Changes.empty());
+    EXPECT_EQ(plan.Unchanged, 1);
+    return;
+  }
+  ASSERT_EQ(plan.Changes.size(), 1u);
+  const std::vector<TImportChange::TText>& texts = plan.Changes.front().Texts;
+  ASSERT_EQ(texts.size(), GetParam().Texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(texts[i].Field, GetParam().Texts[i].Field) << i;
+    EXPECT_EQ(texts[i].Old, GetParam().Texts[i].Old) << i;
+    EXPECT_EQ(texts[i].New, GetParam().Texts[i].New) << i;
+  }
+}
+
+const QString EnglishHeading = QStringLiteral(
+    "Site;Building;Floor;Room;Rack;U;Device;Port;Label;Destination / outlet;Far end;Cable;Color;VLAN;Notes;"
+    "Floor plan;Connected to\r\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PortImportEnglishTest,
+    ::testing::Values(TEnglishCase{"AsWritten",
+                                   EnglishHeading +
+                                       "Hauptsitz;Hauptgebäude;Erdgeschoss;Serverraum;Rack A1;42;PP-A1-01;1;E.10-1;"
+                                       "Büro E.010 Dose 1;;Cat6A;Blue;;;EG;\r\n",
+                                   {}},
+                      TEnglishCase{"HeadingsInAnyCaseAndOrder",
+                                   "port;DEVICE;COLOR;notes\r\n1;PP-A1-01;blue;new\r\n",
+                                   {{7, "", "new"}}},
+                      TEnglishCase{"ListValuesBecomeTheGermanOnes",
+                                   "Device;Port;Cable;Color\r\nPP-A1-01;2;fiber om4;Turquoise\r\n",
+                                   {{4, "Cat6A", "LWL OM4"}, {5, "Blau", "Türkis"}}},
+                      TEnglishCase{"OtherTextsStayAsTheyAre",
+                                   "Device;Port;Label;Color\r\nPP-A1-01;3;Blue;Bluish\r\n",
+                                   {{1, "E.11-1", "Blue"}, {5, "Blau", "Bluish"}}},
+                      TEnglishCase{"GermanAndEnglishHeadingsMixed",
+                                   "Gerät;Port;Color;Bemerkung\r\nPP-A1-01;4;Blau;neu\r\n",
+                                   {{7, "", "neu"}}}),
+    CaseName());
+
+TEST_F(PortImportTest, AnEnglishConnectedToColumnConnects) {
+  const TImportPlan plan = Plan("Device;Port;Connected to\r\nPP-A1-01;6;SW-Core-01 · Port 6\r\n");
+  ASSERT_EQ(plan.Changes.size(), 1u) << (plan.Unmatched.empty() ? "" : plan.Unmatched.front().Text.toStdString());
+  ASSERT_TRUE(plan.Changes.front().Patch.has_value());
+  EXPECT_EQ(plan.Changes.front().Patch->Port, 6);
+}
+
 }  // namespace
 
 namespace {

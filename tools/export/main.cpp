@@ -2,8 +2,9 @@
 // site of a data folder, as TARGET/<site>_NN.png or, for a TARGET ending in .pdf, as one PDF
 // document; one line per page and a summary. A TARGET ending in .csv or .xlsx gets the port list
 // of all those sites instead. With --labels KIND [--sheet KEY] [--start N] the labels of all those
-// sites go to a TARGET ending in .pdf (label sheets, or strips on plain A4) or .csv. The German
-// reason and a non-zero exit code when something cannot be read or written.
+// sites go to a TARGET ending in .pdf (label sheets, or strips on plain A4) or .csv. The reason and
+// a non-zero exit code when something cannot be read or written. It speaks the system's language:
+// German, else English.
 #include "LabelCsv.h"
 #include "LabelPages.h"
 #include "Language.h"
@@ -22,16 +23,28 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 #include <optional>
+
+// The text context of the exporter's texts; every text is made after the translation is installed.
+struct TExportText {
+  Q_DECLARE_TR_FUNCTIONS(TExportText)
+};
 
 namespace {
 
 constexpr int MinWidthPx = 100;
 constexpr int MaxWidthPx = 10000;
 
-const QString Usage =
-    QStringLiteral("Aufruf: rackora-export STANDORT ZIEL [--width PX] [--labels ART [--sheet BOGEN] [--start N]]");
+QString Usage() {
+  return TExportText::tr(
+      "Aufruf: rackora-export STANDORT ZIEL [--width PX] [--labels ART [--sheet BOGEN] [--start N]]");
+}
+
+// The n of a translated count phrase, which chooses its grammatical number.
+int Numerus(qint64 count) { return static_cast<int>(std::min<qint64>(count, INT_MAX)); }
 
 const QString DefaultSheetKey = QStringLiteral("70x37");
 
@@ -43,22 +56,23 @@ const std::vector<std::pair<QString, TLabelKind>>& LabelKinds() {
   return kinds;
 }
 
-// "a, b und c", or with another last conjunction.
-QString GermanList(const QStringList& items, const QString& last = QStringLiteral("und")) {
+// "a, b und c" ("a, b and c"), or "a, b oder c" ("a, b or c") when `alternatives`.
+QString ListText(const QStringList& items, bool alternatives = false) {
   if (items.size() < 2) return items.join(QString());
-  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + u' ' + last + u' ' + items.last();
+  const QString head = items.mid(0, items.size() - 1).join(QStringLiteral(", "));
+  return (alternatives ? TExportText::tr("%1 oder %2") : TExportText::tr("%1 und %2")).arg(head, items.last());
 }
 
 QString KindNames() {
   QStringList names;
   for (const auto& kind : LabelKinds()) names << kind.first;
-  return GermanList(names);
+  return ListText(names);
 }
 
-QString SheetKeys(const QString& last = QStringLiteral("und")) {
+QString SheetKeys(bool alternatives = false) {
   QStringList keys;
   for (const TLabelSheet& sheet : BuiltInSheets()) keys << SheetKey(sheet);
-  return GermanList(keys, last);
+  return ListText(keys, alternatives);
 }
 
 struct TOptions {
@@ -72,30 +86,29 @@ struct TOptions {
   bool Version = false;
 };
 
-const std::vector<TOptionDef>& OptionDefs() {
-  static const std::vector<TOptionDef> defs = WithHelpAndVersion(
+std::vector<TOptionDef> OptionDefs() {
+  return WithHelpAndVersion(
       {{{"width"},
-        "PX",
-        QStringLiteral("Breite jedes PNG-Bildes in Pixeln, %1 bis %2 (Vorgabe %3 = 300 dpi)")
+        TExportText::tr("PX", "value of --width"),
+        TExportText::tr("Breite jedes PNG-Bildes in Pixeln, %1 bis %2 (Vorgabe %3 = 300 dpi)")
             .arg(QString::number(MinWidthPx), QString::number(MaxWidthPx), QString::number(ExportWidthPx))},
        {{"labels"},
-        "ART",
-        QStringLiteral("Etiketten statt Seiten: strips (Beschriftungsstreifen der Geräte), outlets (je Dose) "
-                       "oder cables (je Kabelende, mit QR-Code)")},
+        TExportText::tr("ART", "value of --labels"),
+        TExportText::tr("Etiketten statt Seiten: strips (Beschriftungsstreifen der Geräte), outlets (je Dose) "
+                        "oder cables (je Kabelende, mit QR-Code)")},
        {{"sheet"},
-        "BOGEN",
-        QStringLiteral("Etikettenbogen nach Etikettengröße in mm: %1 (Vorgabe %2; nicht für strips)")
-            .arg(SheetKeys(QStringLiteral("oder")), DefaultSheetKey)},
+        TExportText::tr("BOGEN", "value of --sheet"),
+        TExportText::tr("Etikettenbogen nach Etikettengröße in mm: %1 (Vorgabe %2; nicht für strips)")
+            .arg(SheetKeys(true), DefaultSheetKey)},
        {{"start"},
-        "N",
-        QStringLiteral("Platz des ersten Etiketts auf dem ersten Bogen, zeilenweise gezählt (Vorgabe 1): "
-                       "für angebrochene Bögen")}});
-  return defs;
+        TExportText::tr("N", "value of --start"),
+        TExportText::tr("Platz des ersten Etiketts auf dem ersten Bogen, zeilenweise gezählt (Vorgabe 1): "
+                        "für angebrochene Bögen")}});
 }
 
 QString HelpText() {
-  return Usage +
-         QStringLiteral(
+  return Usage() +
+         TExportText::tr(
              "\n\nSchreibt jede Druckseite (A4 quer) eines Standorts als PNG-Bild in einen Ordner "
              "oder alle zusammen als ein PDF-Dokument, oder die Portliste aller Ports als Tabelle, "
              "oder mit --labels die Etiketten aller Ports.\n\n"
@@ -112,16 +125,17 @@ QString HelpText() {
          OptionsHelp(OptionDefs());
 }
 
-// The German reason for a command line the parser refused; its own texts are English.
+// The reason for a command line the parser refused; its own texts are English only.
 QString ParserError(const QCommandLineParser& parser, const QStringList& args) {
-  static const std::pair<const char*, const char*> missing[] = {{"--width", "die Breite in Pixeln"},
-                                                                {"--labels", "die Etikettenart"},
-                                                                {"--sheet", "der Etikettenbogen"},
-                                                                {"--start", "der Platz des ersten Etiketts"}};
+  static const std::pair<const char*, const char*> missing[] = {
+      {"--width", QT_TRANSLATE_NOOP("TExportText", "Nach %1 fehlt die Breite in Pixeln.")},
+      {"--labels", QT_TRANSLATE_NOOP("TExportText", "Nach %1 fehlt die Etikettenart.")},
+      {"--sheet", QT_TRANSLATE_NOOP("TExportText", "Nach %1 fehlt der Etikettenbogen.")},
+      {"--start", QT_TRANSLATE_NOOP("TExportText", "Nach %1 fehlt der Platz des ersten Etiketts.")}};
   if (parser.unknownOptionNames().isEmpty())
-    for (const auto& [option, what] : missing)
+    for (const auto& [option, text] : missing)
       if (args.last() == QLatin1String(option))
-        return QStringLiteral("Nach %1 fehlt %2.").arg(QLatin1String(option), QString::fromUtf8(what));
+        return QCoreApplication::translate("TExportText", text).arg(QLatin1String(option));
   return ParserErrorText(parser);
 }
 
@@ -136,7 +150,7 @@ void ParseLabelOptions(const QCommandLineParser& parser, TOptions& options) {
   const bool sheetSet = parser.isSet(QStringLiteral("sheet")), startSet = parser.isSet(QStringLiteral("start"));
   if (!parser.isSet(QStringLiteral("labels"))) {
     if (sheetSet || startSet)
-      throw ERackoraError(QStringLiteral("%1 gilt nur zusammen mit --labels.")
+      throw ERackoraError(TExportText::tr("%1 gilt nur zusammen mit --labels.")
                               .arg(sheetSet ? QStringLiteral("--sheet") : QStringLiteral("--start")));
     return;
   }
@@ -144,12 +158,12 @@ void ParseLabelOptions(const QCommandLineParser& parser, TOptions& options) {
   for (const auto& [name, kind] : LabelKinds())
     if (kindText.trimmed().compare(name, Qt::CaseInsensitive) == 0) options.Labels = kind;
   if (!options.Labels)
-    throw ERackoraError(QStringLiteral("Unbekannte Etikettenart \"%1\": erlaubt sind %2.").arg(kindText, KindNames()));
+    throw ERackoraError(TExportText::tr("Unbekannte Etikettenart \"%1\": erlaubt sind %2.").arg(kindText, KindNames()));
   if (sheetSet) {
     const QString key = parser.value(QStringLiteral("sheet"));
     const std::optional<TLabelSheet> sheet = SheetByKey(key);
     if (!sheet)
-      throw ERackoraError(QStringLiteral("Unbekannter Etikettenbogen \"%1\": erlaubt sind %2.").arg(key, SheetKeys()));
+      throw ERackoraError(TExportText::tr("Unbekannter Etikettenbogen \"%1\": erlaubt sind %2.").arg(key, SheetKeys()));
     options.Sheet = *sheet;
   }
   if (startSet) {
@@ -158,14 +172,14 @@ void ParseLabelOptions(const QCommandLineParser& parser, TOptions& options) {
     const int start = startText.toInt(&ok);
     const int perSheet = options.Sheet.PerSheet();
     if (!ok || start < 1 || start > perSheet)
-      throw ERackoraError(QStringLiteral("Ungültiger Startplatz \"%1\": Der Bogen %2 hat die Plätze 1 bis %3.")
+      throw ERackoraError(TExportText::tr("Ungültiger Startplatz \"%1\": Der Bogen %2 hat die Plätze 1 bis %3.")
                               .arg(startText, SheetKey(options.Sheet), QString::number(perSheet)));
     options.Start = start - 1;
   }
   if (!IsPdfPath(options.Output) && !IsCsvPath(options.Output))
-    throw ERackoraError(QStringLiteral("Etiketten werden in eine Datei auf .pdf oder .csv geschrieben, "
-                                       "nicht nach \"%1\".")
-                            .arg(QDir::toNativeSeparators(options.Output)));
+    throw ERackoraError(
+        TExportText::tr("Etiketten werden in eine Datei auf .pdf oder .csv geschrieben, nicht nach \"%1\".")
+            .arg(QDir::toNativeSeparators(options.Output)));
 }
 
 // Throws ERackoraError with the reason; the caller prints the usage line with it.
@@ -183,12 +197,12 @@ TOptions ParseArguments(const QStringList& args) {
     bool ok = false;
     options.WidthPx = widthText.toInt(&ok);
     if (!ok || options.WidthPx < MinWidthPx || options.WidthPx > MaxWidthPx)
-      throw ERackoraError(QStringLiteral("Ungültige Breite \"%1\": erlaubt sind %2 bis %3 Pixel.")
+      throw ERackoraError(TExportText::tr("Ungültige Breite \"%1\": erlaubt sind %2 bis %3 Pixel.")
                               .arg(widthText, QString::number(MinWidthPx), QString::number(MaxWidthPx)));
   }
   const QStringList positional = parser.positionalArguments();
   if (positional.size() != 2)
-    throw ERackoraError(QStringLiteral("Eingabe (Standort-Datei oder Datenordner) und Ziel werden benötigt."));
+    throw ERackoraError(TExportText::tr("Eingabe (Standort-Datei oder Datenordner) und Ziel werden benötigt."));
   options.Input = positional[0];
   options.Output = positional[1];
   ParseLabelOptions(parser, options);
@@ -210,7 +224,7 @@ std::vector<std::unique_ptr<TSite>> LoadSites(const QString& input, QTextStream&
   // The reader would call a missing file "no valid site file", which sends the user looking
   // for damage instead of a typing error.
   if (!info.exists())
-    throw ERackoraError(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(QDir::toNativeSeparators(input)));
+    throw ERackoraError(TExportText::tr("Die Datei \"%1\" wurde nicht gefunden.").arg(QDir::toNativeSeparators(input)));
   if (!info.isDir()) {
     sites.push_back(TWorkspace::LoadSiteFile(input));
     return sites;
@@ -221,13 +235,13 @@ std::vector<std::unique_ptr<TSite>> LoadSites(const QString& input, QTextStream&
     try {
       sites.push_back(TWorkspace::LoadSiteFile(file.filePath()));
     } catch (const ERackoraError& e) {
-      err << QStringLiteral("Übersprungen: ") << WithFileName(e.Message(), file.filePath()) << Qt::endl;
+      err << TExportText::tr("Übersprungen: %1").arg(WithFileName(e.Message(), file.filePath())) << Qt::endl;
       anyFailed = true;
     }
   }
   if (sites.empty() && !anyFailed)
     throw ERackoraError(
-        QStringLiteral("Im Ordner \"%1\" gibt es keine Standort-Dateien.").arg(QDir::toNativeSeparators(input)));
+        TExportText::tr("Im Ordner \"%1\" gibt es keine Standort-Dateien.").arg(QDir::toNativeSeparators(input)));
   SortByName(sites);
   return sites;
 }
@@ -237,7 +251,7 @@ std::vector<std::unique_ptr<TSite>> LoadSites(const QString& input, QTextStream&
 int ExportPng(const std::vector<std::unique_ptr<TSite>>& sites, const TOptions& options, QTextStream& out) {
   QDir dir(options.Output);
   if (!dir.mkpath(QStringLiteral(".")))
-    throw ERackoraError(QStringLiteral("Der Zielordner \"%1\" konnte nicht angelegt werden.").arg(options.Output));
+    throw ERackoraError(TExportText::tr("Der Zielordner \"%1\" konnte nicht angelegt werden.").arg(options.Output));
   QSet<QString> stems;
   int total = 0;
   for (const auto& site : sites) {
@@ -256,7 +270,7 @@ int ExportPng(const std::vector<std::unique_ptr<TSite>>& sites, const TOptions& 
     });
     total += count;
   }
-  out << QStringLiteral("%1 Seiten (%2 × %3 Pixel) nach \"%4\" geschrieben.")
+  out << TExportText::tr("%1 Seiten (%2 × %3 Pixel) nach \"%4\" geschrieben.", nullptr, total)
              .arg(QString::number(total), QString::number(options.WidthPx),
                   QString::number(PageHeightPx(options.WidthPx)), QDir::toNativeSeparators(dir.absolutePath()))
       << Qt::endl;
@@ -272,13 +286,13 @@ int ExportPdf(const std::vector<std::unique_ptr<TSite>>& sites, const TOptions& 
   }
   const int count = static_cast<int>(pages.size());
   if (count == 0) {
-    out << QStringLiteral("Es gibt keine druckbaren Seiten; es wurde nichts geschrieben.") << Qt::endl;
+    out << TExportText::tr("Es gibt keine druckbaren Seiten; es wurde nichts geschrieben.") << Qt::endl;
     return 0;
   }
   WritePagesPdf(pages, options.Output);
   for (int i = 0; i < count; ++i)
     out << PageText(i + 1, count) << QStringLiteral(": ") << PageTitle(pages[i]) << Qt::endl;
-  out << QStringLiteral("%1 Seiten als PDF nach \"%2\" geschrieben.")
+  out << TExportText::tr("%1 Seiten als PDF nach \"%2\" geschrieben.", nullptr, count)
              .arg(QString::number(count), QDir::toNativeSeparators(QFileInfo(options.Output).absoluteFilePath()))
       << Qt::endl;
   return count;
@@ -289,8 +303,8 @@ qint64 ExportPortList(std::vector<std::unique_ptr<TSite>> sites, const TOptions&
   TProject root;
   for (auto& site : sites) root.AddChild(std::move(site));
   const qint64 rows = WritePortList(root, options.Output);
-  out << QStringLiteral("%1 Ports als %2 nach \"%3\" geschrieben.")
-             .arg(GermanCount(rows), QFileInfo(options.Output).suffix().toUpper(),
+  out << TExportText::tr("%1 Ports als %2 nach \"%3\" geschrieben.", nullptr, Numerus(rows))
+             .arg(ShownCount(rows), QFileInfo(options.Output).suffix().toUpper(),
                   QDir::toNativeSeparators(QFileInfo(options.Output).absoluteFilePath()))
       << Qt::endl;
   return rows;
@@ -305,7 +319,7 @@ qint64 ExportLabels(const std::vector<std::unique_ptr<TSite>>& sites, const TOpt
   TLabelChoice choice;
   choice.Kind = *options.Labels;
   const QString target = AbsoluteTarget(options.Output);
-  const QString nothing = QStringLiteral("Es gibt keine Etiketten; es wurde nichts geschrieben.");
+  const QString nothing = TExportText::tr("Es gibt keine Etiketten; es wurde nichts geschrieben.");
   if (choice.Kind == lkStrips && IsPdfPath(options.Output)) {
     std::vector<TStripPiece> pieces;
     for (const auto& site : sites) {
@@ -319,8 +333,9 @@ qint64 ExportLabels(const std::vector<std::unique_ptr<TSite>>& sites, const TOpt
     const qint64 count = static_cast<qint64>(pieces.size());
     const TStripPages pages(std::move(pieces));
     const int written = WritePagesPdf(pages, options.Output);
-    out << QStringLiteral("%1 Streifen auf %2 Seiten als PDF nach \"%3\" geschrieben.")
-               .arg(GermanCount(count), QString::number(written), target)
+    out << TExportText::tr("%1 auf %2 als PDF nach \"%3\" geschrieben.", "labels on sheets")
+               .arg(TExportText::tr("%1 Streifen", nullptr, Numerus(count)).arg(ShownCount(count)),
+                    TExportText::tr("%1 Seiten", nullptr, written).arg(QString::number(written)), target)
         << Qt::endl;
     return count;
   }
@@ -336,13 +351,16 @@ qint64 ExportLabels(const std::vector<std::unique_ptr<TSite>>& sites, const TOpt
   const qint64 count = static_cast<qint64>(labels.size());
   if (IsCsvPath(options.Output)) {
     WriteLabelCsv(labels, options.Output);
-    out << QStringLiteral("%1 Etiketten als CSV nach \"%2\" geschrieben.").arg(GermanCount(count), target) << Qt::endl;
+    out << TExportText::tr("%1 Etiketten als CSV nach \"%2\" geschrieben.", nullptr, Numerus(count))
+               .arg(ShownCount(count), target)
+        << Qt::endl;
     return count;
   }
   const TLabelSheetPages pages(std::move(labels), options.Sheet, options.Start);
   const int written = WritePagesPdf(pages, options.Output);
-  out << QStringLiteral("%1 Etiketten auf %2 Bögen als PDF nach \"%3\" geschrieben.")
-             .arg(GermanCount(count), QString::number(written), target)
+  out << TExportText::tr("%1 auf %2 als PDF nach \"%3\" geschrieben.", "labels on sheets")
+             .arg(TExportText::tr("%1 Etiketten", nullptr, Numerus(count)).arg(ShownCount(count)),
+                  TExportText::tr("%1 Bögen", nullptr, written).arg(QString::number(written)), target)
       << Qt::endl;
   return count;
 }
@@ -354,14 +372,14 @@ int Export(const TOptions& options, QTextStream& out, QTextStream& err) {
     try {
       ExportLabels(sites, options, out);
     } catch (const ERackoraError& e) {  // names the target: the site file is not to blame
-      err << QStringLiteral("Export fehlgeschlagen: ") << e.Message() << Qt::endl;
+      err << TExportText::tr("Export fehlgeschlagen: %1").arg(e.Message()) << Qt::endl;
       return 1;
     }
   } else if (IsPortListPath(options.Output)) {
     try {
       ExportPortList(std::move(sites), options, out);
     } catch (const ERackoraError& e) {  // names the list's file: the site file is not to blame
-      err << QStringLiteral("Export fehlgeschlagen: ") << e.Message() << Qt::endl;
+      err << TExportText::tr("Export fehlgeschlagen: %1").arg(e.Message()) << Qt::endl;
       return 1;
     }
   } else if (IsPdfPath(options.Output)) {
@@ -389,7 +407,7 @@ int main(int argc, char** argv) {
   try {
     options = ParseArguments(app.arguments());
   } catch (const ERackoraError& e) {
-    err << e.Message() << Qt::endl << Usage << Qt::endl;
+    err << e.Message() << Qt::endl << Usage() << Qt::endl;
     return 2;
   }
   if (options.Help) {
@@ -403,14 +421,14 @@ int main(int argc, char** argv) {
   try {
     return Export(options, out, err);
   } catch (const ERackoraError& e) {
-    err << QStringLiteral("Export fehlgeschlagen: ") << WithFileName(e.Message(), options.Input) << Qt::endl;
+    err << TExportText::tr("Export fehlgeschlagen: %1").arg(WithFileName(e.Message(), options.Input)) << Qt::endl;
   } catch (const std::bad_alloc&) {
-    err << QStringLiteral("Export fehlgeschlagen: ")
-        << WithFileName(QStringLiteral("Nicht genug Arbeitsspeicher."), options.Input) << Qt::endl;
-  } catch (const std::exception& e) {
-    err << QStringLiteral("Export fehlgeschlagen: ")
-        << WithFileName(QStringLiteral("Unerwarteter Fehler: ") + QString::fromLocal8Bit(e.what()), options.Input)
+    err << TExportText::tr("Export fehlgeschlagen: %1")
+               .arg(WithFileName(TExportText::tr("Nicht genug Arbeitsspeicher."), options.Input))
         << Qt::endl;
+  } catch (const std::exception& e) {
+    const QString reason = TExportText::tr("Unerwarteter Fehler: %1").arg(QString::fromLocal8Bit(e.what()));
+    err << TExportText::tr("Export fehlgeschlagen: %1").arg(WithFileName(reason, options.Input)) << Qt::endl;
   }
   return 1;
 }

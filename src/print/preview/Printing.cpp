@@ -13,34 +13,34 @@ void SetupA4(QPrinter& printer, QPageLayout::Orientation orientation) {
 
 namespace {
 
-const QString NoPagesText = QStringLiteral("Es gibt keine druckbaren Seiten für die aktuelle Auswahl.");
+QString NoPagesText() { return TPreviewForm::tr("Es gibt keine druckbaren Seiten für die aktuelle Auswahl."); }
 
 void PrintOnto(QPrinter& printer, const TPageSource& sheets) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     const QString file = printer.outputFileName();
-    throw ERackoraError(file.isEmpty() ? QStringLiteral("Der Druckauftrag konnte nicht begonnen werden.")
-                                       : QStringLiteral("Die Datei \"%1\" konnte nicht angelegt werden.").arg(file));
+    throw ERackoraError(file.isEmpty() ? TPreviewForm::tr("Der Druckauftrag konnte nicht begonnen werden.")
+                                       : TPreviewForm::tr("Die Datei \"%1\" konnte nicht angelegt werden.").arg(file));
   }
   for (int i = 0; i < sheets.Count(); ++i) {
     if (i > 0 && !printer.newPage())
-      throw ERackoraError(QStringLiteral("Der Drucker hat keine neue Seite angenommen."));
+      throw ERackoraError(TPreviewForm::tr("Der Drucker hat keine neue Seite angenommen."));
     PrepareCanvas(painter);
     sheets.Draw(painter, {0, 0, float(printer.width()), float(printer.height())}, i);
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error)
-    throw ERackoraError(QStringLiteral("Der Drucker meldet einen Fehler."));
+    throw ERackoraError(TPreviewForm::tr("Der Drucker meldet einen Fehler."));
 }
 
 }  // namespace
 
 void PrintPages(const TPageSource& sheets, bool showDialog, TDialogs& dialogs) {
   if (sheets.Count() == 0) {
-    dialogs.ShowMessage(NoPagesText);
+    dialogs.ShowMessage(NoPagesText());
     return;
   }
   if (dialogs.PrinterNames().isEmpty()) {
-    dialogs.ShowMessage(QStringLiteral("Es ist kein Drucker installiert."));
+    dialogs.ShowMessage(TPreviewForm::tr("Es ist kein Drucker installiert."));
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
@@ -63,7 +63,7 @@ void PrintCommand(const TPageSource& sheets, TDialogs& dialogs) {
   try {
     PrintPages(sheets, true, dialogs);
   } catch (const ERackoraError& e) {
-    dialogs.ShowMessage(QStringLiteral("Fehler beim Drucken: ") + e.Message());
+    dialogs.ShowMessage(TPreviewForm::tr("Fehler beim Drucken: ") + e.Message());
   }
 }
 
@@ -71,7 +71,7 @@ void PrintCommand(const TPageList& pages, TDialogs& dialogs) { PrintCommand(TPri
 
 void ShowPreview(std::shared_ptr<const TPageSource> sheets, TDialogs& dialogs) {
   if (sheets->Count() == 0) {
-    dialogs.ShowMessage(NoPagesText);
+    dialogs.ShowMessage(NoPagesText());
     return;
   }
   TPreviewForm preview(nullptr, std::move(sheets), dialogs);

@@ -35,8 +35,8 @@ class TSaveProgress {
  public:
   TSaveProgress(QWidget* owner, int count) {
     if (count <= QuietPageCount) return;
-    FDialog = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Abbrechen"), 0, count, owner);
-    FDialog->setWindowTitle(QStringLiteral("Speichern"));
+    FDialog = std::make_unique<QProgressDialog>(QString(), TPreviewForm::tr("Abbrechen"), 0, count, owner);
+    FDialog->setWindowTitle(TPreviewForm::tr("Speichern"));
     FDialog->setWindowModality(Qt::WindowModal);
     FDialog->setMinimumDuration(0);
     FDialog->setAutoReset(false);
@@ -44,7 +44,7 @@ class TSaveProgress {
   // The page progress callback: false once the user cancelled.
   bool operator()(int done, int count) {
     if (!FDialog) return true;
-    FDialog->setLabelText(QStringLiteral("Seite %1 von %2 wird gespeichert …")
+    FDialog->setLabelText(TPreviewForm::tr("Seite %1 von %2 wird gespeichert …")
                               .arg(QString::number(std::min(done + 1, count)), QString::number(count)));
     FDialog->setValue(done);
     return !FDialog->wasCanceled();
@@ -80,8 +80,8 @@ TPreviewForm::TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dia
 
 TPreviewForm::TPreviewForm(QWidget* owner, std::shared_ptr<const TPageSource> sheets, TDialogs& dialogs)
     : QDialog(owner), FSheets(std::move(sheets)), FDialogs(dialogs) {
-  setWindowTitle(FSheets->Orientation() == QPageLayout::Landscape ? QStringLiteral("Druckvorschau – A4 quer")
-                                                                  : QStringLiteral("Druckvorschau – A4 hoch"));
+  setWindowTitle(FSheets->Orientation() == QPageLayout::Landscape ? tr("Druckvorschau – A4 quer")
+                                                                  : tr("Druckvorschau – A4 hoch"));
   // 1200 × 900 in the middle of the screen, smaller where the screen is.
   QRect frame(0, 0, 1200, 900);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -107,8 +107,8 @@ TPreviewForm::TPreviewForm(QWidget* owner, std::shared_ptr<const TPageSource> sh
   layout->addWidget(FImage, 1);
 
   row->addSpacing(4);
-  FBtnPrev = AddButton(*row, QStringLiteral("◀ Zurück"), 90, &TPreviewForm::PrevPage);
-  FBtnNext = AddButton(*row, QStringLiteral("Weiter ▶"), 90, &TPreviewForm::NextPage);
+  FBtnPrev = AddButton(*row, tr("◀ Zurück"), 90, &TPreviewForm::PrevPage);
+  FBtnNext = AddButton(*row, tr("Weiter ▶"), 90, &TPreviewForm::NextPage);
   row->addSpacing(8);
   FLblPage = new QLabel(bar);
   FLblPage->setObjectName(QStringLiteral("PageLabel"));
@@ -116,11 +116,11 @@ TPreviewForm::TPreviewForm(QWidget* owner, std::shared_ptr<const TPageSource> sh
   FLblPage->setAlignment(Qt::AlignCenter);
   row->addWidget(FLblPage);
   row->addSpacing(16);
-  AddButton(*row, QStringLiteral("Drucken…"), 100, &TPreviewForm::PrintClick);
-  AddButton(*row, QStringLiteral("Als PNG speichern…"), 140, &TPreviewForm::SavePngClick);
-  AddButton(*row, QStringLiteral("Als PDF speichern…"), 140, &TPreviewForm::SavePdfClick);
+  AddButton(*row, tr("Drucken…"), 100, &TPreviewForm::PrintClick);
+  AddButton(*row, tr("Als PNG speichern…"), 140, &TPreviewForm::SavePngClick);
+  AddButton(*row, tr("Als PDF speichern…"), 140, &TPreviewForm::SavePdfClick);
   row->addStretch(1);
-  AddButton(*row, QStringLiteral("Schließen"), 90, &QDialog::reject);
+  AddButton(*row, tr("Schließen"), 90, &QDialog::reject);
   // The page keys turn the pages, and a page button disabled under the focus would throw it elsewhere.
   FBtnPrev->setFocusPolicy(Qt::NoFocus);
   FBtnNext->setFocusPolicy(Qt::NoFocus);
@@ -145,7 +145,7 @@ QPushButton* TPreviewForm::AddButton(QHBoxLayout& row, const QString& text, int 
 void TPreviewForm::ShowPage() {
   const int count = FSheets->Count();
   FImage->SetImage(RenderSheet(*FSheets, FIndex, PreviewWidthPx, true));
-  FLblPage->setText(QStringLiteral("Seite %1 von %2").arg(QString::number(FIndex + 1), QString::number(count)));
+  FLblPage->setText(tr("Seite %1 von %2").arg(QString::number(FIndex + 1), QString::number(count)));
   FBtnPrev->setEnabled(FIndex > 0);
   FBtnNext->setEnabled(FIndex < count - 1);
 }
@@ -203,8 +203,8 @@ QString TPreviewForm::AskFileName(const QString& title, const QString& filter, c
 }
 
 void TPreviewForm::SavePngClick() {
-  const QString chosen = AskFileName(QStringLiteral("Als PNG speichern"), QStringLiteral("PNG-Bild (*.png)"),
-                                     FSheets->FileStem() + QStringLiteral(".png"));
+  const QString chosen =
+      AskFileName(tr("Als PNG speichern"), tr("PNG-Bild (*.png)"), FSheets->FileStem() + QStringLiteral(".png"));
   if (chosen.isEmpty()) return;
   const QString base = PngBaseName(chosen);
   const int count = FSheets->Count();
@@ -213,22 +213,22 @@ void TPreviewForm::SavePngClick() {
       *FSheets, ExportWidthPx, [&](int i) { return NumberedPngName(base, i + 1, count); }, std::ref(progress));
   progress.Close();
   if (written < count)
-    FDialogs.ShowMessage(QStringLiteral("Abgebrochen: %1 von %2 Seite(n) gespeichert.")
-                             .arg(QString::number(written), QString::number(count)));
+    FDialogs.ShowMessage(
+        tr("Abgebrochen: %1 von %2 Seite(n) gespeichert.").arg(QString::number(written), QString::number(count)));
   else
-    FDialogs.ShowMessage(QStringLiteral("%1 Seite(n) gespeichert.").arg(count));
+    FDialogs.ShowMessage(tr("%1 Seite(n) gespeichert.").arg(count));
 }
 
 void TPreviewForm::SavePdfClick() {
-  const QString chosen = AskFileName(QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dokument (*.pdf)"),
-                                     FSheets->FileStem() + QStringLiteral(".pdf"));
+  const QString chosen =
+      AskFileName(tr("Als PDF speichern"), tr("PDF-Dokument (*.pdf)"), FSheets->FileStem() + QStringLiteral(".pdf"));
   if (chosen.isEmpty()) return;
   const int count = FSheets->Count();
   TSaveProgress progress(this, count);
   const int written = WritePagesPdf(*FSheets, chosen, std::ref(progress));
   progress.Close();
   if (written == 0)
-    FDialogs.ShowMessage(QStringLiteral("Abgebrochen: Es wurde kein PDF gespeichert."));
+    FDialogs.ShowMessage(tr("Abgebrochen: Es wurde kein PDF gespeichert."));
   else
-    FDialogs.ShowMessage(QStringLiteral("%1 Seite(n) als PDF gespeichert.").arg(count));
+    FDialogs.ShowMessage(tr("%1 Seite(n) als PDF gespeichert.").arg(count));
 }

@@ -5,6 +5,7 @@
 #include "PageSource.h"
 #include "uPrint.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
 
@@ -47,6 +48,8 @@ class TPreviewPage : public QWidget {
 };
 
 class TPreviewForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TPreviewForm)
+
  public:
   TPreviewForm(QWidget* owner, std::shared_ptr<const TPageSource> sheets, TDialogs& dialogs);
   TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dialogs);

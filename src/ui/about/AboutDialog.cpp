@@ -54,7 +54,7 @@ TAboutForm::TAboutForm(TDialogs& dialogs, QWidget* parent) : QDialog(parent), FD
 
 void TAboutForm::Build(const QString& iniFileName, const QString& sysInfo) {
   FIniFileName = iniFileName;
-  setWindowTitle(QStringLiteral("Über Rackora"));
+  setWindowTitle(tr("Über Rackora"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(ClientWidth, ClientHeight);
 
@@ -70,21 +70,16 @@ void TAboutForm::Build(const QString& iniFileName, const QString& sysInfo) {
   FHeader->OnPaint = [this](QPainter& canvas) { HeaderPaint(canvas); };
 
   int y = 132;
-  AddTextLabel(y,
-               QStringLiteral("Version %1  ·  erstellt am %2")
-                   .arg(ProgramVersion(), ProgramFileDate().toString(QStringLiteral("dd.MM.yyyy"))),
+  AddTextLabel(y, tr("Version %1  ·  erstellt am %2").arg(ProgramVersion(), ProgramFileDate().toString(DateFormat())),
                12, false);
   y += 22;
-  AddTextLabel(y, QStringLiteral("Dokumentiert Standorte, Gebäude, Etagen, Räume, Netzwerkschränke (19\" und 10\"),"),
-               12, false);
+  AddTextLabel(y, tr("Dokumentiert Standorte, Gebäude, Etagen, Räume, Netzwerkschränke (19\" und 10\"),"), 12, false);
   y += 18;
-  AddTextLabel(y, QStringLiteral("Patchpanels und Switches mit Port-Belegung, Gerätetypen mit Frontbild und Dosen im"),
-               12, false);
+  AddTextLabel(y, tr("Patchpanels und Switches mit Port-Belegung, Gerätetypen mit Frontbild und Dosen im"), 12, false);
   y += 18;
-  AddTextLabel(y, QStringLiteral("Etagen-Grundriss. Ausdruck auf A4 quer, Weitergabe ganzer Standorte als Datei."), 12,
-               false);
+  AddTextLabel(y, tr("Etagen-Grundriss. Ausdruck auf A4 quer, Weitergabe ganzer Standorte als Datei."), 12, false);
   y += 32;
-  AddTextLabel(y, QStringLiteral("Entwicklung und Support"), 13, true);
+  AddTextLabel(y, tr("Entwicklung und Support"), 13, true);
   y += 24;
   AddTextLabel(y, MakerValue(iniFileName, QStringLiteral("Name")), 12, true);
   y += 20;
@@ -105,7 +100,7 @@ void TAboutForm::Build(const QString& iniFileName, const QString& sysInfo) {
     y += 20;
   }
   y += 14;
-  AddTextLabel(y, QStringLiteral("Systeminformationen"), 13, true);
+  AddTextLabel(y, tr("Systeminformationen"), 13, true);
   y += 24;
 
   FInfo = new QPlainTextEdit(this);
@@ -120,7 +115,7 @@ void TAboutForm::Build(const QString& iniFileName, const QString& sysInfo) {
   SetFontSize(*FInfo, 11, false);
   FInfo->setPlainText(SystemInfoText(iniFileName, sysInfo));
 
-  auto* copy = new QPushButton(QStringLiteral("Systeminfo kopieren"), this);
+  auto* copy = new QPushButton(tr("Systeminfo kopieren"), this);
   copy->setGeometry(24, ClientHeight - 46, 170, 30);
   copy->setAutoDefault(false);
   connect(copy, &QPushButton::clicked, this, [this] { CopySysInfoClick(); });
@@ -178,10 +173,10 @@ void TAboutForm::HeaderPaint(QPainter& canvas) {
   DrawLogoMark(canvas, {20, 11, 116, 107});
   TextInRect(canvas, {132, 14, w - 20, 54}, QStringLiteral("Rackora"), 26, ThemeTextColor(), taLeading, taCenter, true,
              false);
-  TextInRect(canvas, {134, 54, w - 20, 74}, QStringLiteral("Dokumentation von Netzwerkschränken und Patchpanels"), 13,
+  TextInRect(canvas, {134, 54, w - 20, 74}, tr("Dokumentation von Netzwerkschränken und Patchpanels"), 13,
              ThemeDimTextColor(), taLeading, taCenter, false, false);
-  TextInRect(canvas, {0, 74, w - 20, 90}, QStringLiteral("entwickelt von"), 12, ThemeDimTextColor(), taTrailing,
-             taCenter, false, false);
+  TextInRect(canvas, {0, 74, w - 20, 90}, tr("entwickelt von"), 12, ThemeDimTextColor(), taTrailing, taCenter, false,
+             false);
   const QString shortName = MakerValue(FIniFileName, QStringLiteral("Kurzname")).toUpper();
   const float width = TextWidth(canvas, shortName, 21, true);
   TextInRect(canvas, {w - 20 - width - 4, 86, w - 20, 112}, shortName, 21, AccentColor(), taTrailing, taCenter, true,
@@ -198,7 +193,7 @@ void TAboutForm::OpenWithShell(const QString& target) {
 
 void TAboutForm::CopySysInfoClick() {
   FDialogs.SetClipboardText(FInfo->toPlainText().replace('\n', QStringLiteral("\r\n")));
-  FDialogs.ShowMessage(QStringLiteral("Systeminformationen in die Zwischenablage kopiert."));
+  FDialogs.ShowMessage(tr("Systeminformationen in die Zwischenablage kopiert."));
 }
 
 void DrawLogoMark(QPainter& canvas, const TRectF& square) {

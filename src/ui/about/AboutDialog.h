@@ -4,6 +4,7 @@
 
 #include "uDraw.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -13,6 +14,8 @@ class TDialogs;
 class TPaintBox;
 
 class TAboutForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TAboutForm)
+
  public:
   // Links and the clipboard go through `dialogs`.
   TAboutForm(TDialogs& dialogs, QWidget* parent);

@@ -18,6 +18,11 @@
 #define RACKORA_VERSION ""
 #endif
 
+// The context of the about dialog's texts that are made outside the dialog.
+struct TAboutText {
+  Q_DECLARE_TR_FUNCTIONS(TAboutText)
+};
+
 namespace {
 const std::pair<const char*, const char*> MakerDefaults[] = {
     {"Name", "Rackora-Team"},
@@ -29,9 +34,7 @@ const std::pair<const char*, const char*> MakerDefaults[] = {
     {"EMail", "support@rackora.example"},
 };
 
-QString InfoLine(const char* label, const QString& value) {
-  return QString::fromUtf8(label).leftJustified(14) + ": " + value;
-}
+QString InfoLine(const QString& label, const QString& value) { return label.leftJustified(14) + ": " + value; }
 }  // namespace
 
 QString DefaultMakerValue(const QString& key) {
@@ -50,10 +53,16 @@ QString AddressLine(const QString& address) {
 }
 
 QString PhoneLine(const QString& phone, const QString& fax) {
-  if (!phone.isEmpty() && !fax.isEmpty()) return "Telefon " + phone + "  ·  Fax " + fax;
-  if (!phone.isEmpty()) return "Telefon " + phone;
-  if (!fax.isEmpty()) return "Fax " + fax;
+  const QString phoneText = TAboutText::tr("Telefon %1").arg(phone), faxText = TAboutText::tr("Fax %1").arg(fax);
+  if (!phone.isEmpty() && !fax.isEmpty()) return phoneText + "  ·  " + faxText;
+  if (!phone.isEmpty()) return phoneText;
+  if (!fax.isEmpty()) return faxText;
   return {};
+}
+
+QString DateFormat() {
+  //: The format of a date as QDateTime::toString takes it.
+  return TAboutText::tr("dd.MM.yyyy");
 }
 
 QString WebTarget(const QString& web) { return SameText(web.left(4), QStringLiteral("http")) ? web : "https://" + web; }
@@ -104,7 +113,7 @@ QString CompilerText() {
 #elif defined(_MSC_VER)
   const QString compiler = QStringLiteral("MSVC %1").arg(_MSC_FULL_VER);
 #else
-  const QString compiler = QStringLiteral("unbekannter Compiler");
+  const QString compiler = TAboutText::tr("unbekannter Compiler");
 #endif
   return compiler + ", Qt " + QT_VERSION_STR + " (" + QSysInfo::buildCpuArchitecture() + "-" + QSysInfo::kernelType() +
          ")";
@@ -116,13 +125,13 @@ QString OperatingSystemText() {
 
 QString SystemInfoText(const QString& iniFileName, const QString& summary) {
   const QStringList lines = {
-      InfoLine("Programm", "Rackora " + ProgramVersion() + "  (" +
-                               ProgramFileDate().toString(QStringLiteral("dd.MM.yyyy HH:mm")) + ")"),
-      InfoLine("Programmdatei", QCoreApplication::applicationFilePath()),
-      InfoLine("Compiler", CompilerText()),
-      InfoLine("Betriebssystem", OperatingSystemText()),
-      InfoLine("Darstellung", ThemeCaption(CurrentTheme())),
-      InfoLine("Einstellungen", iniFileName),
+      InfoLine(TAboutText::tr("Programm"),
+               "Rackora " + ProgramVersion() + "  (" + ProgramFileDate().toString(DateFormat() + " HH:mm") + ")"),
+      InfoLine(TAboutText::tr("Programmdatei"), QCoreApplication::applicationFilePath()),
+      InfoLine(TAboutText::tr("Compiler"), CompilerText()),
+      InfoLine(TAboutText::tr("Betriebssystem"), OperatingSystemText()),
+      InfoLine(TAboutText::tr("Darstellung"), ThemeCaption(CurrentTheme())),
+      InfoLine(TAboutText::tr("Einstellungen"), iniFileName),
   };
   QString trimmed = summary;
   while (!trimmed.isEmpty() && trimmed.back().isSpace()) trimmed.chop(1);

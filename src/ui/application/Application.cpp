@@ -4,7 +4,6 @@
 #include "uDialogs.h"
 #include "uModel.h"
 
-
 #include <exception>
 #include <new>
 
@@ -22,11 +21,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const ERackoraError& e) {
     error = e.Message();
   } catch (const std::bad_alloc&) {
-    error = QStringLiteral("Nicht genügend Arbeitsspeicher für diesen Vorgang.");
+    error = tr("Nicht genügend Arbeitsspeicher für diesen Vorgang.");
   } catch (const std::exception& e) {
-    error = QStringLiteral("Unerwarteter Fehler: ") + GermanFileError(QString::fromLocal8Bit(e.what()));
+    error = tr("Unerwarteter Fehler: ") + GermanFileError(QString::fromLocal8Bit(e.what()));
   } catch (...) {
-    error = QStringLiteral("Unerwarteter Fehler.");
+    error = tr("Unerwarteter Fehler.");
   }
   // Shown outside the handler: the message box runs an event loop of its own.
   ShowError(error);

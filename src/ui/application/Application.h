@@ -6,10 +6,13 @@
 #include "Language.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 class TDialogs;
 
 class TApplication : public QApplication {
+  Q_DECLARE_TR_FUNCTIONS(TApplication)
+
  public:
   // English or German (the source language, with Qt's own texts in German).
   TApplication(int& argc, char** argv, bool english = false);

@@ -3,18 +3,25 @@
 #include "OptionTable.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
-QString StartUsage() { return QStringLiteral("Aufruf: rackora [STANDORT-DATEI]"); }
+// The context of the command line's texts.
+struct TCommandLineText {
+  Q_DECLARE_TR_FUNCTIONS(TCommandLineText)
+};
+
+QString StartUsage() { return TCommandLineText::tr("Aufruf: rackora [STANDORT-DATEI]"); }
 
 QString StartHelpText() {
-  const QString text = StartUsage() + QStringLiteral(
-                                          "\n\nDokumentiert Standorte, Netzwerkschränke, Patchpanels und Dosen.\n\n"
-                                          "Argumente:\n"
-                                          "  STANDORT-DATEI  eine Standort-Datei (.kbsite): wird nach dem Laden des "
-                                          "Datenordners\n"
-                                          "                  dorthin importiert, mit denselben Rückfragen wie "
-                                          "\"Standort importieren…\"\n\n"
-                                          "Optionen:\n");
+  const QString text = StartUsage() + "\n\n" +
+                       TCommandLineText::tr(
+                           "Dokumentiert Standorte, Netzwerkschränke, Patchpanels und Dosen.\n\n"
+                           "Argumente:\n"
+                           "  STANDORT-DATEI  eine Standort-Datei (.kbsite): wird nach dem Laden "
+                           "des Datenordners\n"
+                           "                  dorthin importiert, mit denselben Rückfragen wie "
+                           "\"Standort importieren…\"\n\n"
+                           "Optionen:\n");
   return text + OptionsHelp(WithHelpAndVersion({}));
 }
 
@@ -33,7 +40,7 @@ TStartOptions ParseStartOptions(const QStringList& args) {
   }
   const QStringList positional = parser.positionalArguments();
   if (positional.size() > 1) {
-    options.Error = QStringLiteral("Es kann nur eine Standort-Datei angegeben werden.");
+    options.Error = TCommandLineText::tr("Es kann nur eine Standort-Datei angegeben werden.");
     return options;
   }
   options.SiteFile = positional.value(0);

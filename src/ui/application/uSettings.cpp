@@ -75,6 +75,8 @@ QString DefaultDataFolder() {
   return !QFileInfo(fresh).isDir() && QFileInfo(legacy).isDir() ? legacy : fresh;
 }
 
-TLanguage ChosenLanguage() { return LanguageFromKey(ReadSetting("Allgemein", "Sprache", LanguageKey(TLanguage::System))); }
+TLanguage ChosenLanguage() {
+  return LanguageFromKey(ReadSetting("Allgemein", "Sprache", LanguageKey(TLanguage::System)));
+}
 
 void StoreLanguage(TLanguage language) { WriteSetting("Allgemein", "Sprache", LanguageKey(language)); }

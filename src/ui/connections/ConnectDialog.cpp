@@ -14,7 +14,7 @@
 TConnectDialog::TConnectDialog(QWidget* parent, TSite& site, TPatchPanel& from, int firstPort, int count)
     : QDialog(parent), FSite(site), FFrom(from) {
   setObjectName("ConnectDialog");
-  setWindowTitle(QStringLiteral("Ports verbinden"));
+  setWindowTitle(tr("Ports verbinden"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);
@@ -22,7 +22,7 @@ TConnectDialog::TConnectDialog(QWidget* parent, TSite& site, TPatchPanel& from, 
   FFromFirst = new QSpinBox(this);
   FFromFirst->setRange(1, std::max(1, from.PortCount()));
   FFromFirst->setValue(firstPort);
-  form->addRow(QStringLiteral("Ab P&ort von %1").arg(from.Name), FFromFirst);
+  form->addRow(tr("Ab P&ort von %1").arg(from.Name), FFromFirst);
 
   FDevice = new QComboBox(this);
   ForEachNode<TDocNode>(site, [&](TDocNode& n) {
@@ -32,20 +32,20 @@ TConnectDialog::TConnectDialog(QWidget* parent, TSite& site, TPatchPanel& from, 
     FDevices.push_back(device);
     FDevice->addItem(rack ? QStringLiteral("%1 (%2)").arg(device->Name, rack->Name) : device->Name);
   });
-  form->addRow(QStringLiteral("Mit &Gerät"), FDevice);
+  form->addRow(tr("Mit &Gerät"), FDevice);
 
   FFirst = new QSpinBox(this);
   FFirst->setMinimum(1);
-  form->addRow(QStringLiteral("Ab Por&t"), FFirst);
+  form->addRow(tr("Ab Por&t"), FFirst);
 
   FCount = new QSpinBox(this);
   FCount->setRange(1, MaxPorts);
   FCount->setValue(std::max(1, count));
-  form->addRow(QStringLiteral("Anzahl &Ports"), FCount);
+  form->addRow(tr("Anzahl &Ports"), FCount);
 
   FSide = new QComboBox(this);
-  FSide->addItems({QStringLiteral("Vorderseite (Patchkabel)"), QStringLiteral("Rückseite (Trunk zwischen Panels)")});
-  form->addRow(QStringLiteral("&Seite"), FSide);
+  FSide->addItems({tr("Vorderseite (Patchkabel)"), tr("Rückseite (Trunk zwischen Panels)")});
+  form->addRow(tr("&Seite"), FSide);
 
   FSummary = new QLabel(this);
   FSummary->setWordWrap(true);
@@ -57,8 +57,8 @@ TConnectDialog::TConnectDialog(QWidget* parent, TSite& site, TPatchPanel& from, 
   layout->addWidget(FPreview, 1);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Verbinden"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("A&bbrechen"));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("&Verbinden"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("A&bbrechen"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -96,7 +96,7 @@ void TConnectDialog::Update() {
   TPatchPanel* target = Target();
   auto* ok = findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
   if (!target) {
-    FSummary->setText(QStringLiteral("Der Standort hat kein weiteres Gerät mit Ports."));
+    FSummary->setText(tr("Der Standort hat kein weiteres Gerät mit Ports."));
     ok->setEnabled(false);
     return;
   }
@@ -104,17 +104,16 @@ void TConnectDialog::Update() {
   // Trunks join the rears of two panels; a switch has no rear.
   FSide->setEnabled(CanLink(FFrom, lsTrunk) && CanLink(*target, lsTrunk));
   const TRangePlan plan = PlanRange(FSite, Side(), FFrom, FromFirst(), *target, TargetFirst(), Count());
-  FSummary->setText(plan.Pairs == 0
-                        ? QStringLiteral("Kein Port im gewählten Bereich.")
-                        : QStringLiteral("%1 Verbindung(en): Port %2 bis %3 von %4 mit Port %5 bis %6 von %7.")
-                              .arg(plan.Pairs)
-                              .arg(FromFirst())
-                              .arg(FromFirst() + plan.Pairs - 1)
-                              .arg(FFrom.Name)
-                              .arg(TargetFirst())
-                              .arg(TargetFirst() + plan.Pairs - 1)
-                              .arg(target->Name));
-  FPreview->setPlainText(plan.Replaced.isEmpty() ? QStringLiteral("Es wird keine bestehende Verbindung ersetzt.")
-                                                 : QStringLiteral("Ersetzt werden:\n") + plan.Replaced.join('\n'));
+  FSummary->setText(plan.Pairs == 0 ? tr("Kein Port im gewählten Bereich.")
+                                    : tr("%1 Verbindung(en): Port %2 bis %3 von %4 mit Port %5 bis %6 von %7.")
+                                          .arg(plan.Pairs)
+                                          .arg(FromFirst())
+                                          .arg(FromFirst() + plan.Pairs - 1)
+                                          .arg(FFrom.Name)
+                                          .arg(TargetFirst())
+                                          .arg(TargetFirst() + plan.Pairs - 1)
+                                          .arg(target->Name));
+  FPreview->setPlainText(plan.Replaced.isEmpty() ? tr("Es wird keine bestehende Verbindung ersetzt.")
+                                                 : tr("Ersetzt werden:") + "\n" + plan.Replaced.join('\n'));
   ok->setEnabled(plan.Pairs > 0);
 }

@@ -5,6 +5,7 @@
 
 #include "Connections.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <vector>
@@ -15,6 +16,8 @@ class QPlainTextEdit;
 class QSpinBox;
 
 class TConnectDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TConnectDialog)
+
  public:
   // from: the device whose ports firstPort to firstPort + count - 1 get connected.
   TConnectDialog(QWidget* parent, TSite& site, TPatchPanel& from, int firstPort, int count);

@@ -11,7 +11,7 @@ enum TRole { roDevice = Qt::UserRole, roPort, roOutlet };
 
 TTraceWindow::TTraceWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("TraceWindow");
-  setWindowTitle(QStringLiteral("Verlauf"));
+  setWindowTitle(tr("Verlauf"));
   setModal(false);
   resize(560, 400);
   auto* layout = new QVBoxLayout(this);
@@ -27,12 +27,12 @@ TTraceWindow::TTraceWindow(QWidget* parent) : QDialog(parent) {
   layout->addWidget(FChain);
   FHops = new QListWidget(this);
   FHops->setObjectName("TraceHops");
-  FHops->setAccessibleName(QStringLiteral("Stationen"));
+  FHops->setAccessibleName(tr("Stationen"));
   layout->addWidget(FHops, 1);
-  auto* hint = new QLabel(QStringLiteral("Klick oder Eingabetaste auf einen Port oder eine Dose zeigt ihn an."), this);
+  auto* hint = new QLabel(tr("Klick oder Eingabetaste auf einen Port oder eine Dose zeigt ihn an."), this);
   hint->setWordWrap(true);
   layout->addWidget(hint);
-  auto* close = new QPushButton(QStringLiteral("&Schließen"), this);
+  auto* close = new QPushButton(tr("&Schließen"), this);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(close, 0, Qt::AlignRight);
 

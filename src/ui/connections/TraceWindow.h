@@ -5,6 +5,7 @@
 
 #include "Trace.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
@@ -20,6 +21,8 @@ struct THopTarget {
 };
 
 class TTraceWindow : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TTraceWindow)
+
  public:
   explicit TTraceWindow(QWidget* parent);
 

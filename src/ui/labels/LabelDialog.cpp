@@ -32,8 +32,9 @@ QString& SaveFolder() {
   return folder;
 }
 
-QString CountText(qsizetype count, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
+// "1 Etikett", "36 Etiketten": the text for one or for many, with the count for its "%1".
+QString CountText(qsizetype count, const QString& one, const QString& many) {
+  return (count == 1 ? one : many).arg(count);
 }
 
 }  // namespace
@@ -43,8 +44,7 @@ TLabelDialog::TLabelDialog(QWidget* parent, const TDocNode& selection, std::vect
     : QDialog(parent), FSelection(selection), FSelectedPorts(std::move(selectedPorts)), FDialogs(dialogs) {
   setObjectName(QStringLiteral("LabelDialog"));
   const bool everything = selection.NodeType() == ntProject;
-  setWindowTitle(
-      QStringLiteral("Etiketten drucken – %1").arg(everything ? QStringLiteral("Alle Standorte") : selection.Name));
+  setWindowTitle(tr("Etiketten drucken – %1").arg(everything ? tr("Alle Standorte") : selection.Name));
   auto* layout = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;
   layout->addLayout(columns);
@@ -67,11 +67,11 @@ TLabelDialog::TLabelDialog(QWidget* parent, const TDocNode& selection, std::vect
     connect(button, &QPushButton::clicked, this, click);
     return button;
   };
-  add(QStringLiteral("&Vorschau…"), &TLabelDialog::PreviewClick)->setDefault(true);
-  add(QStringLiteral("&Drucken…"), &TLabelDialog::PrintClick);
-  add(QStringLiteral("Als PDF spe&ichern…"), &TLabelDialog::SavePdfClick);
-  add(QStringLiteral("Als CSV speic&hern…"), &TLabelDialog::SaveCsvClick);
-  buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole)->setAutoDefault(false);
+  add(tr("&Vorschau…"), &TLabelDialog::PreviewClick)->setDefault(true);
+  add(tr("&Drucken…"), &TLabelDialog::PrintClick);
+  add(tr("Als PDF spe&ichern…"), &TLabelDialog::SavePdfClick);
+  add(tr("Als CSV speic&hern…"), &TLabelDialog::SaveCsvClick);
+  buttons->addButton(tr("Schließen"), QDialogButtonBox::RejectRole)->setAutoDefault(false);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 
@@ -79,11 +79,10 @@ TLabelDialog::TLabelDialog(QWidget* parent, const TDocNode& selection, std::vect
 }
 
 void TLabelDialog::BuildKindBox(QLayout& layout) {
-  auto* box = new QGroupBox(QStringLiteral("Art"), this);
+  auto* box = new QGroupBox(tr("Art"), this);
   auto* rows = new QVBoxLayout(box);
   FKind = new QButtonGroup(this);
-  const QString captions[] = {QStringLiteral("&Patchpanel-Streifen"), QStringLiteral("D&osen-Etiketten"),
-                              QStringLiteral("&Kabel-Etiketten")};
+  const QString captions[] = {tr("&Patchpanel-Streifen"), tr("D&osen-Etiketten"), tr("&Kabel-Etiketten")};
   for (int kind = lkStrips; kind <= lkCables; ++kind) {
     auto* button = new QRadioButton(captions[kind], box);
     FKind->addButton(button, kind);
@@ -96,17 +95,17 @@ void TLabelDialog::BuildKindBox(QLayout& layout) {
 }
 
 void TLabelDialog::BuildPortBox(QLayout& layout) {
-  auto* box = new QGroupBox(QStringLiteral("Ports"), this);
+  auto* box = new QGroupBox(tr("Ports"), this);
   auto* rows = new QVBoxLayout(box);
-  FAllPorts = new QRadioButton(QStringLiteral("&Alle Ports der Auswahl"), box);
-  QString marked = QStringLiteral("Nur die &markierten Ports");
+  FAllPorts = new QRadioButton(tr("&Alle Ports der Auswahl"), box);
+  QString marked = tr("Nur die &markierten Ports");
   if (!FSelectedPorts.empty()) marked += QStringLiteral(" (%1)").arg(FSelectedPorts.size());
   FMarkedPorts = new QRadioButton(marked, box);
   FMarkedPorts->setEnabled(!FSelectedPorts.empty());
   (FSelectedPorts.empty() ? FAllPorts : FMarkedPorts)->setChecked(true);
-  FOnlyUsed = new QCheckBox(QStringLiteral("Nur b&elegte Ports"), box);
-  FOnlyPlaced = new QCheckBox(QStringLiteral("Nur p&latzierte Dosen"), box);
-  FWithRoom = new QCheckBox(QStringLiteral("&Raum mitdrucken"), box);
+  FOnlyUsed = new QCheckBox(tr("Nur b&elegte Ports"), box);
+  FOnlyPlaced = new QCheckBox(tr("Nur p&latzierte Dosen"), box);
+  FWithRoom = new QCheckBox(tr("&Raum mitdrucken"), box);
   for (QAbstractButton* button :
        std::initializer_list<QAbstractButton*>{FAllPorts, FMarkedPorts, FOnlyUsed, FOnlyPlaced, FWithRoom}) {
     rows->addWidget(button);
@@ -114,23 +113,23 @@ void TLabelDialog::BuildPortBox(QLayout& layout) {
   }
   auto* textRow = new QFormLayout;
   FOutletText = new QComboBox(box);
-  FOutletText->addItems({QStringLiteral("Bezeichnung"), QStringLiteral("Ziel / Dose")});
-  textRow->addRow(QStringLiteral("Auf&schrift der Dosen:"), FOutletText);
+  FOutletText->addItems({tr("Bezeichnung"), tr("Ziel / Dose")});
+  textRow->addRow(tr("Auf&schrift der Dosen:"), FOutletText);
   rows->addLayout(textRow);
   connect(FOutletText, &QComboBox::currentIndexChanged, this, &TLabelDialog::UpdateState);
   layout.addWidget(box);
 }
 
 void TLabelDialog::BuildSheetBox(QLayout& layout) {
-  FSheetBox = new QGroupBox(QStringLiteral("Etikettenbogen (A4 hoch)"), this);
+  FSheetBox = new QGroupBox(tr("Etikettenbogen (A4 hoch)"), this);
   auto* rows = new QVBoxLayout(FSheetBox);
   auto* form = new QFormLayout;
   rows->addLayout(form);
   FSheet = new QComboBox(FSheetBox);
   FSheet->setObjectName(QStringLiteral("LabelSheet"));
   for (const TLabelSheet& sheet : BuiltInSheets()) FSheet->addItem(SheetCaption(sheet));
-  FSheet->addItem(QStringLiteral("Eigenes Format"));
-  form->addRow(QStringLiteral("&Bogen:"), FSheet);
+  FSheet->addItem(tr("Eigenes Format"));
+  form->addRow(tr("&Bogen:"), FSheet);
   connect(FSheet, &QComboBox::currentIndexChanged, this, [this] {
     ShowSheet();
     UpdateState();
@@ -146,12 +145,11 @@ void TLabelDialog::BuildSheetBox(QLayout& layout) {
     connect(spin, &QSpinBox::valueChanged, this, &TLabelDialog::SheetEdited);
     return spin;
   };
-  FColumns = count(QStringLiteral("Spal&ten:"));
+  FColumns = count(tr("Spal&ten:"));
   FColumns->setObjectName(QStringLiteral("LabelColumns"));
-  FRows = count(QStringLiteral("&Zeilen:"));
-  for (const QString& caption : {QStringLiteral("Breite (mm):"), QStringLiteral("Höhe (mm):"),
-                                 QStringLiteral("Raster waagerecht (mm):"), QStringLiteral("Raster senkrecht (mm):"),
-                                 QStringLiteral("Rand links (mm):"), QStringLiteral("Rand oben (mm):")}) {
+  FRows = count(tr("&Zeilen:"));
+  for (const QString& caption : {tr("Breite (mm):"), tr("Höhe (mm):"), tr("Raster waagerecht (mm):"),
+                                 tr("Raster senkrecht (mm):"), tr("Rand links (mm):"), tr("Rand oben (mm):")}) {
     auto* spin = new QDoubleSpinBox(FCustom);
     spin->setRange(0, A4HeightMM);
     spin->setDecimals(2);
@@ -161,17 +159,17 @@ void TLabelDialog::BuildSheetBox(QLayout& layout) {
     connect(spin, &QDoubleSpinBox::valueChanged, this, &TLabelDialog::SheetEdited);
     FMillimetres.push_back(spin);
   }
-  FColumns->setToolTip(QStringLiteral("Etiketten nebeneinander"));
-  FMillimetres[2]->setToolTip(QStringLiteral("Von der linken Kante eines Etiketts zur linken Kante des nächsten"));
-  FMillimetres[3]->setToolTip(QStringLiteral("Von der oberen Kante eines Etiketts zur oberen Kante des nächsten"));
+  FColumns->setToolTip(tr("Etiketten nebeneinander"));
+  FMillimetres[2]->setToolTip(tr("Von der linken Kante eines Etiketts zur linken Kante des nächsten"));
+  FMillimetres[3]->setToolTip(tr("Von der oberen Kante eines Etiketts zur oberen Kante des nächsten"));
   rows->addWidget(FCustom);
 
   auto* startRow = new QFormLayout;
   FStart = new QSpinBox(FSheetBox);
   FStart->setObjectName(QStringLiteral("LabelStart"));
   FStart->setRange(1, 1);
-  FStart->setToolTip(QStringLiteral("Auf einem angebrochenen Bogen die Etiketten davor frei lassen"));
-  startRow->addRow(QStringLiteral("Erstes &freies Etikett:"), FStart);
+  FStart->setToolTip(tr("Auf einem angebrochenen Bogen die Etiketten davor frei lassen"));
+  startRow->addRow(tr("Erstes &freies Etikett:"), FStart);
   rows->addLayout(startRow);
   connect(FStart, &QSpinBox::valueChanged, this, &TLabelDialog::UpdateState);
   FPaperNote = new QLabel(this);
@@ -246,10 +244,10 @@ void TLabelDialog::UpdateState() {
   FOutletText->setEnabled(outlets);
   for (QWidget* w : FSheetBox->findChildren<QWidget*>()) w->setEnabled(!strips);
   FPaperNote->setEnabled(true);
-  FPaperNote->setText(strips ? QStringLiteral("Streifen werden auf normales A4-Papier (quer) gedruckt und "
-                                              "an den Schnittmarken ausgeschnitten.")
-                             : QStringLiteral("Im Druckdialog die tatsächliche Größe (100 %) wählen, damit die "
-                                              "Etiketten auf dem Bogen sitzen."));
+  FPaperNote->setText(strips ? tr("Streifen werden auf normales A4-Papier (quer) gedruckt und "
+                                  "an den Schnittmarken ausgeschnitten.")
+                             : tr("Im Druckdialog die tatsächliche Größe (100 %) wählen, damit die "
+                                  "Etiketten auf dem Bogen sitzen."));
   FCustom->setEnabled(!strips && s.IsCustom());
   const TLabelSheet sheet = s.ChosenSheet();
   if (SheetProblem(sheet).isEmpty()) FStart->setMaximum(sheet.PerSheet());
@@ -260,17 +258,19 @@ QString TLabelDialog::StatusText() const {
   const TLabelSettings s = Settings();
   if (s.Choice.Kind == lkStrips) {
     auto pieces = PanelStrips(FSelection, s.Choice, TStripPages::MaxPieceWidth());
-    if (pieces.empty()) return QStringLiteral("Für die Auswahl gibt es keine Geräte mit Ports.");
+    if (pieces.empty()) return tr("Für die Auswahl gibt es keine Geräte mit Ports.");
     const qsizetype count = static_cast<qsizetype>(pieces.size());
-    return CountText(count, "Streifen", "Streifen") + QStringLiteral(" auf ") +
-           CountText(TStripPages(std::move(pieces)).Count(), "Seite", "Seiten");
+    return tr("%1 auf %2")
+        .arg(CountText(count, tr("%1 Streifen", "one"), tr("%1 Streifen", "many")),
+             CountText(TStripPages(std::move(pieces)).Count(), tr("%1 Seite"), tr("%1 Seiten")));
   }
   const TLabelSheet sheet = s.ChosenSheet();
   if (const QString problem = SheetProblem(sheet); !problem.isEmpty()) return problem;
   const qsizetype count = static_cast<qsizetype>(Labels().size());
-  if (count == 0) return QStringLiteral("Für die Auswahl gibt es keine Etiketten dieser Art.");
+  if (count == 0) return tr("Für die Auswahl gibt es keine Etiketten dieser Art.");
   const qsizetype sheets = (s.Start - 1 + count + sheet.PerSheet() - 1) / sheet.PerSheet();
-  return CountText(count, "Etikett", "Etiketten") + QStringLiteral(" auf ") + CountText(sheets, "Bogen", "Bögen");
+  return tr("%1 auf %2")
+      .arg(CountText(count, tr("%1 Etikett"), tr("%1 Etiketten")), CountText(sheets, tr("%1 Bogen"), tr("%1 Bögen")));
 }
 
 std::shared_ptr<TPageSource> TLabelDialog::Pages() {
@@ -295,10 +295,9 @@ std::shared_ptr<TPageSource> TLabelDialog::Pages() {
     return nullptr;
   }
   if (shortened > 0 &&
-      !FDialogs.Confirm(
-          QStringLiteral("Der Text von %1 Etikett(en) ist zu lang für das Etikett und wird gekürzt (…).\r\n"
-                         "Trotzdem fortfahren?")
-              .arg(shortened)))
+      !FDialogs.Confirm(tr("Der Text von %1 Etikett(en) ist zu lang für das Etikett und wird gekürzt (…).\r\n"
+                           "Trotzdem fortfahren?")
+                            .arg(shortened)))
     return nullptr;
   WriteLabelSettings(s);
   return pages;
@@ -313,8 +312,7 @@ void TLabelDialog::PrintClick() {
 }
 
 QString TLabelDialog::AskFileName(const QString& title, const QString& filter, const QString& suffix) {
-  const QString stem =
-      Settings().Choice.Kind == lkStrips ? QStringLiteral("Patchpanel-Streifen") : QStringLiteral("Etiketten");
+  const QString stem = Settings().Choice.Kind == lkStrips ? tr("Patchpanel-Streifen") : tr("Etiketten");
   const QString chosen = FDialogs.SaveFileName(title, filter, QDir(SaveFolder()).filePath(stem + suffix));
   if (!chosen.isEmpty()) SaveFolder() = QFileInfo(chosen).absolutePath();
   return chosen;
@@ -323,12 +321,11 @@ QString TLabelDialog::AskFileName(const QString& title, const QString& filter, c
 void TLabelDialog::SavePdfClick() {
   const auto pages = Pages();
   if (!pages) return;
-  const QString path =
-      AskFileName(QStringLiteral("Etiketten als PDF speichern"), QStringLiteral("PDF-Dokument (*.pdf)"), ".pdf");
+  const QString path = AskFileName(tr("Etiketten als PDF speichern"), tr("PDF-Dokument (*.pdf)"), ".pdf");
   if (path.isEmpty()) return;
   try {
     const int count = WritePagesPdf(*pages, path);
-    FDialogs.ShowMessage(QStringLiteral("%1 Seite(n) als PDF gespeichert.").arg(count));
+    FDialogs.ShowMessage(tr("%1 Seite(n) als PDF gespeichert.").arg(count));
   } catch (const ERackoraError& e) {
     FDialogs.ShowMessage(e.Message());
   }
@@ -340,13 +337,12 @@ void TLabelDialog::SaveCsvClick() {
     FDialogs.ShowMessage(StatusText());
     return;
   }
-  const QString path =
-      AskFileName(QStringLiteral("Etiketten als CSV speichern"), QStringLiteral("CSV-Datei (*.csv)"), ".csv");
+  const QString path = AskFileName(tr("Etiketten als CSV speichern"), tr("CSV-Datei (*.csv)"), ".csv");
   if (path.isEmpty()) return;
   WriteLabelSettings(Settings());
   try {
     WriteLabelCsv(labels, path);
-    FDialogs.ShowMessage(QStringLiteral("%1 Etikett(en) als CSV gespeichert.").arg(labels.size()));
+    FDialogs.ShowMessage(tr("%1 Etikett(en) als CSV gespeichert.").arg(labels.size()));
   } catch (const ERackoraError& e) {
     FDialogs.ShowMessage(e.Message());
   }

@@ -5,6 +5,7 @@
 
 #include "LabelSettings.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <memory>
@@ -23,6 +24,8 @@ class TDocNode;
 class TPageSource;
 
 class TLabelDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TLabelDialog)
+
  public:
   // selectedPorts: the port numbers marked in the table of a selected device, or none.
   TLabelDialog(QWidget* parent, const TDocNode& selection, std::vector<int> selectedPorts, TDialogs& dialogs);

@@ -17,7 +17,7 @@ void TFolderLoadProgress::operator()(const QString& fileName, int done, int tota
     // Over the main window when it is already up (switching folders); on its own at start-up.
     QWidget* owner = FOwner && FOwner->isVisible() ? FOwner : nullptr;
     FDialog = std::make_unique<QProgressDialog>(owner);
-    FDialog->setWindowTitle(QStringLiteral("Datenordner wird geladen"));
+    FDialog->setWindowTitle(tr("Datenordner wird geladen"));
     FDialog->setCancelButton(nullptr);  // a half-loaded folder is no use: the load always completes
     FDialog->setWindowModality(Qt::ApplicationModal);
     FDialog->setAutoClose(false);
@@ -26,7 +26,7 @@ void TFolderLoadProgress::operator()(const QString& fileName, int done, int tota
     FDialog->setMinimumWidth(460);
   }
   FDialog->setMaximum(total);
-  FDialog->setLabelText(QStringLiteral("Standortdatei \"%1\" wird gelesen …\n%2 von %3 Standortdateien geladen")
+  FDialog->setLabelText(tr("Standortdatei \"%1\" wird gelesen …\n%2 von %3 Standortdateien geladen")
                             .arg(ElideMiddle(fileName, 80), QString::number(done), QString::number(total)));
   FDialog->setValue(done);
   FDialog->show();

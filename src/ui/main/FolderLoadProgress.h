@@ -1,6 +1,7 @@
 #pragma once
 // The window that shows which site file is being read while a data folder loads.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -12,6 +13,8 @@ class QWidget;
 // Shown only once loading has taken longer than `showAfterMs`: a quick start stays quiet. Pass it
 // as the folder load's progress callback; it keeps the window painted while the files are read.
 class TFolderLoadProgress {
+  Q_DECLARE_TR_FUNCTIONS(TFolderLoadProgress)
+
  public:
   explicit TFolderLoadProgress(QWidget* owner, int showAfterMs = 500);
   ~TFolderLoadProgress();

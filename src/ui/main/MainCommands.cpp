@@ -14,7 +14,7 @@ namespace {
 // "Patchpanel PP-A1-01", "Etage 1. OG": how a step's description names an element.
 QString Described(const TDocNode& e) {
   const auto* device = dynamic_cast<const TPatchPanel*>(&e);
-  return (device ? device->TypeCaption() : NodeTypeCaptions[e.NodeType()]) + " " + e.Name;
+  return (device ? device->TypeCaption() : ShownText(NodeTypeCaptions[e.NodeType()])) + " " + e.Name;
 }
 }  // namespace
 
@@ -30,8 +30,8 @@ TDocNode* TMainForm::AddElement(TNodeType kind) {
   else if (FCurrent)
     parent = FCurrent->Ancestor(static_cast<TNodeType>(kind - 1));
   if (!parent) {
-    FDialogs.ShowMessage(QStringLiteral("Bitte zuerst ein Element vom Typ \"%1\" auswählen.")
-                             .arg(NodeTypeCaptions[std::max(kind - 1, 0)]));
+    FDialogs.ShowMessage(tr("Bitte zuerst ein Element vom Typ \"%1\" auswählen.")
+                             .arg(ShownText(NodeTypeCaptions[std::max(kind - 1, 0)])));
     return nullptr;
   }
   if (kind == ntPanel) return AddPanel(static_cast<TRack*>(parent), 0);
@@ -39,11 +39,11 @@ TDocNode* TMainForm::AddElement(TNodeType kind) {
   TNodePtr node = CreateNode(kind);
   const QString number = QString::number(parent->Children().size() + 1);
   switch (kind) {
-    case ntSite: node->Name = "Neuer Standort"; break;
-    case ntBuilding: node->Name = "Neues Gebäude"; break;
-    case ntFloor: node->Name = "Etage " + number; break;
-    case ntRoom: node->Name = "Neuer Raum"; break;
-    case ntRack: node->Name = "Schrank " + number; break;
+    case ntSite: node->Name = tr("Neuer Standort"); break;
+    case ntBuilding: node->Name = tr("Neues Gebäude"); break;
+    case ntFloor: node->Name = tr("Etage %1").arg(number); break;
+    case ntRoom: node->Name = tr("Neuer Raum"); break;
+    case ntRack: node->Name = tr("Schrank %1").arg(number); break;
     default: break;
   }
   const QString description = tr("%1 hinzufügen").arg(Described(*node));
@@ -74,7 +74,7 @@ void TMainForm::DuplicateElement() {
   TDocNode* e = FCurrent;
   if (!e || !e->Parent()) return;
   TNodePtr copy = e->Clone();
-  copy->Name = e->Name + " (Kopie)";
+  copy->Name = tr("%1 (Kopie)").arg(e->Name);
   if (auto* panel = dynamic_cast<TPatchPanel*>(copy.get()))
     if (const TRack* rack = static_cast<TPatchPanel*>(e)->Rack()) panel->PosHE = rack->NextFreeHE(panel->HeightHE);
   AddNode(e->Parent(), std::move(copy), tr("%1 duplizieren").arg(Described(*e)));
@@ -110,10 +110,10 @@ void TMainForm::DeleteElement() {
   CommitOpenEditors();
   TDocNode* e = FCurrent;
   if (!e || !e->Parent()) return;
-  QString question = QStringLiteral("%1 \"%2\" wirklich löschen?").arg(NodeTypeCaptions[e->NodeType()], e->Name);
-  if (!e->Children().empty()) question += "\r\nAlle untergeordneten Elemente werden ebenfalls gelöscht.";
+  QString question = tr("%1 \"%2\" wirklich löschen?").arg(ShownText(NodeTypeCaptions[e->NodeType()]), e->Name);
+  if (!e->Children().empty()) question += "\r\n" + tr("Alle untergeordneten Elemente werden ebenfalls gelöscht.");
   if (e->NodeType() == ntSite)
-    question += "\r\n\r\nDie Standort-Datei wird zur Sicherheit in \"*.kbsite.bak\" umbenannt.";
+    question += "\r\n\r\n" + tr("Die Standort-Datei wird zur Sicherheit in \"*.kbsite.bak\" umbenannt.");
   else if (const auto* site = static_cast<const TSite*>(e->Ancestor(ntSite)))
     if (const int leaving = LinksLeaving(*site, *e); leaving > 0) question += ConnectionsLostText(leaving);
   if (!Confirm(question)) return;
@@ -128,7 +128,7 @@ void TMainForm::DeleteElement() {
     try {
       FWs->DeleteSite(site);
     } catch (const ERackoraError& err) {
-      FDialogs.ShowMessage("Fehler beim Löschen: " + err.Message());
+      FDialogs.ShowMessage(tr("Fehler beim Löschen: ") + err.Message());
     }
     RefreshTree(nullptr);
   } else {
@@ -185,7 +185,7 @@ bool TMainForm::SaveChanges() {
   for (TSite* site : FWs->Sites()) {
     if (!site->Modified && !site->FileName.isEmpty()) continue;
     if (FWs->ChangedOnDisk(*site) &&
-        !Confirm(QStringLiteral("Die Datei \"%1\" wurde seit dem Laden von außerhalb geändert. Trotzdem überschreiben?")
+        !Confirm(tr("Die Datei \"%1\" wurde seit dem Laden von außerhalb geändert. Trotzdem überschreiben?")
                      .arg(QFileInfo(site->FileName).fileName()))) {
       kept = true;
       continue;
@@ -198,7 +198,7 @@ bool TMainForm::SaveChanges() {
     }
     UpdateTreeText(site);
   }
-  if (!errors.isEmpty()) FDialogs.ShowMessage("Fehler beim Speichern:\r\n" + errors);
+  if (!errors.isEmpty()) FDialogs.ShowMessage(tr("Fehler beim Speichern:") + "\r\n" + errors);
   UpdateTitle();
   if (dynamic_cast<TSite*>(FCurrent) && FInfo->isVisible()) ShowInfo(InfoText(FCurrent));
   return errors.isEmpty() && !kept;
@@ -208,8 +208,8 @@ bool TMainForm::ConfirmSaveChanges() {
   CommitOpenEditors();
   const int unsaved = FWs->ModifiedCount();
   if (unsaved == 0) return true;
-  switch (FDialogs.AskYesNoCancel(QStringLiteral("%1 Standort(e) wurden geändert. Änderungen speichern?").arg(unsaved),
-                                  TAnswer::Yes)) {
+  switch (
+      FDialogs.AskYesNoCancel(tr("%1 Standort(e) wurden geändert. Änderungen speichern?").arg(unsaved), TAnswer::Yes)) {
     case TAnswer::Yes: return SaveChanges();
     case TAnswer::No: return true;
     default: return false;

@@ -46,7 +46,7 @@ TPortRef PortNamedBy(TSite& site, const QString& text) {
 }  // namespace
 
 QString TMainForm::ConnectionsLostText(int count) {
-  return QStringLiteral("\r\n%1 Verbindung(en) zu anderen Ports werden gelöst.").arg(count);
+  return "\r\n" + tr("%1 Verbindung(en) zu anderen Ports werden gelöst.").arg(count);
 }
 
 QStringList TMainForm::PatchOffers(int row) const {
@@ -87,12 +87,10 @@ void TMainForm::PortEndTyped(TPatchPanel* p, int row, int col, const QString& te
     }
     QStringList replaced;
     if (const TPortRef old = LinkedPort(*site, port, lsPatch); old.Port)
-      replaced << QStringLiteral("Port %1 ist mit %2 verbunden.").arg(port.Number).arg(PortEndText(old));
+      replaced << tr("Port %1 ist mit %2 verbunden.").arg(port.Number).arg(PortEndText(old));
     if (const TPortRef old = LinkedPort(*site, *end.Port, lsPatch); old.Port)
-      replaced
-          << QStringLiteral("%1 ist mit %2 verbunden.").arg(PortName(*end.Panel, end.Port->Number), PortEndText(old));
-    if (!replaced.isEmpty() &&
-        !Confirm(replaced.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nVerbindung ersetzen?"))) {
+      replaced << tr("%1 ist mit %2 verbunden.").arg(PortName(*end.Panel, end.Port->Number), PortEndText(old));
+    if (!replaced.isEmpty() && !Confirm(replaced.join(QStringLiteral("\r\n")) + "\r\n" + tr("Verbindung ersetzen?"))) {
       FillPortGrid(p);
       return;
     }
@@ -137,7 +135,7 @@ void TMainForm::ConnectPorts() {
   TSite* site = SiteOf(p);
   const auto [first, count] = SelectedPortRows();
   if (!site || !CanLink(*p, lsPatch) || first < 0 || first >= p->PortCount()) {
-    FDialogs.ShowMessage("Bitte zuerst einen Port in der Tabelle auswählen.");
+    FDialogs.ShowMessage(tr("Bitte zuerst einen Port in der Tabelle auswählen."));
     return;
   }
   TConnectDialog dialog(this, *site, *p, first + 1, count);
@@ -148,8 +146,8 @@ void TMainForm::ConnectPorts() {
   const TRangePlan plan = PlanRange(*site, side, *p, from, *target, to, dialog.Count());
   if (plan.Pairs == 0) return;
   if (plan.Placed > 0 &&
-      !Confirm(QStringLiteral("%1 der Ports sind als Dose im Grundriss platziert. Mit einem Trunk ist ein Port keine "
-                              "Dose mehr: die Platzierung wird entfernt. Fortfahren?")
+      !Confirm(tr("%1 der Ports sind als Dose im Grundriss platziert. Mit einem Trunk ist ein Port keine "
+                  "Dose mehr: die Platzierung wird entfernt. Fortfahren?")
                    .arg(plan.Placed)))
     return;
   const QString description = plan.Pairs == 1
@@ -174,7 +172,7 @@ void TMainForm::DisconnectPorts() {
   TSite* site = SiteOf(p);
   const auto [first, count] = SelectedPortRows();
   if (!site || first < 0 || first >= p->PortCount()) {
-    FDialogs.ShowMessage("Bitte zuerst einen Port in der Tabelle auswählen.");
+    FDialogs.ShowMessage(tr("Bitte zuerst einen Port in der Tabelle auswählen."));
     return;
   }
   const int last = std::min(first + count, p->PortCount());
@@ -182,8 +180,8 @@ void TMainForm::DisconnectPorts() {
   for (int row = first; row < last; ++row)
     if (p->Ports()[static_cast<std::size_t>(row)]->HasLinks()) ++linked;
   if (linked == 0) {
-    FStatus->setText(count > 1 ? QStringLiteral("Die gewählten Ports sind mit keinem anderen Port verbunden.")
-                               : QStringLiteral("Port %1 ist mit keinem anderen Port verbunden.").arg(first + 1));
+    FStatus->setText(count > 1 ? tr("Die gewählten Ports sind mit keinem anderen Port verbunden.")
+                               : tr("Port %1 ist mit keinem anderen Port verbunden.").arg(first + 1));
     return;
   }
   const QString description = count == 1 ? tr("Verbindung von Port %1 (%2) lösen").arg(first + 1).arg(p->Name)
@@ -205,7 +203,7 @@ void TMainForm::ShowTrace() {
   TPatchPanel* p = CurrentPanel();
   const int row = FGrid->currentRow();
   if (!p || row < 0 || row >= p->PortCount()) {
-    FDialogs.ShowMessage("Bitte zuerst einen Port in der Tabelle auswählen.");
+    FDialogs.ShowMessage(tr("Bitte zuerst einen Port in der Tabelle auswählen."));
     return;
   }
   OpenTrace(*p, row + 1);
@@ -214,7 +212,7 @@ void TMainForm::ShowTrace() {
 void TMainForm::ShowTraceOfOutlet() {
   TPatchPanel* device = DeviceOf(FPlanSel);
   if (!device) {
-    FDialogs.ShowMessage("Bitte zuerst eine Dose im Grundriss oder in der Liste auswählen.");
+    FDialogs.ShowMessage(tr("Bitte zuerst eine Dose im Grundriss oder in der Liste auswählen."));
     return;
   }
   OpenTrace(*device, FPlanSel->Number);
@@ -242,10 +240,10 @@ void TMainForm::RefreshTrace() {
   auto* device = ResolveAs<TPatchPanel>(*FWs->Root(), FTraceDevice);
   TSite* site = SiteOf(device);
   if (!site || FTracePort > device->PortCount()) {
-    FTraceWindow->SetTrace(QStringLiteral("Der verfolgte Port ist nicht mehr vorhanden."), {});
+    FTraceWindow->SetTrace(tr("Der verfolgte Port ist nicht mehr vorhanden."), {});
     return;
   }
-  FTraceWindow->SetTrace(QStringLiteral("Verlauf von %1").arg(PortName(*device, FTracePort)),
+  FTraceWindow->SetTrace(tr("Verlauf von %1").arg(PortName(*device, FTracePort)),
                          TracePath(*site, *device, FTracePort));
 }
 
@@ -275,12 +273,12 @@ void TMainForm::FrontBoxHover(const QPointF& pt) {
     return;
   }
   const TPort& port = *p->Ports()[static_cast<std::size_t>(index)];
-  QStringList lines{QStringLiteral("Port %1").arg(port.Number)};
+  QStringList lines{tr("Port %1").arg(port.Number)};
   if (!IsBlank(port.Caption)) lines.front() += QStringLiteral(" – %1").arg(port.Caption);
   if (const TConstPortRef end = LinkedPort(*site, port, lsPatch); end.Port)
-    lines << QStringLiteral("Patchkabel zu %1").arg(PortName(*end.Panel, end.Port->Number));
+    lines << tr("Patchkabel zu %1").arg(PortName(*end.Panel, end.Port->Number));
   if (const TConstPortRef end = LinkedPort(*site, port, lsTrunk); end.Port)
-    lines << QStringLiteral("Trunk zu %1").arg(PortName(*end.Panel, end.Port->Number));
-  if (lines.size() == 1) lines << QStringLiteral("nicht verbunden");
+    lines << tr("Trunk zu %1").arg(PortName(*end.Panel, end.Port->Number));
+  if (lines.size() == 1) lines << tr("nicht verbunden");
   FFrontBox->setToolTip(lines.join('\n'));
 }

@@ -118,11 +118,10 @@ void TMainForm::ShowNode(TDocNode* e) {
   FPanelArea->hide();
   FPlanArea->hide();
   if (!e) {
-    FEditorTitle->setText("Kein Element ausgewählt");
-    ShowInfo(
-        "Legen Sie mit \"+ Standort\" einen Standort an. Anschließend Gebäude, Etagen, Räume, Netzwerkschränke und "
-        "Patchpanels hinzufügen.\r\n\r\nDatenordner: " +
-        ElideMiddle(FWs->Folder()));
+    FEditorTitle->setText(tr("Kein Element ausgewählt"));
+    ShowInfo(tr("Legen Sie mit \"+ Standort\" einen Standort an. Anschließend Gebäude, Etagen, Räume, "
+                "Netzwerkschränke und Patchpanels hinzufügen.") +
+             "\r\n\r\n" + tr("Datenordner: %1").arg(ElideMiddle(FWs->Folder())));
     UpdateAddButtons();
     return;
   }
@@ -213,8 +212,8 @@ void TMainForm::AddNumberRow(TDocNode* e, TNumberField field, const QString& cap
       const auto kind = static_cast<TPanelKind>(i);
       if (const int lost = LinksLost(*device, device->PortCount(), kind); lost > 0) {
         // Another kind may take fewer connections (none without ports, no trunks on a switch).
-        if (!Confirm(QStringLiteral("Die Geräteart \"%1\" nimmt nicht alle Verbindungen des Geräts auf. Fortfahren?")
-                         .arg(PanelKindCaptions[kind]) +
+        if (!Confirm(tr("Die Geräteart \"%1\" nimmt nicht alle Verbindungen des Geräts auf. Fortfahren?")
+                         .arg(ShownText(PanelKindCaptions[kind])) +
                      ConnectionsLostText(lost))) {
           ScheduleReShow(device);
           return;
@@ -244,54 +243,55 @@ void TMainForm::AddNumberRow(TDocNode* e, TNumberField field, const QString& cap
 
 void TMainForm::AddRowsOf(TDocNode* e) {
   // Every row makes its change a step of the history and then reports it.
-  AddTextRow(e, tfName, "Name");
+  AddTextRow(e, tfName, tr("Name"));
   switch (e->NodeType()) {
     case ntSite:
-      AddTextRow(e, tfShortName, "Kürzel");
-      AddTextRow(e, tfAddress, "Adresse");
-      AddTextRow(e, tfContact, "Ansprechpartner");
+      AddTextRow(e, tfShortName, tr("Kürzel"));
+      AddTextRow(e, tfAddress, tr("Adresse"));
+      AddTextRow(e, tfContact, tr("Ansprechpartner"));
       break;
-    case ntBuilding: AddTextRow(e, tfAddress, "Adresse"); break;
-    case ntFloor: AddTextRow(e, tfLevel, "Kürzel / Ebene"); break;
-    case ntRoom: AddTextRow(e, tfRoomNo, "Raumnummer"); break;
+    case ntBuilding: AddTextRow(e, tfAddress, tr("Adresse")); break;
+    case ntFloor: AddTextRow(e, tfLevel, tr("Kürzel / Ebene")); break;
+    case ntRoom: AddTextRow(e, tfRoomNo, tr("Raumnummer")); break;
     case ntRack:
-      AddNumberRow(e, nfRackWidth, "Breite", WidthItems());
-      AddNumberRow(e, nfRackHeight, "Höhe (HE)", 1, 60);
-      AddTextRow(e, tfManufacturer, "Hersteller / Typ");
-      AddTextRow(e, tfLocation, "Standort im Raum");
+      AddNumberRow(e, nfRackWidth, tr("Breite"), WidthItems());
+      AddNumberRow(e, nfRackHeight, tr("Höhe (HE)"), 1, 60);
+      AddTextRow(e, tfManufacturer, tr("Hersteller / Typ"));
+      AddTextRow(e, tfLocation, tr("Standort im Raum"));
       break;
     case ntPanel: AddPanelRows(static_cast<TPatchPanel*>(e)); return;
     default: break;
   }
-  AddTextRow(e, tfNotes, "Bemerkung");
+  AddTextRow(e, tfNotes, tr("Bemerkung"));
 }
 
 void TMainForm::AddPanelRows(TPatchPanel* p) {
-  QStringList typeItems{"(kein Gerätetyp)"};
+  QStringList typeItems{tr("(kein Gerätetyp)")};
   int typeIndex = 0;
   const auto& types = TypeLibrary().Items();
   for (size_t i = 0; i < types.size(); ++i) {
     typeItems << types[i]->DisplayText();
     if (types[i]->Id == p->TypeId) typeIndex = static_cast<int>(i) + 1;
   }
-  QComboBox* typeCombo = AddComboRow("Gerätetyp", typeItems, typeIndex, [this, p](int i) { PanelTypeChosen(p, i); });
+  QComboBox* typeCombo =
+      AddComboRow(tr("Gerätetyp"), typeItems, typeIndex, [this, p](int i) { PanelTypeChosen(p, i); });
   typeCombo->setFixedWidth(360);
   auto* row = static_cast<QHBoxLayout*>(typeCombo->parentWidget()->layout());
-  auto* typesButton = new QPushButton("Gerätetypen…", typeCombo->parentWidget());
+  auto* typesButton = new QPushButton(tr("Gerätetypen…"), typeCombo->parentWidget());
   typesButton->setFixedWidth(128);
   connect(typesButton, &QPushButton::clicked, this, [this] { TypesClick(); });
   row->insertSpacing(row->count() - 1, 6);  // before the row's closing stretch
   row->insertWidget(row->count() - 1, typesButton);
 
   QStringList kinds;
-  for (const QString& caption : PanelKindCaptions) kinds << caption;
-  AddNumberRow(p, nfDeviceKind, "Geräteart", kinds);
-  AddNumberRow(p, nfDeviceWidth, "Breite", WidthItems());
+  for (const QString& caption : PanelKindCaptions) kinds << ShownText(caption);
+  AddNumberRow(p, nfDeviceKind, tr("Geräteart"), kinds);
+  AddNumberRow(p, nfDeviceWidth, tr("Breite"), WidthItems());
   const TRack* rack = p->Rack();
-  AddNumberRow(p, nfDevicePos, "Position (unterste HE)", 1, rack ? rack->HeightHE : 60);
-  AddNumberRow(p, nfDeviceHeight, "Höhe (HE)", 1, 10);
-  AddSpinRow("Anzahl Ports", p->PortCount(), 0, MaxPorts, [this, p](int v) { PanelPortCountChosen(p, v); });
-  AddTextRow(p, tfNotes, "Bemerkung");
+  AddNumberRow(p, nfDevicePos, tr("Position (unterste HE)"), 1, rack ? rack->HeightHE : 60);
+  AddNumberRow(p, nfDeviceHeight, tr("Höhe (HE)"), 1, 10);
+  AddSpinRow(tr("Anzahl Ports"), p->PortCount(), 0, MaxPorts, [this, p](int v) { PanelPortCountChosen(p, v); });
+  AddTextRow(p, tfNotes, tr("Bemerkung"));
 }
 
 void TMainForm::PanelTypeChosen(TPatchPanel* p, int index) {
@@ -301,11 +301,11 @@ void TMainForm::PanelTypeChosen(TPatchPanel* p, int index) {
   const int lost = t ? LinksLost(*p, t->PortCount, t->Kind) : 0;
   QString question;
   if (t && KindHasPorts(t->Kind) && t->PortCount < p->PortCount() && (p->UsedPorts() > 0 || lost > 0))
-    question = QStringLiteral("Der Typ hat %1 Ports, das Gerät hat %2. Ports %3 bis %4 werden entfernt. Fortfahren?")
+    question = tr("Der Typ hat %1 Ports, das Gerät hat %2. Ports %3 bis %4 werden entfernt. Fortfahren?")
                    .arg(QString::number(t->PortCount), QString::number(p->PortCount()),
                         QString::number(t->PortCount + 1), QString::number(p->PortCount()));
   else if (lost > 0)
-    question = QStringLiteral("Der Typ \"%1\" nimmt nicht alle Verbindungen des Geräts auf. Fortfahren?").arg(t->Name);
+    question = tr("Der Typ \"%1\" nimmt nicht alle Verbindungen des Geräts auf. Fortfahren?").arg(t->Name);
   if (lost > 0) question += ConnectionsLostText(lost);
   if (!question.isEmpty()) {
     if (!Confirm(question)) {
@@ -322,7 +322,7 @@ void TMainForm::PanelTypeChosen(TPatchPanel* p, int index) {
 void TMainForm::PanelPortCountChosen(TPatchPanel* p, int value) {
   const int lost = LinksLost(*p, value, p->Kind);
   if (value < p->PortCount() && (p->UsedPorts() > 0 || lost > 0)) {
-    QString question = QStringLiteral("Ports %1 bis %2 werden entfernt. Fortfahren?")
+    QString question = tr("Ports %1 bis %2 werden entfernt. Fortfahren?")
                            .arg(QString::number(value + 1), QString::number(p->PortCount()));
     if (lost > 0) question += ConnectionsLostText(lost);
     if (!Confirm(question)) return;

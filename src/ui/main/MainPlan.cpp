@@ -76,7 +76,7 @@ void TMainForm::PlanBoxPaint(QPainter& canvas) {
     DrawPlan(canvas, r, *FPlanFloor, FPlanSel, MarkerRadius, LabelSize, true, options);
   } else {
     const TRectF box{0, 0, static_cast<float>(FPlanBox->width()), static_cast<float>(FPlanBox->height())};
-    TextInRect(canvas, box, QStringLiteral("Kein Grundriss vorhanden.\r\n„Grundriss laden…“ wählt ein Bild aus."), 16,
+    TextInRect(canvas, box, tr("Kein Grundriss vorhanden.\r\n„Grundriss laden…“ wählt ein Bild aus."), 16,
                IsDarkTheme() ? 0xFFA8B0B8 : 0xFF404850, taCenter, taCenter, false, true);
   }
 }
@@ -121,7 +121,8 @@ void TMainForm::PlanMouseDown(Qt::MouseButton button, bool doubleClick, const QP
   if (FPlanSel && FPlanSel->PlanFloor != FPlanFloor->Id && r.Contains(pt)) {
     if (FPlanSel->IsPlaced()) {
       const TDocNode* other = FindNode(FPlanFloor->Ancestor(ntSite), FPlanSel->PlanFloor);
-      if (other && !Confirm("Die Dose ist bereits auf Etage \"" + other->Name + "\" platziert. Hierher verschieben?"))
+      if (other &&
+          !Confirm(tr("Die Dose ist bereits auf Etage \"%1\" platziert. Hierher verschieben?").arg(other->Name)))
         return;
     }
     PlaceOutlet(FPlanSel, pt);
@@ -239,14 +240,14 @@ void TMainForm::PlaceOutlet(TPort* port, const QPointF& pt) {
 void TMainForm::LoadPlan() {
   if (!FPlanFloor) return;
   const QString file =
-      FDialogs.OpenFileName("Grundriss für \"" + FPlanFloor->Name + "\" laden", ImageFileFilter, QString());
+      FDialogs.OpenFileName(tr("Grundriss für \"%1\" laden").arg(FPlanFloor->Name), ImageFileFilter, QString());
   if (file.isEmpty()) return;
   QByteArray data;
   QString ext;
   QString refusal = LoadImageFile(file, MaxPlanImageSide, data, ext);
   if (!refusal.isEmpty()) {
     // The shared image intake's tip speaks of files; for plans it names the plans.
-    FDialogs.ShowMessage(refusal.replace(QStringLiteral("Tipp: PDF-Dateien"), QStringLiteral("Tipp: PDF-Pläne")));
+    FDialogs.ShowMessage(refusal.replace(tr("Tipp: PDF-Dateien"), tr("Tipp: PDF-Pläne")));
     return;
   }
   Apply(new TSetPlanCommand(*FWs->Root(), *FPlanFloor, data, ext, tr("Grundriss von %1 laden").arg(FPlanFloor->Name)));
@@ -256,15 +257,16 @@ void TMainForm::LoadPlan() {
   FPlanBox->update();
   if (!PortsOnFloor(FPlanFloor).empty())
     FDialogs.ShowMessage(
-        "Der Grundriss wurde ersetzt. Bereits platzierte Dosen behalten ihre relative Position – bitte kontrollieren.");
+        tr("Der Grundriss wurde ersetzt. Bereits platzierte Dosen behalten ihre relative Position – bitte "
+           "kontrollieren."));
 }
 
 void TMainForm::RemovePlan() {
   if (!FPlanFloor || !FPlanFloor->HasPlan()) return;
   const TPortRefs placed = PortsOnFloor(FPlanFloor);
-  QString question = "Grundriss der Etage \"" + FPlanFloor->Name + "\" entfernen?";
+  QString question = tr("Grundriss der Etage \"%1\" entfernen?").arg(FPlanFloor->Name);
   if (!placed.empty())
-    question += QStringLiteral("\r\nDie Positionen von %1 Dosen werden ebenfalls entfernt.").arg(placed.size());
+    question += "\r\n" + tr("Die Positionen von %1 Dosen werden ebenfalls entfernt.").arg(placed.size());
   if (!Confirm(question)) return;
   Apply(new TSetPlanCommand(*FWs->Root(), *FPlanFloor, {}, {}, tr("Grundriss von %1 entfernen").arg(FPlanFloor->Name)));
   EditorChanged(FPlanFloor);
@@ -280,7 +282,7 @@ void TMainForm::FitPlanClick() {
 
 void TMainForm::RemovePlacement() {
   if (!FPlanSel || !FPlanSel->IsPlaced()) {
-    FDialogs.ShowMessage("Bitte zuerst eine platzierte Dose auswählen (im Plan oder in der Liste).");
+    FDialogs.ShowMessage(tr("Bitte zuerst eine platzierte Dose auswählen (im Plan oder in der Liste)."));
     return;
   }
   if (const TPatchPanel* device = DeviceOf(FPlanSel))
@@ -303,7 +305,7 @@ void TMainForm::ShowPortInPlan() {
   TPatchPanel* p = CurrentPanel();
   const int row = FGrid->currentRow();
   if (!p || row < 0 || row >= p->PortCount()) {
-    FDialogs.ShowMessage("Bitte zuerst einen Port in der Tabelle auswählen.");
+    FDialogs.ShowMessage(tr("Bitte zuerst einen Port in der Tabelle auswählen."));
     return;
   }
   TPort* port = p->Ports()[row].get();
@@ -314,9 +316,8 @@ void TMainForm::ShowPortInPlan() {
   } else if (TDocNode* floor = p->Ancestor(ntFloor)) {
     SelectNode(floor);
     SelectOutlet(port);
-    FPlanHint->setText(
-        QStringLiteral("Port %1 ist noch nicht platziert – klicken Sie in den Grundriss, um die Dose zu setzen.")
-            .arg(port->Number));
+    FPlanHint->setText(tr("Port %1 ist noch nicht platziert – klicken Sie in den Grundriss, um die Dose zu setzen.")
+                           .arg(port->Number));
   }
   // The button that had the focus is gone with the port table; the outlet's entry takes it.
   if (FPlanArea->isVisible()) FPortList->setFocus(Qt::OtherFocusReason);

@@ -39,7 +39,7 @@ void TMainForm::FillOutletList() {
     QString entry = QStringLiteral("○ ") + text;
     if (ref.Port->IsPlaced()) {
       const QString location =
-          ref.Port->PlanFloor == FPlanFloor->Id ? QStringLiteral("hier") : PlacementText(*ref.Port, FPlanFloor);
+          ref.Port->PlanFloor == FPlanFloor->Id ? tr("hier") : PlacementText(*ref.Port, FPlanFloor);
       entry = QStringLiteral("✓ ") + text + QStringLiteral("   [") + location + QStringLiteral("]");
     }
     // A narrow list cuts the entry; the tooltip shows it whole.
@@ -79,19 +79,19 @@ void TMainForm::UpdatePlanHint() {
   if (!FPlanFloor) return;
   QString hint;
   if (!FPlanFloor->HasPlan()) {
-    hint = "Noch kein Grundriss – laden Sie ein Bild (PNG, JPG, BMP).";
+    hint = tr("Noch kein Grundriss – laden Sie ein Bild (PNG, JPG, BMP).");
   } else if (!FPlanSel) {
     hint =
-        "Dose rechts auswählen und in den Grundriss klicken. Dosen ziehen zum Verschieben, Mausrad = Zoom, freie "
-        "Fläche ziehen = verschieben, Doppelklick auf Dose = Patchpanel öffnen.";
+        tr("Dose rechts auswählen und in den Grundriss klicken. Dosen ziehen zum Verschieben, Mausrad = Zoom, "
+           "freie Fläche ziehen = verschieben, Doppelklick auf Dose = Patchpanel öffnen.");
   } else if (FPlanSel->PlanFloor == FPlanFloor->Id) {
-    hint = "Ausgewählte Dose ist hier platziert – zum Verschieben ziehen.";
+    hint = tr("Ausgewählte Dose ist hier platziert – zum Verschieben ziehen.");
   } else if (FPlanSel->IsPlaced()) {
     const TDocNode* other = FindNode(FPlanFloor->Ancestor(ntSite), FPlanSel->PlanFloor);
-    hint = other ? "Dose ist auf Etage \"" + other->Name + "\" platziert. Klick in den Plan verschiebt sie hierher."
-                 : QStringLiteral("Klicken Sie in den Grundriss, um die Dose zu platzieren.");
+    hint = other ? tr("Dose ist auf Etage \"%1\" platziert. Klick in den Plan verschiebt sie hierher.").arg(other->Name)
+                 : tr("Klicken Sie in den Grundriss, um die Dose zu platzieren.");
   } else {
-    hint = "Klicken Sie in den Grundriss, um die ausgewählte Dose zu platzieren.";
+    hint = tr("Klicken Sie in den Grundriss, um die ausgewählte Dose zu platzieren.");
   }
   FPlanHint->setText(hint);
 }

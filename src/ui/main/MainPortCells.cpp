@@ -49,20 +49,20 @@ bool TMainForm::ChangeCells(TPatchPanel* p, const std::vector<TCellText>& cells,
   int cut = 0;
   for (const TCellText& cell : cells) {
     const TPort& port = *p->Ports()[static_cast<std::size_t>(cell.Row)];
-    if (PortShownText(*p, port, cell.Col) == cell.Text) continue;
+    if (CellText(*p, port, cell.Col) == cell.Text) continue;
     if ((cell.Col == 3 && !port.Link(lsPatch).IsEmpty()) || (cell.Col == 2 && !port.Link(lsTrunk).IsEmpty())) ++cut;
     changed.push_back(cell);
   }
   if (changed.empty()) return false;
   if (askAboutLinks && cut > 0 &&
-      !Confirm(QStringLiteral("Die neuen Texte ersetzen Verbindungen. Fortfahren?") + ConnectionsLostText(cut)))
+      !Confirm(tr("Die neuen Texte ersetzen Verbindungen. Fortfahren?") + ConnectionsLostText(cut)))
     return false;
   Apply(new TChangeDeviceCommand(*FWs->Root(), *p, description, [changed](TPatchPanel& device) {
     for (const TCellText& cell : changed) {
       TPort& port = *device.Ports()[static_cast<std::size_t>(cell.Row)];
       if (cell.Col == 3) port.SetLink(lsPatch, {});  // the step releases the far end
       if (cell.Col == 2) port.SetLink(lsTrunk, {});
-      port.SetText(cell.Col, cell.Text);
+      port.SetText(cell.Col, StoredCellText(cell.Col, cell.Text));
     }
   }));
   FillPortGrid(p);
@@ -85,7 +85,7 @@ void TMainForm::CopyCells() {
     if (const QTableWidgetItem* item = FGrid->item(row, col))
       block[static_cast<std::size_t>(row - top)][col - left] = item->text();
   FDialogs.SetClipboardText(TabText(block));
-  FStatus->setText(QStringLiteral("%1 Zelle(n) kopiert.").arg(cells.size()));
+  FStatus->setText(tr("%1 Zelle(n) kopiert.").arg(cells.size()));
 }
 
 void TMainForm::PasteCells() {
@@ -94,12 +94,12 @@ void TMainForm::PasteCells() {
   if (!p || !p->HasPorts()) return;
   const TCellBlock block = ParseTabText(FDialogs.ClipboardText(), MaxPorts + 1, LastTextColumn + 1);
   if (block.empty()) {
-    FStatus->setText(QStringLiteral("Die Zwischenablage enthält keinen Text zum Einfügen."));
+    FStatus->setText(tr("Die Zwischenablage enthält keinen Text zum Einfügen."));
     return;
   }
   const auto selected = SelectedCells();
   if (selected.empty()) {
-    FDialogs.ShowMessage(QStringLiteral("Bitte zuerst eine Zelle in der Tabelle auswählen."));
+    FDialogs.ShowMessage(tr("Bitte zuerst eine Zelle in der Tabelle auswählen."));
     return;
   }
   std::vector<TCellText> cells;
@@ -131,30 +131,28 @@ void TMainForm::PasteCells() {
   }
   QStringList overwritten;
   for (const TCellText& cell : cells) {
-    const QString now = PortShownText(*p, *p->Ports()[static_cast<std::size_t>(cell.Row)], cell.Col);
+    const QString now = CellText(*p, *p->Ports()[static_cast<std::size_t>(cell.Row)], cell.Col);
     if (!IsBlank(now) && now != cell.Text)
-      overwritten << QStringLiteral("Port %1, %2: %3 → %4")
-                         .arg(cell.Row + 1)
-                         .arg(ColumnCaption(cell.Col), Quoted(now), Quoted(cell.Text));
+      overwritten
+          << tr("Port %1, %2: %3 → %4").arg(cell.Row + 1).arg(ColumnCaption(cell.Col), Quoted(now), Quoted(cell.Text));
   }
   if (!overwritten.isEmpty()) {
-    QString question = QStringLiteral("Das Einfügen überschreibt %1 Zelle(n) mit Text:").arg(overwritten.size());
+    QString question = tr("Das Einfügen überschreibt %1 Zelle(n) mit Text:").arg(overwritten.size());
     for (qsizetype i = 0; i < std::min<qsizetype>(overwritten.size(), ListedCells); ++i)
       question += QStringLiteral("\r\n") + overwritten[i];
     if (overwritten.size() > ListedCells)
-      question += QStringLiteral("\r\n… und %1 weitere").arg(overwritten.size() - ListedCells);
-    question += QStringLiteral("\r\n\r\nÜberschreiben?");
+      question += "\r\n" + tr("… und %1 weitere").arg(overwritten.size() - ListedCells);
+    question += "\r\n\r\n" + tr("Überschreiben?");
     if (!Confirm(question)) return;
   }
   ChangeCells(p, cells, tr("%1 Zellen in %2 einfügen").arg(cells.size()).arg(p->Name), false);
   if (rowsLeftOut > 0 || columnsLeftOut) {
     QStringList notes;
     if (rowsLeftOut > 0)
-      notes << QStringLiteral("%1 Zeile(n) reichen über den letzten Port (%2) hinaus und wurden ausgelassen.")
+      notes << tr("%1 Zeile(n) reichen über den letzten Port (%2) hinaus und wurden ausgelassen.")
                    .arg(rowsLeftOut)
                    .arg(p->PortCount());
-    if (columnsLeftOut)
-      notes << QStringLiteral("Spalten rechts von \"%1\" wurden ausgelassen.").arg(ColumnCaption(LastTextColumn));
+    if (columnsLeftOut) notes << tr("Spalten rechts von \"%1\" wurden ausgelassen.").arg(ColumnCaption(LastTextColumn));
     FDialogs.ShowMessage(notes.join(QStringLiteral("\r\n")));
   }
 }
@@ -179,18 +177,18 @@ void TMainForm::FillSeries() {
   for (const auto& cell : selected)
     if (cell.second == col) rows.push_back(cell.first);
   if (rows.size() < 2) {
-    FStatus->setText(QStringLiteral("Für \"Reihe ausfüllen\" mehrere Zellen einer Spalte auswählen."));
+    FStatus->setText(tr("Für \"Reihe ausfüllen\" mehrere Zellen einer Spalte auswählen."));
     return;
   }
-  const QString first = PortShownText(*p, *p->Ports()[static_cast<std::size_t>(firstRow)], col);
+  const QString first = CellText(*p, *p->Ports()[static_cast<std::size_t>(firstRow)], col);
   std::vector<TCellText> cells;
-  QString preview = QStringLiteral("Reihe ausfüllen in \"%1\":").arg(ColumnCaption(col));
+  QString preview = tr("Reihe ausfüllen in \"%1\":").arg(ColumnCaption(col));
   for (std::size_t i = 1; i < rows.size(); ++i) {
     cells.push_back({rows[i], col, SeriesText(first, static_cast<int>(i))});
-    if (i <= ListedCells) preview += QStringLiteral("\r\nPort %1: %2").arg(rows[i] + 1).arg(cells.back().Text);
+    if (i <= ListedCells) preview += "\r\n" + tr("Port %1: %2").arg(rows[i] + 1).arg(cells.back().Text);
   }
-  if (cells.size() > ListedCells) preview += QStringLiteral("\r\n… und %1 weitere").arg(cells.size() - ListedCells);
-  if (!Confirm(preview + QStringLiteral("\r\n\r\nÜbernehmen?"))) return;
+  if (cells.size() > ListedCells) preview += "\r\n" + tr("… und %1 weitere").arg(cells.size() - ListedCells);
+  if (!Confirm(preview + "\r\n\r\n" + tr("Übernehmen?"))) return;
   ChangeCells(p, cells, tr("Reihe in %1 Zellen von %2 ausfüllen").arg(cells.size()).arg(p->Name), true);
 }
 
@@ -200,7 +198,7 @@ void TMainForm::SetPortFields() {
   std::set<int> rows;
   for (const auto& cell : SelectedCells()) rows.insert(cell.first);
   if (!p || rows.empty()) {
-    FDialogs.ShowMessage(QStringLiteral("Bitte zuerst Ports in der Tabelle auswählen."));
+    FDialogs.ShowMessage(tr("Bitte zuerst Ports in der Tabelle auswählen."));
     return;
   }
   TSetFieldsDialog dialog(this, static_cast<int>(rows.size()));
@@ -230,16 +228,16 @@ bool TMainForm::PortGridKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 void TMainForm::PortGridContextMenu(const QPoint& at) {
   if (!CurrentPanel()) return;
   QMenu menu(this);
-  menu.addAction(QStringLiteral("&Kopieren\tStrg+C"), this, [this] { CopyCells(); });
-  menu.addAction(QStringLiteral("&Einfügen\tStrg+V"), this, [this] { PasteCells(); });
-  menu.addAction(QStringLiteral("Zellen &leeren\tEntf"), this, [this] { ClearCells(); });
-  menu.addAction(QStringLiteral("&Reihe ausfüllen…\tStrg+D"), this, [this] { FillSeries(); });
-  menu.addAction(QStringLiteral("&Felder setzen…"), this, [this] { SetPortFields(); });
+  menu.addAction(tr("&Kopieren\tStrg+C"), this, [this] { CopyCells(); });
+  menu.addAction(tr("&Einfügen\tStrg+V"), this, [this] { PasteCells(); });
+  menu.addAction(tr("Zellen &leeren\tEntf"), this, [this] { ClearCells(); });
+  menu.addAction(tr("&Reihe ausfüllen…\tStrg+D"), this, [this] { FillSeries(); });
+  menu.addAction(tr("&Felder setzen…"), this, [this] { SetPortFields(); });
   menu.addSeparator();
-  menu.addAction(QStringLiteral("&Verbinden…"), this, [this] { ConnectPorts(); });
-  menu.addAction(QStringLiteral("Verbindung l&ösen"), this, [this] { DisconnectPorts(); });
-  menu.addAction(QStringLiteral("Ver&lauf"), this, [this] { ShowTrace(); });
+  menu.addAction(tr("&Verbinden…"), this, [this] { ConnectPorts(); });
+  menu.addAction(tr("Verbindung l&ösen"), this, [this] { DisconnectPorts(); });
+  menu.addAction(tr("Ver&lauf"), this, [this] { ShowTrace(); });
   menu.addSeparator();
-  menu.addAction(QStringLiteral("E&tiketten drucken…"), this, [this] { PrintLabels(); });
+  menu.addAction(tr("E&tiketten drucken…"), this, [this] { PrintLabels(); });
   menu.exec(FGrid->viewport()->mapToGlobal(at));
 }

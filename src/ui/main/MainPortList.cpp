@@ -12,35 +12,34 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QStandardPaths>
 
 void TMainForm::ExportPortList() {
   CommitOpenEditors();
   const TDocNode* element = FCurrent ? static_cast<const TDocNode*>(FCurrent) : FWs->Root();
-  const QString name = FCurrent ? SafeFileName(FCurrent->Name) : QStringLiteral("Alle Standorte");
-  const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                               .filePath(QStringLiteral("%1 Ports.csv").arg(name));
-  QString path =
-      FDialogs.SaveFileName(QStringLiteral("Portliste exportieren"),
-                            QStringLiteral("CSV für Tabellenprogramme (*.csv);;Excel-Arbeitsmappe (*.xlsx)"), proposed);
+  const QString name = FCurrent ? SafeFileName(FCurrent->Name) : tr("Alle Standorte");
+  const QString proposed =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(tr("%1 Ports.csv").arg(name));
+  QString path = FDialogs.SaveFileName(tr("Portliste exportieren"),
+                                       tr("CSV für Tabellenprogramme (*.csv);;Excel-Arbeitsmappe (*.xlsx)"), proposed);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
   qint64 rows = 0;
   try {
     rows = WritePortList(*element, path);
   } catch (const ERackoraError& e) {
-    FDialogs.ShowMessage(QStringLiteral("Export fehlgeschlagen: ") + e.Message());
+    FDialogs.ShowMessage(tr("Export fehlgeschlagen: ") + e.Message());
     return;
   }
-  FStatus->setText(
-      QStringLiteral("%1 Port(s) exportiert nach %2").arg(GermanCount(rows), QDir::toNativeSeparators(path)));
+  // The count grouped as the window's language writes numbers: "1.234" in German.
+  FStatus->setText(tr("%1 Port(s) exportiert nach %2").arg(QLocale().toString(rows), QDir::toNativeSeparators(path)));
 }
 
 void TMainForm::ImportPortList() {
   CommitOpenEditors();
-  const QString file =
-      FDialogs.OpenFileName(QStringLiteral("Portliste importieren"),
-                            QStringLiteral("Portlisten (*.csv *.xlsx);;Alle Dateien (*)"), QDir::homePath());
+  const QString file = FDialogs.OpenFileName(tr("Portliste importieren"),
+                                             tr("Portlisten (*.csv *.xlsx);;Alle Dateien (*)"), QDir::homePath());
   if (file.isEmpty()) return;
   const bool workbook = LowerExtension(file) == QStringLiteral(".xlsx");
   TImportPlan plan;
@@ -51,8 +50,8 @@ void TMainForm::ImportPortList() {
       QStringList numbered;
       for (qsizetype i = 0; i < sheets.size(); ++i) numbered << QStringLiteral("%1 = %2").arg(i + 1).arg(sheets[i]);
       QStringList values{QStringLiteral("1")};
-      if (!FDialogs.InputQuery(QStringLiteral("Portliste importieren"),
-                               {QStringLiteral("Tabellenblatt (%1)").arg(numbered.join(QStringLiteral(", ")))}, values))
+      if (!FDialogs.InputQuery(tr("Portliste importieren"),
+                               {tr("Tabellenblatt (%1)").arg(numbered.join(QStringLiteral(", ")))}, values))
         return;
       bool ok = false;
       sheet = values.value(0).trimmed().toInt(&ok) - 1;
@@ -61,7 +60,7 @@ void TMainForm::ImportPortList() {
     const TTable table = ReadTableFile(file, TTableLimits(), sheet);
     plan = PlanPortImport(*FWs->Root(), table, FileNameOf(file), !workbook);
   } catch (const ERackoraError& e) {
-    FDialogs.ShowMessage(QStringLiteral("Import fehlgeschlagen: ") + e.Message());
+    FDialogs.ShowMessage(tr("Import fehlgeschlagen: ") + e.Message());
     return;
   }
   TImportPreviewDialog preview(this, FileNameOf(file), plan);

@@ -16,7 +16,19 @@ QTableWidgetItem* Cell(const QString& text, bool editable) {
   if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
   return item;
 }
+
+// The columns whose values come from the pick lists: "Kabel" and "Farbe".
+bool IsListColumn(int col) { return col == 4 || col == 5; }
 }  // namespace
+
+QString TMainForm::CellText(const TPatchPanel& p, const TPort& port, int col) {
+  const QString text = PortShownText(p, port, col);
+  return IsListColumn(col) ? ListValueText(text) : text;
+}
+
+QString TMainForm::StoredCellText(int col, const QString& text) {
+  return IsListColumn(col) ? ListValueKey(text) : text;
+}
 
 QString TMainForm::PlacementText(const TPort& port, const TDocNode* node) const {
   if (!port.IsPlaced()) return QString();
@@ -32,7 +44,7 @@ void TMainForm::FillPortGrid(TPatchPanel* p) {
   for (int i = 0; i < p->PortCount(); ++i) {
     TPort& port = *p->Ports()[i];
     FGrid->setItem(i, 0, Cell(QString::number(port.Number), false));
-    for (int col = 1; col <= 7; ++col) FGrid->setItem(i, col, Cell(PortShownText(*p, port, col), true));
+    for (int col = 1; col <= 7; ++col) FGrid->setItem(i, col, Cell(CellText(*p, port, col), true));
     FGrid->setItem(i, 8, Cell(PlacementText(port, p), false));
   }
   FGrid->setUpdatesEnabled(true);
@@ -58,13 +70,19 @@ void TMainForm::PortGridEditingDone(int col, int row) {
   const QString text = item ? item->text() : QString();  // stored as typed, blanks included
   FSelPort = row;
   const TPort& port = *p->Ports()[row];
-  if (text == PortShownText(*p, port, col)) return;
+  if (text == CellText(*p, port, col)) return;
   if (col == 3 || (col == 2 && !port.Link(lsTrunk).IsEmpty())) {
     PortEndTyped(p, row, col, text);  // may connect, or replace a connection by the text
     return;
   }
   const QTableWidgetItem* heading = FGrid->horizontalHeaderItem(col);
-  Apply(new TSetPortTextCommand(*FWs->Root(), *p, row + 1, col, heading ? heading->text() : QString(), text));
+  Apply(new TSetPortTextCommand(*FWs->Root(), *p, row + 1, col, heading ? heading->text() : QString(),
+                                StoredCellText(col, text)));
+  // A list value typed by its other name or in another case shows as the list names it.
+  if (const QString shown = CellText(*p, *p->Ports()[row], col); shown != text) {
+    const QScopedValueRollback filling(FFillingGrid, true);
+    FGrid->item(row, col)->setText(shown);
+  }
   EditorChanged(p);
 }
 
@@ -78,17 +96,18 @@ void TMainForm::PortGridSelectCell(int, int row) {
 void TMainForm::AutoLabelPorts() {
   TPatchPanel* p = CurrentPanel();
   if (!p || p->PortCount() == 0) return;
-  QStringList values{p->Name + "-", "1", "2", "nein"};
+  QStringList values{p->Name + "-", "1", "2", tr("nein")};
   if (!FDialogs.InputQuery(
-          "Ports automatisch beschriften",
-          {"Präfix", "Startnummer", "Stellen (führende Nullen)", "Vorhandene überschreiben? (ja/nein)"}, values))
+          tr("Ports automatisch beschriften"),
+          {tr("Präfix"), tr("Startnummer"), tr("Stellen (führende Nullen)"), tr("Vorhandene überschreiben? (ja/nein)")},
+          values))
     return;
   bool ok = false;
   int start = values.value(1).trimmed().toInt(&ok);
   if (!ok) start = 1;
   int digits = values.value(2).trimmed().toInt(&ok);
   digits = std::clamp(ok ? digits : 2, 1, 6);
-  const bool overwrite = SameText(values.value(3).trimmed(), "ja");
+  const bool overwrite = SameText(values.value(3).trimmed(), tr("ja"));
   const QString prefix = values.value(0);
   Apply(new TChangeDeviceCommand(
       *FWs->Root(), *p, tr("%1 Ports von %2 automatisch beschriften").arg(p->PortCount()).arg(p->Name),
@@ -107,12 +126,12 @@ void TMainForm::ApplyCableToAllPorts() {
   TPatchPanel* p = CurrentPanel();
   const int row = FGrid->currentRow();
   if (!p || row < 0 || row >= p->PortCount()) {
-    FDialogs.ShowMessage("Bitte zuerst eine Zeile mit Kabeltyp/Farbe auswählen.");
+    FDialogs.ShowMessage(tr("Bitte zuerst eine Zeile mit Kabeltyp/Farbe auswählen."));
     return;
   }
   const TPort source = *p->Ports()[row];
-  if (!Confirm(QStringLiteral("Kabel \"%1\" und Farbe \"%2\" auf alle %3 Ports übernehmen?")
-                   .arg(source.CableType, source.Color, QString::number(p->PortCount()))))
+  if (!Confirm(tr("Kabel \"%1\" und Farbe \"%2\" auf alle %3 Ports übernehmen?")
+                   .arg(ListValueText(source.CableType), ListValueText(source.Color), QString::number(p->PortCount()))))
     return;
   Apply(new TChangeDeviceCommand(*FWs->Root(), *p, tr("Kabel und Farbe auf alle Ports von %1 übernehmen").arg(p->Name),
                                  [source](TPatchPanel& device) {
@@ -131,7 +150,7 @@ void TMainForm::ClearPort() {
   if (!p || row < 0 || row >= p->PortCount()) return;
   TPort& port = *p->Ports()[row];
   const int links = (port.Link(lsPatch).IsEmpty() ? 0 : 1) + (port.Link(lsTrunk).IsEmpty() ? 0 : 1);
-  if (!Confirm(QStringLiteral("Alle Angaben zu Port %1 löschen (inkl. Position im Grundriss)?").arg(port.Number) +
+  if (!Confirm(tr("Alle Angaben zu Port %1 löschen (inkl. Position im Grundriss)?").arg(port.Number) +
                (links > 0 ? ConnectionsLostText(links) : QString())))
     return;
   const int number = port.Number;

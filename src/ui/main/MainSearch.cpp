@@ -61,7 +61,7 @@ void TMainForm::RunSearch() {
   for (const TSearchHit& hit : result.Hits) {
     TSearchLine line{{}, hit.Field, hit.Text, hit.MatchStart, hit.MatchLength};
     if (hit.Type) {
-      line.Path = QStringLiteral("Gerätetypen › %1").arg(hit.Type->DisplayText());
+      line.Path = tr("Gerätetypen › %1").arg(hit.Type->DisplayText());
       FHitPlaces.push_back({{}, 0, hit.Type->Id, false});
     } else {
       line.Path = NodePath(hit.Element, QStringLiteral(" › "));

@@ -47,8 +47,7 @@ bool SamePath(const QString& a, const QString& b) {
 void TMainForm::ImportSite() {
   CommitOpenEditors();
   const QString file =
-      FDialogs.OpenFileName(QStringLiteral("Standort importieren"),
-                            QStringLiteral("Rackora-Standort (*.kbsite);;Alle Dateien (*)"), QString());
+      FDialogs.OpenFileName(tr("Standort importieren"), tr("Rackora-Standort (*.kbsite);;Alle Dateien (*)"), QString());
   if (file.isEmpty()) return;
   ImportSiteFile(file);
 }
@@ -60,20 +59,21 @@ void TMainForm::ImportSiteFile(const QString& file) {
   try {
     // The reader would call a missing file damaged; a path typed or passed at start may simply be wrong.
     if (!QFileInfo::exists(file))
-      throw ERackoraError(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(QFileInfo(file).fileName()));
+      throw ERackoraError(tr("Die Datei \"%1\" wurde nicht gefunden.").arg(QFileInfo(file).fileName()));
     site = TWorkspace::LoadSiteFile(file);
   } catch (const ERackoraError& e) {
-    FDialogs.ShowMessage(QStringLiteral("Import fehlgeschlagen: ") + e.Message());
+    FDialogs.ShowMessage(tr("Import fehlgeschlagen: ") + e.Message());
     return;
   }
 
   if (TSite* existing = FWs->FindSite(site->Id)) {
-    QString question = "Der Standort \"" + existing->Name + "\" ist bereits vorhanden.\r\n\r\n" +
-                       "Ja = vorhandenen Standort durch die importierte Datei ersetzen\r\n" +
-                       "Nein = als zusätzliche Kopie importieren";
+    QString question = tr("Der Standort \"%1\" ist bereits vorhanden.").arg(existing->Name) + "\r\n\r\n" +
+                       tr("Ja = vorhandenen Standort durch die importierte Datei ersetzen") + "\r\n" +
+                       tr("Nein = als zusätzliche Kopie importieren");
     if (existing->Modified)
-      question += QStringLiteral("\r\n\r\nDer Standort \"%1\" hat ungespeicherte Änderungen; sie gehen dabei verloren.")
-                      .arg(existing->Name);
+      question +=
+          "\r\n\r\n" +
+          tr("Der Standort \"%1\" hat ungespeicherte Änderungen; sie gehen dabei verloren.").arg(existing->Name);
     switch (FDialogs.AskYesNoCancel(question, TAnswer::Cancel)) {
       case TAnswer::Yes:
         ShowNode(nullptr);
@@ -107,8 +107,7 @@ void TMainForm::ImportSiteFile(const QString& file) {
     FWs->SaveSite(*added);
   } catch (const ERackoraError& e) {
     MarkModified(added);
-    FDialogs.ShowMessage(QStringLiteral("Der Standort wurde übernommen, konnte aber nicht gespeichert werden: ") +
-                         e.Message());
+    FDialogs.ShowMessage(tr("Der Standort wurde übernommen, konnte aber nicht gespeichert werden: ") + e.Message());
   }
   RefreshTree(added);
   UpdateTitle();
@@ -118,22 +117,22 @@ void TMainForm::ExportSite() {
   CommitOpenEditors();
   TSite* site = CurrentSite();
   if (!site) {
-    FDialogs.ShowMessage(QStringLiteral("Bitte zuerst einen Standort (oder ein Element darin) auswählen."));
+    FDialogs.ShowMessage(tr("Bitte zuerst einen Standort (oder ein Element darin) auswählen."));
     return;
   }
   // Proposed outside the data folder: a second file of the same site there would load as a copy.
   const QString proposed =
       SiteFileName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), site->Name);
-  QString path = FDialogs.SaveFileName("Standort \"" + site->Name + "\" exportieren",
-                                       QStringLiteral("Rackora-Standort (*.kbsite)"), proposed);
+  QString path = FDialogs.SaveFileName(tr("Standort \"%1\" exportieren").arg(site->Name),
+                                       tr("Rackora-Standort (*.kbsite)"), proposed);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".kbsite");
 
   // Another site's file would then hold two sites' data in turn, and that site's next load the wrong one.
   for (const TSite* other : FWs->Sites())
     if (other != site && !other->FileName.isEmpty() && SamePath(path, other->FileName)) {
-      FDialogs.ShowMessage(QStringLiteral("Export fehlgeschlagen: ") +
-                           QStringLiteral("Die Datei \"%1\" gehört zum Standort \"%2\" im Datenordner.")
+      FDialogs.ShowMessage(tr("Export fehlgeschlagen: ") +
+                           tr("Die Datei \"%1\" gehört zum Standort \"%2\" im Datenordner.")
                                .arg(QFileInfo(path).fileName(), other->Name));
       return;
     }
@@ -141,9 +140,9 @@ void TMainForm::ExportSite() {
   try {
     TWorkspace::WriteSiteFile(*site, path);
   } catch (const ERackoraError& e) {
-    FDialogs.ShowMessage(QStringLiteral("Export fehlgeschlagen: ") + e.Message());
+    FDialogs.ShowMessage(tr("Export fehlgeschlagen: ") + e.Message());
     return;
   }
-  FDialogs.ShowMessage("Standort exportiert nach:\r\n" + QDir::toNativeSeparators(path) +
-                       "\r\n\r\nDie Datei enthält alle Gebäude, Schränke, Patchpanels und Grundrisse des Standorts.");
+  FDialogs.ShowMessage(tr("Standort exportiert nach:") + "\r\n" + QDir::toNativeSeparators(path) + "\r\n\r\n" +
+                       tr("Die Datei enthält alle Gebäude, Schränke, Patchpanels und Grundrisse des Standorts."));
 }

@@ -25,10 +25,9 @@ TMainForm::TMainForm(TDialogs& dialogs)
   ApplyThemeColours();
   qApp->installEventFilter(this);
   if (!folderValid)
-    FDialogs.ShowMessage(
-        "Der eingestellte Datenordner ist kein gültiger Pfad; es wird der Standard-Datenordner "
-        "verwendet:\r\n" +
-        QDir::toNativeSeparators(folder));
+    FDialogs.ShowMessage(tr("Der eingestellte Datenordner ist kein gültiger Pfad; es wird der Standard-Datenordner "
+                            "verwendet:") +
+                         "\r\n" + QDir::toNativeSeparators(folder));
   LoadDataFolder(folder, folderValid);
 }
 
@@ -67,12 +66,11 @@ void TMainForm::LoadDataFolder(const QString& folder, bool storeSetting) {
     errors << e.Message();
   }
   if (!errors.isEmpty())
-    FDialogs.ShowMessage("Folgende Dateien konnten nicht geladen werden:\r\n" + errors.join("\r\n"));
+    FDialogs.ShowMessage(tr("Folgende Dateien konnten nicht geladen werden:") + "\r\n" + errors.join("\r\n"));
   if (!FWs->Repairs().isEmpty())
-    FDialogs.ShowMessage(
-        "Fehlerhafte Verbindungen zwischen Ports wurden beim Laden repariert (bitte prüfen und "
-        "speichern):\r\n" +
-        FWs->Repairs().join("\r\n"));
+    FDialogs.ShowMessage(tr("Fehlerhafte Verbindungen zwischen Ports wurden beim Laden repariert (bitte prüfen und "
+                            "speichern):") +
+                         "\r\n" + FWs->Repairs().join("\r\n"));
 
   if (FWs->Root()->Children().empty()) {
     const QString v1File = QDir(DocumentsFolder()).filePath("Kabelbuch/Kabelbuch.json");
@@ -80,10 +78,10 @@ void TMainForm::LoadDataFolder(const QString& folder, bool storeSetting) {
       try {
         auto* site = static_cast<TSite*>(FWs->Root()->AddChild(TWorkspace::ImportV1File(v1File)));
         FWs->SaveSite(*site);
-        FDialogs.ShowMessage("Die bisherige Dokumentation wurde als Standort \"" + site->Name + "\" übernommen." +
-                             "\r\n" + "Datei: " + site->FileName);
+        FDialogs.ShowMessage(tr("Die bisherige Dokumentation wurde als Standort \"%1\" übernommen.").arg(site->Name) +
+                             "\r\n" + tr("Datei: %1").arg(site->FileName));
       } catch (const ERackoraError& e) {
-        FDialogs.ShowMessage("Übernahme der alten Daten fehlgeschlagen: " + e.Message());
+        FDialogs.ShowMessage(tr("Übernahme der alten Daten fehlgeschlagen: ") + e.Message());
       }
     } else {
       FWs->Root()->AddChild(BuildSampleSite());
@@ -97,15 +95,15 @@ void TMainForm::LoadDataFolder(const QString& folder, bool storeSetting) {
 
 void TMainForm::WarnIfFolderInUse() {
   if (FLock.Acquire(FWs->Folder()) || FLock.Holder().isEmpty()) return;  // no lock file possible: nothing to say
-  FDialogs.ShowMessage(QStringLiteral("Der Datenordner \"%1\" ist bereits geöffnet durch %2.\r\n\r\n"
-                                      "Wenn beide Programme Änderungen speichern, können sie sich gegenseitig "
-                                      "überschreiben.")
+  FDialogs.ShowMessage(tr("Der Datenordner \"%1\" ist bereits geöffnet durch %2.\r\n\r\n"
+                          "Wenn beide Programme Änderungen speichern, können sie sich gegenseitig "
+                          "überschreiben.")
                            .arg(ElideMiddle(QDir::toNativeSeparators(FWs->Folder())), ElideMiddle(FLock.Holder())));
 }
 
 void TMainForm::ChooseDataFolder() {
   if (!ConfirmSaveChanges()) return;
-  const QString folder = FDialogs.PickFolder("Datenordner für Standort-Dateien wählen", FWs->Folder());
+  const QString folder = FDialogs.PickFolder(tr("Datenordner für Standort-Dateien wählen"), FWs->Folder());
   if (folder.isEmpty()) return;
   ForgetPlanState();
   LoadDataFolder(folder);

@@ -94,7 +94,7 @@ QString TMainForm::TreeText(const TDocNode* e) {
   QString text = e->DisplayText();
   if (auto* floor = dynamic_cast<const TFloor*>(e)) {
     if (!floor->Level.isEmpty()) text += " [" + floor->Level + "]";
-    if (floor->HasPlan()) text += "  – Grundriss";
+    if (floor->HasPlan()) text += "  – " + tr("Grundriss");
   }
   return text;
 }
@@ -136,15 +136,15 @@ void TMainForm::EditorChanged(TDocNode* e) {
 
 QString TMainForm::EditorCaption(const TDocNode* e) const {
   if (auto* panel = dynamic_cast<const TPatchPanel*>(e)) return panel->TypeCaption() + ": " + panel->Name;
-  return NodeTypeCaptions[e->NodeType()] + ": " + e->Name;
+  return ShownText(NodeTypeCaptions[e->NodeType()]) + ": " + e->Name;
 }
 
 void TMainForm::UpdateTitle() {
   const int unsaved = FWs->ModifiedCount();
-  setWindowTitle(QStringLiteral("Rackora – Netzwerk-Dokumentation") + (unsaved > 0 ? " *" : ""));
-  QString status = QStringLiteral("Datenordner: %1   |   %2 Standort(e)")
+  setWindowTitle(tr("Rackora – Netzwerk-Dokumentation") + (unsaved > 0 ? " *" : ""));
+  QString status = tr("Datenordner: %1   |   %2 Standort(e)")
                        .arg(ElideMiddle(FWs->Folder()), QString::number(FWs->Root()->Children().size()));
-  if (unsaved > 0) status += QStringLiteral("   |   %1 mit ungespeicherten Änderungen").arg(unsaved);
+  if (unsaved > 0) status += "   |   " + tr("%1 mit ungespeicherten Änderungen").arg(unsaved);
   FStatus->setText(status);
 }
 
@@ -153,28 +153,28 @@ QString TMainForm::InfoText(const TDocNode* e) const {
   QStringList lines;
   const auto* site = dynamic_cast<const TSite*>(e);
   if (site) {
-    QString file = "Datei: " + (site->FileName.isEmpty() ? QStringLiteral("(noch nicht gespeichert)") : site->FileName);
-    if (site->Modified) file += "   – ungespeicherte Änderungen";
+    QString file = tr("Datei: %1").arg(site->FileName.isEmpty() ? tr("(noch nicht gespeichert)") : site->FileName);
+    if (site->Modified) file += "   – " + tr("ungespeicherte Änderungen");
     lines << file << "";
   }
-  lines << "Inhalt:";
-  if (site) lines << QStringLiteral("  Gebäude: %1").arg(c.PerKind[ntBuilding]);
+  lines << tr("Inhalt:");
+  if (site) lines << "  " + tr("Gebäude: %1").arg(c.PerKind[ntBuilding]);
   if (site || e->NodeType() == ntBuilding) {
-    lines << QStringLiteral("  Etagen: %1 (davon mit Grundriss: %2)")
-                 .arg(QString::number(c.PerKind[ntFloor]), QString::number(c.FloorsWithPlan));
-    lines << QStringLiteral("  Räume: %1").arg(c.PerKind[ntRoom]);
+    lines << "  " + tr("Etagen: %1 (davon mit Grundriss: %2)")
+                        .arg(QString::number(c.PerKind[ntFloor]), QString::number(c.FloorsWithPlan));
+    lines << "  " + tr("Räume: %1").arg(c.PerKind[ntRoom]);
   }
-  lines << QStringLiteral("  Netzwerkschränke: %1").arg(c.PerKind[ntRack]);
-  lines << QStringLiteral("  Patchpanels / Geräte: %1").arg(c.PerKind[ntPanel]);
-  lines << QStringLiteral("  Ports: %1, davon belegt: %2, im Grundriss platziert: %3")
-               .arg(QString::number(c.Ports), QString::number(c.Used), QString::number(c.Placed));
+  lines << "  " + tr("Netzwerkschränke: %1").arg(c.PerKind[ntRack]);
+  lines << "  " + tr("Patchpanels / Geräte: %1").arg(c.PerKind[ntPanel]);
+  lines << "  " + tr("Ports: %1, davon belegt: %2, im Grundriss platziert: %3")
+                      .arg(QString::number(c.Ports), QString::number(c.Used), QString::number(c.Placed));
   lines << ""
-        << "\"Drucken\" gibt alles unterhalb dieses Elements aus: Grundrisse der Etagen, je Schrank eine "
-           "Übersicht und eine A4-Querseite pro Patchpanel.";
+        << tr("\"Drucken\" gibt alles unterhalb dieses Elements aus: Grundrisse der Etagen, je Schrank eine "
+              "Übersicht und eine A4-Querseite pro Patchpanel.");
   if (site)
     lines << ""
-          << "Weitergabe: \"Standort exportieren…\" erzeugt eine einzelne Datei (*.kbsite) mit allen Daten und "
-             "Grundrissen. Der Empfänger übernimmt sie mit \"Standort importieren…\".";
+          << tr("Weitergabe: \"Standort exportieren…\" erzeugt eine einzelne Datei (*.kbsite) mit allen Daten und "
+                "Grundrissen. Der Empfänger übernimmt sie mit \"Standort importieren…\".");
   return lines.join("\r\n");
 }
 

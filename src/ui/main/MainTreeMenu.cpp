@@ -9,8 +9,12 @@
 namespace {
 // Menu captions of the add commands, with their access keys.
 const std::pair<TNodeType, const char*> AddCommands[] = {
-    {ntSite, "&Standort hinzufügen"}, {ntBuilding, "&Gebäude hinzufügen"}, {ntFloor, "&Etage hinzufügen"},
-    {ntRoom, "&Raum hinzufügen"},     {ntRack, "S&chrank hinzufügen"},     {ntPanel, "&Patchpanel hinzufügen"}};
+    {ntSite, QT_TRANSLATE_NOOP("TMainForm", "&Standort hinzufügen")},
+    {ntBuilding, QT_TRANSLATE_NOOP("TMainForm", "&Gebäude hinzufügen")},
+    {ntFloor, QT_TRANSLATE_NOOP("TMainForm", "&Etage hinzufügen")},
+    {ntRoom, QT_TRANSLATE_NOOP("TMainForm", "&Raum hinzufügen")},
+    {ntRack, QT_TRANSLATE_NOOP("TMainForm", "S&chrank hinzufügen")},
+    {ntPanel, QT_TRANSLATE_NOOP("TMainForm", "&Patchpanel hinzufügen")}};
 }  // namespace
 
 void TMainForm::TreeContextMenu(const QPoint& at, bool byKeyboard) {
@@ -20,18 +24,18 @@ void TMainForm::TreeContextMenu(const QPoint& at, bool byKeyboard) {
   TDocNode* e = item || byKeyboard ? FCurrent : nullptr;
   QMenu menu(this);
   for (const auto& [kind, caption] : AddCommands)
-    if (CanAdd(kind, e)) menu.addAction(QString::fromUtf8(caption), this, [this, kind = kind] { AddElement(kind); });
+    if (CanAdd(kind, e)) menu.addAction(tr(caption), this, [this, kind = kind] { AddElement(kind); });
   if (e) {
     menu.addSeparator();
-    menu.addAction("&Umbenennen\tF2", this, [this] { FocusNameField(); });
-    menu.addAction("&Duplizieren", this, [this] { DuplicateElement(); });
-    menu.addAction("Nach &oben", this, [this] { MoveElementUp(); });
-    menu.addAction("Nach &unten", this, [this] { MoveElementDown(); });
+    menu.addAction(tr("&Umbenennen\tF2"), this, [this] { FocusNameField(); });
+    menu.addAction(tr("&Duplizieren"), this, [this] { DuplicateElement(); });
+    menu.addAction(tr("Nach &oben"), this, [this] { MoveElementUp(); });
+    menu.addAction(tr("Nach &unten"), this, [this] { MoveElementDown(); });
     menu.addSeparator();
-    menu.addAction("Portliste e&xportieren…", this, [this] { ExportPortList(); });
-    menu.addAction("E&tiketten drucken…", this, [this] { PrintLabels(); });
+    menu.addAction(tr("Portliste e&xportieren…"), this, [this] { ExportPortList(); });
+    menu.addAction(tr("E&tiketten drucken…"), this, [this] { PrintLabels(); });
     menu.addSeparator();
-    menu.addAction("&Löschen\tEntf", this, [this] { DeleteElement(); });
+    menu.addAction(tr("&Löschen\tEntf"), this, [this] { DeleteElement(); });
   }
   // Opened by the menu key, the menu appears below the current row rather than where the mouse is.
   const QTreeWidgetItem* current = FTree->currentItem();

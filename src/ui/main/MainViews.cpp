@@ -35,5 +35,5 @@ void TMainForm::RackBoxMouseDown(const QPointF& pt, bool doubleClick) {
   else if (doubleClick)
     AddPanel(rack, he);
   else
-    FStatus->setText(QStringLiteral("HE %1 ist frei – Doppelklick legt hier ein Patchpanel an.").arg(he));
+    FStatus->setText(tr("HE %1 ist frei – Doppelklick legt hier ein Patchpanel an.").arg(he));
 }

@@ -118,23 +118,23 @@ void TMainForm::BuildUI() {
 
 void TMainForm::BuildMenu() {
   QMenuBar* bar = menuBar();
-  QMenu* file = bar->addMenu("&Datei");
-  file->addAction("&Speichern    (Strg+S)", this, [this] { SaveChanges(); });
+  QMenu* file = bar->addMenu(tr("&Datei"));
+  file->addAction(tr("&Speichern    (Strg+S)"), this, [this] { SaveChanges(); });
   file->addSeparator();
-  file->addAction("&Datenordner wählen…", this, [this] { ChooseDataFolder(); });
-  file->addAction("Datenordner ö&ffnen", this, [this] { OpenDataFolder(); });
+  file->addAction(tr("&Datenordner wählen…"), this, [this] { ChooseDataFolder(); });
+  file->addAction(tr("Datenordner ö&ffnen"), this, [this] { OpenDataFolder(); });
   file->addSeparator();
-  file->addAction("Standort &importieren…", this, [this] { ImportSite(); });
-  file->addAction("Standort &exportieren…", this, [this] { ExportSite(); });
+  file->addAction(tr("Standort &importieren…"), this, [this] { ImportSite(); });
+  file->addAction(tr("Standort &exportieren…"), this, [this] { ExportSite(); });
   file->addSeparator();
-  file->addAction("Port&liste exportieren…", this, [this] { ExportPortList(); });
-  file->addAction("Portliste i&mportieren…", this, [this] { ImportPortList(); });
+  file->addAction(tr("Port&liste exportieren…"), this, [this] { ExportPortList(); });
+  file->addAction(tr("Portliste i&mportieren…"), this, [this] { ImportPortList(); });
   file->addSeparator();
-  file->addAction("Druck&vorschau", this, [this] { PreviewSelection(); });
-  file->addAction("&Drucken (A4 quer)…    (Strg+P)", this, [this] { PrintSelection(); });
-  file->addAction("E&tiketten drucken…", this, [this] { PrintLabels(); });
+  file->addAction(tr("Druck&vorschau"), this, [this] { PreviewSelection(); });
+  file->addAction(tr("&Drucken (A4 quer)…    (Strg+P)"), this, [this] { PrintSelection(); });
+  file->addAction(tr("E&tiketten drucken…"), this, [this] { PrintLabels(); });
   file->addSeparator();
-  file->addAction("&Beenden", this, [this] { close(); });
+  file->addAction(tr("&Beenden"), this, [this] { close(); });
 
   QMenu* edit = bar->addMenu(tr("&Bearbeiten"));
   FMiUndo = edit->addAction(QString(), this, [this] { UndoStep(); });
@@ -142,13 +142,15 @@ void TMainForm::BuildMenu() {
   FMiRedo = edit->addAction(QString(), this, [this] { RedoStep(); });
   FMiRedo->setObjectName("Redo");
 
-  QMenu* settings = bar->addMenu("&Einstellungen");
-  settings->addAction("&Gerätetypen…", this, [this] { TypesClick(); });
+  QMenu* settings = bar->addMenu(tr("&Einstellungen"));
+  settings->addAction(tr("&Gerätetypen…"), this, [this] { TypesClick(); });
   settings->addSeparator();
-  QMenu* look = settings->addMenu("&Darstellung");
+  QMenu* look = settings->addMenu(tr("&Darstellung"));
   auto* group = new QActionGroup(this);
-  const std::pair<int, QString> themeItems[] = {
-      {1, "Dunkel – &grüne Akzente"}, {2, "Dunkel – &blaue Akzente"}, {3, "Dunkel – &orange Akzente"}, {0, "&Hell"}};
+  const std::pair<int, QString> themeItems[] = {{1, tr("Dunkel – &grüne Akzente")},
+                                                {2, tr("Dunkel – &blaue Akzente")},
+                                                {3, tr("Dunkel – &orange Akzente")},
+                                                {0, tr("&Hell")}};
   for (const auto& [index, caption] : themeItems) {
     QAction* item = look->addAction(caption, this, [this, index = index] { SetTheme(index); });
     item->setCheckable(true);
@@ -160,8 +162,9 @@ void TMainForm::BuildMenu() {
   FMiSkin[CurrentTheme()]->setChecked(true);
   QMenu* language = settings->addMenu(tr("&Sprache"));
   auto* languages = new QActionGroup(this);
-  const std::pair<TLanguage, QString> languageItems[] = {
-      {TLanguage::System, tr("&System")}, {TLanguage::German, QStringLiteral("&Deutsch")}, {TLanguage::English, QStringLiteral("&English")}};
+  const std::pair<TLanguage, QString> languageItems[] = {{TLanguage::System, tr("&System")},
+                                                         {TLanguage::German, QStringLiteral("&Deutsch")},
+                                                         {TLanguage::English, QStringLiteral("&English")}};
   const TLanguage chosen = ChosenLanguage();
   for (const auto& [choice, caption] : languageItems) {
     QAction* item = language->addAction(caption, this, [this, choice = choice] { ChooseLanguage(choice); });
@@ -171,10 +174,10 @@ void TMainForm::BuildMenu() {
     languages->addAction(item);
   }
   settings->addSeparator();
-  settings->addAction("Einstellungsdatei (&INI) öffnen…", this, [this] { OpenSettingsFile(); });
+  settings->addAction(tr("Einstellungsdatei (&INI) öffnen…"), this, [this] { OpenSettingsFile(); });
 
-  QMenu* help = bar->addMenu("&Hilfe");
-  help->addAction("&Info…    (F1)", this, [this] { ShowAbout(); });
+  QMenu* help = bar->addMenu(tr("&Hilfe"));
+  help->addAction(tr("&Info…    (F1)"), this, [this] { ShowAbout(); });
 }
 
 QPushButton* TMainForm::AddBarButton(const QString& caption, int width, int gap, std::function<void()> command) {
@@ -206,47 +209,47 @@ void TMainForm::BuildToolBars() {
   FToolBar = new TButtonBar(centralWidget(), 42);
   FToolBar->setObjectName("ToolBar");
   FCurBar = FToolBar;
-  AddBarButton("Speichern", 96, 0, [this] { SaveChanges(); });
+  AddBarButton(tr("Speichern"), 96, 0, [this] { SaveChanges(); });
   FBtnUndo = AddBarButton(QStringLiteral("↶"), 36, 8, [this] { UndoStep(); });
   FBtnUndo->setObjectName("UndoButton");
   FBtnUndo->setAccessibleName(tr("Rückgängig"));
   FBtnRedo = AddBarButton(QStringLiteral("↷"), 36, 0, [this] { RedoStep(); });
   FBtnRedo->setObjectName("RedoButton");
   FBtnRedo->setAccessibleName(tr("Wiederholen"));
-  AddBarButton("Datenordner…", 124, 16, [this] { ChooseDataFolder(); });
-  AddBarButton("Ordner öffnen", 124, 0, [this] { OpenDataFolder(); });
-  AddBarButton("Standort importieren…", 180, 16, [this] {
+  AddBarButton(tr("Datenordner…"), 124, 16, [this] { ChooseDataFolder(); });
+  AddBarButton(tr("Ordner öffnen"), 124, 0, [this] { OpenDataFolder(); });
+  AddBarButton(tr("Standort importieren…"), 180, 16, [this] {
     ImportSite();
-  })->setToolTip("Eine Standort-Datei (*.kbsite) in den Datenordner übernehmen");
-  AddBarButton("Standort exportieren…", 180, 0, [this] {
+  })->setToolTip(tr("Eine Standort-Datei (*.kbsite) in den Datenordner übernehmen"));
+  AddBarButton(tr("Standort exportieren…"), 180, 0, [this] {
     ExportSite();
-  })->setToolTip("Den ausgewählten Standort als einzelne Datei inkl. Grundrisse weitergeben");
-  AddBarButton("Gerätetypen…", 128, 16, [this] {
+  })->setToolTip(tr("Den ausgewählten Standort als einzelne Datei inkl. Grundrisse weitergeben"));
+  AddBarButton(tr("Gerätetypen…"), 128, 16, [this] {
     TypesClick();
-  })->setToolTip("Typen für Patchpanels, Switches usw. definieren – mit Frontbild");
-  AddBarButton("Druckvorschau", 128, 16, [this] { PreviewSelection(); });
-  AddBarButton("Drucken (A4 quer)…", 164, 0, [this] {
+  })->setToolTip(tr("Typen für Patchpanels, Switches usw. definieren – mit Frontbild"));
+  AddBarButton(tr("Druckvorschau"), 128, 16, [this] { PreviewSelection(); });
+  AddBarButton(tr("Drucken (A4 quer)…"), 164, 0, [this] {
     PrintSelection();
-  })->setToolTip("Druckt die Auswahl: Panel, Schrank, Etage (mit Grundriss) oder alles darunter");
+  })->setToolTip(tr("Druckt die Auswahl: Panel, Schrank, Etage (mit Grundriss) oder alles darunter"));
 
   FToolBar2 = new TButtonBar(centralWidget(), 42);
   FToolBar2->setObjectName("ToolBar2");
   FCurBar = FToolBar2;
-  AddBarButton("+ Standort", 104, 0, [this] { AddElement(ntSite); });
-  const std::pair<TNodeType, std::pair<const char*, int>> adds[] = {{ntBuilding, {"+ Gebäude", 104}},
-                                                                    {ntFloor, {"+ Etage", 84}},
-                                                                    {ntRoom, {"+ Raum", 84}},
-                                                                    {ntRack, {"+ Schrank", 100}},
-                                                                    {ntPanel, {"+ Patchpanel", 120}}};
+  AddBarButton(tr("+ Standort"), 104, 0, [this] { AddElement(ntSite); });
+  const std::pair<TNodeType, std::pair<QString, int>> adds[] = {{ntBuilding, {tr("+ Gebäude"), 104}},
+                                                                {ntFloor, {tr("+ Etage"), 84}},
+                                                                {ntRoom, {tr("+ Raum"), 84}},
+                                                                {ntRack, {tr("+ Schrank"), 100}},
+                                                                {ntPanel, {tr("+ Patchpanel"), 120}}};
   for (const auto& [kind, button] : adds)
     FBtnAdd[kind - ntBuilding] =
         AddBarButton(button.first, button.second, 0, [this, kind = kind] { AddElement(kind); });
-  FBtnElement = {AddBarButton("Duplizieren", 108, 16, [this] { DuplicateElement(); }),
+  FBtnElement = {AddBarButton(tr("Duplizieren"), 108, 16, [this] { DuplicateElement(); }),
                  AddBarButton("▲", 36, 0, [this] { MoveElementUp(); }),
                  AddBarButton("▼", 36, 0, [this] { MoveElementDown(); }),
-                 AddBarButton("Löschen", 86, 0, [this] { DeleteElement(); })};
-  FBtnElement[1]->setAccessibleName("Nach oben");
-  FBtnElement[2]->setAccessibleName("Nach unten");
+                 AddBarButton(tr("Löschen"), 86, 0, [this] { DeleteElement(); })};
+  FBtnElement[1]->setAccessibleName(tr("Nach oben"));
+  FBtnElement[2]->setAccessibleName(tr("Nach unten"));
   FCurBar = nullptr;
 }
 
@@ -347,23 +350,23 @@ void TMainForm::BuildPanelArea(QWidget* content) {
   FPortTools = new TButtonBar(FPanelArea, 36);
   FPortTools->setObjectName("PortTools");
   FCurBar = FPortTools;
-  const auto add = [this](const char* caption, int baseWidth, int gap, std::function<void()> command) {
-    return AddBarButton(QString::fromUtf8(caption), RowButtonWidth(baseWidth), gap, std::move(command));
+  const auto add = [this](const QString& caption, int baseWidth, int gap, std::function<void()> command) {
+    return AddBarButton(caption, RowButtonWidth(baseWidth), gap, std::move(command));
   };
-  add("Automatisch beschriften…", 170, -4, [this] { AutoLabelPorts(); });
-  add("Kabel/Farbe der Zeile auf alle Ports", 250, 0, [this] { ApplyCableToAllPorts(); });
-  add("Port leeren", 110, 0, [this] { ClearPort(); });
-  add("Im Grundriss zeigen", 150, 16, [this] { ShowPortInPlan(); });
-  add("&Verbinden…", 96, 16, [this] {
+  add(tr("Automatisch beschriften…"), 170, -4, [this] { AutoLabelPorts(); });
+  add(tr("Kabel/Farbe der Zeile auf alle Ports"), 250, 0, [this] { ApplyCableToAllPorts(); });
+  add(tr("Port leeren"), 110, 0, [this] { ClearPort(); });
+  add(tr("Im Grundriss zeigen"), 150, 16, [this] { ShowPortInPlan(); });
+  add(tr("&Verbinden…"), 96, 16, [this] {
     ConnectPorts();
-  })->setToolTip("Die gewählten Ports mit Ports eines anderen Geräts verbinden (Patchkabel oder Trunk)");
-  add("Ver&lauf", 70, 0, [this] {
+  })->setToolTip(tr("Die gewählten Ports mit Ports eines anderen Geräts verbinden (Patchkabel oder Trunk)"));
+  add(tr("Ver&lauf"), 70, 0, [this] {
     ShowTrace();
-  })->setToolTip("Den ganzen Weg des Ports von der Dose bis zum Switch zeigen");
-  add("Verbindung l&ösen", 126, 0, [this] { DisconnectPorts(); });
-  add("&Felder setzen…", 110, 16, [this] {
+  })->setToolTip(tr("Den ganzen Weg des Ports von der Dose bis zum Switch zeigen"));
+  add(tr("Verbindung l&ösen"), 126, 0, [this] { DisconnectPorts(); });
+  add(tr("&Felder setzen…"), 110, 16, [this] {
     SetPortFields();
-  })->setToolTip("Kabel, Farbe, VLAN, Bemerkung oder Ziel / Dose für alle gewählten Ports setzen");
+  })->setToolTip(tr("Kabel, Farbe, VLAN, Bemerkung oder Ziel / Dose für alle gewählten Ports setzen"));
   FCurBar = nullptr;
   layout->addWidget(FPortTools);
 
@@ -375,13 +378,13 @@ void TMainForm::BuildPanelArea(QWidget* content) {
 void TMainForm::BuildPortGrid() {
   FGrid = new QTableWidget(0, 9, FPanelArea);
   FGrid->setObjectName("PortGrid");
-  FGrid->setAccessibleName("Ports");
-  const std::pair<const char*, int> columns[] = {
-      {"Nr.", 46},       {"Bezeichnung", 140}, {"Ziel / Dose", 210}, {"Gegenstelle (Switch/Port)", 190},
-      {"Kabel", 90},     {"Farbe", 90},        {"VLAN", 60},         {"Bemerkung", 220},
-      {"Grundriss", 130}};
+  FGrid->setAccessibleName(tr("Ports"));
+  const std::pair<QString, int> columns[] = {
+      {tr("Nr."), 46},       {tr("Bezeichnung"), 140}, {tr("Ziel / Dose"), 210}, {tr("Gegenstelle (Switch/Port)"), 190},
+      {tr("Kabel"), 90},     {tr("Farbe"), 90},        {tr("VLAN"), 60},         {tr("Bemerkung"), 220},
+      {tr("Grundriss"), 130}};
   for (int c = 0; c < 9; ++c) {
-    FGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(columns[c].first)));
+    FGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(columns[c].first));
     FGrid->setColumnWidth(c, columns[c].second);
   }
   FGrid->setAlternatingRowColors(true);
@@ -397,9 +400,10 @@ void TMainForm::BuildPortGrid() {
   FGrid->horizontalHeader()->setSectionsClickable(false);
   FGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  // The lists offer the values as shown; what is picked or typed is stored by its German key.
   QStringList cables, colours;
-  for (const QString& c : CableTypes) cables << c;
-  for (const QString& c : PortColorNames) colours << c;
+  for (const QString& c : CableTypes) cables << ListValueText(c);
+  for (const QString& c : PortColorNames) colours << ListValueText(c);
   FGrid->setItemDelegateForColumn(4, new TPickListDelegate(cables, FGrid));
   FGrid->setItemDelegateForColumn(5, new TPickListDelegate(colours, FGrid));
   // "Gegenstelle" offers the site's ports: choosing one connects the two.
@@ -421,14 +425,14 @@ void TMainForm::BuildPlanArea(QWidget* content) {
 
   auto* toolRow = new QWidget(FPlanArea);
   QHBoxLayout* tools = ToolRowLayout(toolRow);
-  AddRowButton(tools, "Grundriss laden…", 130, [this] { LoadPlan(); });
-  AddRowButton(tools, "Grundriss entfernen", 140, [this] { RemovePlan(); });
-  AddRowButton(tools, "Einpassen", 80, [this] { FitPlanClick(); });
+  AddRowButton(tools, tr("Grundriss laden…"), 130, [this] { LoadPlan(); });
+  AddRowButton(tools, tr("Grundriss entfernen"), 140, [this] { RemovePlan(); });
+  AddRowButton(tools, tr("Einpassen"), 80, [this] { FitPlanClick(); });
   tools->addSpacing(16);
-  AddRowButton(tools, "Platzierung entfernen", 150, [this] { RemovePlacement(); });
-  AddRowButton(tools, "Verlauf", 70, [this] {
+  AddRowButton(tools, tr("Platzierung entfernen"), 150, [this] { RemovePlacement(); });
+  AddRowButton(tools, tr("Verlauf"), 70, [this] {
     ShowTraceOfOutlet();
-  })->setToolTip("Den ganzen Weg der gewählten Dose bis zum Switch zeigen");
+  })->setToolTip(tr("Den ganzen Weg der gewählten Dose bis zum Switch zeigen"));
   tools->addStretch();
   area->addWidget(toolRow);
   // A line of its own across the area: on a small screen the hint wraps instead of being cut off.
@@ -455,18 +459,18 @@ void TMainForm::BuildPlanArea(QWidget* content) {
   auto* column = new QVBoxLayout(columnHolder);
   column->setContentsMargins(4, 0, 0, 0);
   column->setSpacing(0);
-  auto* caption = new QLabel("Dosen der Patchpanels in diesem Gebäude:", columnHolder);
+  auto* caption = new QLabel(tr("Dosen der Patchpanels in diesem Gebäude:"), columnHolder);
   caption->setFixedHeight(22);
   column->addWidget(caption);
-  FChkUnplaced = new QCheckBox("Nur nicht platzierte Dosen anzeigen", columnHolder);
+  FChkUnplaced = new QCheckBox(tr("Nur nicht platzierte Dosen anzeigen"), columnHolder);
   FChkUnplaced->setObjectName("OnlyUnplaced");
   FChkUnplaced->setFixedHeight(24);
   column->addWidget(FChkUnplaced);
   column->addSpacing(2);
   FSearch = new QLineEdit(columnHolder);
   FSearch->setObjectName("OutletSearch");
-  FSearch->setPlaceholderText("Suchen (Panel, Bezeichnung, Ziel) …");
-  FSearch->setAccessibleName("Suchen");
+  FSearch->setPlaceholderText(tr("Suchen (Panel, Bezeichnung, Ziel) …"));
+  FSearch->setAccessibleName(tr("Suchen"));
   column->addWidget(FSearch);
   column->addSpacing(4);
   FPortList = new QListWidget(columnHolder);
@@ -613,8 +617,9 @@ QString TMainForm::SummaryText() const {
   int panels = 0;
   ForEachNode<const TDocNode>(*FWs->Root(), [&](const TDocNode& n) { panels += n.NodeType() == ntPanel; });
   // The folder in full, also when long: the memo scrolls, and the copied text must name it exactly.
-  return "Datenordner   : " + FWs->Folder() + "\r\n" +
-         QStringLiteral("Inhalt        : %1 Standort(e), %2 Patchpanels/Geräte, %3 Gerätetyp(en)")
+  // Captions padded as those of the system information above them.
+  return tr("Datenordner").leftJustified(14) + ": " + FWs->Folder() + "\r\n" + tr("Inhalt").leftJustified(14) + ": " +
+         tr("%1 Standort(e), %2 Patchpanels/Geräte, %3 Gerätetyp(en)")
              .arg(QString::number(FWs->Root()->Children().size()), QString::number(panels),
                   QString::number(TypeLibrary().Items().size()));
 }

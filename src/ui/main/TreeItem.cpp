@@ -32,9 +32,10 @@ QVariant TTreeItem::data(int column, int role) const {
     case Qt::ToolTipRole:
       // Two sites of the same name are told apart by their files.
       if (const auto* site = dynamic_cast<const TSite*>(FNode))
-        return Text() + "\nDatei: " +
-               (site->FileName.isEmpty() ? QStringLiteral("(noch nicht gespeichert)")
-                                         : QFileInfo(site->FileName).fileName());
+        return Text() + "\n" +
+               TMainForm::tr("Datei: %1")
+                   .arg(site->FileName.isEmpty() ? TMainForm::tr("(noch nicht gespeichert)")
+                                                 : QFileInfo(site->FileName).fileName());
       return Text();
     case Qt::FontRole:
       if (FBold) {

@@ -301,6 +301,10 @@ class TMainForm : public QMainWindow {
     QString Text;
   };
   std::vector<std::pair<int, int>> SelectedCells() const;
+  // A cell's text as the table shows it: cable types and colours in the window's language. What is
+  // typed or pasted into such a cell is stored by its German key, other texts as they are.
+  static QString CellText(const TPatchPanel& p, const TPort& port, int col);
+  static QString StoredCellText(int col, const QString& text);
   QString ColumnCaption(int col) const;
   bool ChangeCells(TPatchPanel* p, const std::vector<TCellText>& cells, const QString& description, bool askAboutLinks);
   bool PortGridKeyDown(int key, Qt::KeyboardModifiers modifiers);

@@ -15,17 +15,16 @@
 
 TSetFieldsDialog::TSetFieldsDialog(QWidget* parent, int ports) : QDialog(parent) {
   setObjectName("SetFieldsDialog");
-  setWindowTitle(QStringLiteral("Felder setzen"));
+  setWindowTitle(tr("Felder setzen"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(
-      new QLabel(QStringLiteral("Für %1 Port(s) setzen – nur die angehakten Felder ändern sich:").arg(ports)));
+  layout->addWidget(new QLabel(tr("Für %1 Port(s) setzen – nur die angehakten Felder ändern sich:").arg(ports)));
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-  ok->setText(QStringLiteral("&Übernehmen"));
+  ok->setText(tr("&Übernehmen"));
   ok->setEnabled(false);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Abbrechen"));
   const auto update = [this, ok] {
     ok->setEnabled(std::any_of(FFields.begin(), FFields.end(), [](const TField& f) { return f.Use->isChecked(); }));
   };
@@ -52,16 +51,16 @@ TSetFieldsDialog::TSetFieldsDialog(QWidget* parent, int ports) : QDialog(parent)
     auto* combo = new QComboBox(this);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    for (const QString& item : items) combo->addItem(item);
+    for (const QString& item : items) combo->addItem(ListValueText(item));
     combo->setCurrentIndex(-1);
     QCheckBox* use = addRow(column, caption, combo, [combo] { return combo->currentText(); });
     connect(combo, &QComboBox::currentTextChanged, use, [use] { use->setChecked(true); });
   };
-  addEdit(2, QStringLiteral("&Ziel / Dose"));
-  addPick(4, QStringLiteral("&Kabel"), CableTypes);
-  addPick(5, QStringLiteral("&Farbe"), PortColorNames);
-  addEdit(6, QStringLiteral("&VLAN"));
-  addEdit(7, QStringLiteral("&Bemerkung"));
+  addEdit(2, tr("&Ziel / Dose"));
+  addPick(4, tr("&Kabel"), CableTypes);
+  addPick(5, tr("&Farbe"), PortColorNames);
+  addEdit(6, tr("&VLAN"));
+  addEdit(7, tr("&Bemerkung"));
 
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

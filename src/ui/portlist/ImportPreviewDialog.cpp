@@ -21,7 +21,7 @@ void AddNotes(QTreeWidget* tree, const QString& caption, const std::vector<TImpo
   if (notes.empty()) return;
   QTreeWidgetItem* group = Group(tree, caption, notes.size());
   for (const TImportNote& note : notes)
-    new QTreeWidgetItem(group, {QStringLiteral("Zeile %1: %2").arg(note.Row).arg(note.Text)});
+    new QTreeWidgetItem(group, {TImportPreviewDialog::tr("Zeile %1: %2").arg(note.Row).arg(note.Text)});
   group->setExpanded(true);
 }
 }  // namespace
@@ -29,22 +29,21 @@ void AddNotes(QTreeWidget* tree, const QString& caption, const std::vector<TImpo
 TImportPreviewDialog::TImportPreviewDialog(QWidget* parent, const QString& fileName, const TImportPlan& plan)
     : QDialog(parent) {
   setObjectName("ImportPreview");
-  setWindowTitle(QStringLiteral("Portliste importieren – Vorschau"));
+  setWindowTitle(tr("Portliste importieren – Vorschau"));
   resize(820, 560);
   auto* layout = new QVBoxLayout(this);
 
-  QStringList summary{QStringLiteral("Datei: %1").arg(fileName)};
+  QStringList summary{tr("Datei: %1").arg(fileName)};
   if (plan.Changes.empty())
-    summary << QStringLiteral("Keine Änderungen.");
+    summary << tr("Keine Änderungen.");
   else
-    summary << QStringLiteral("%1 Port(s) ändern sich.").arg(plan.Changes.size());
-  summary << QStringLiteral("%1 Zeile(n) unverändert, %2 ohne Zuordnung, %3 doppelt.")
+    summary << tr("%1 Port(s) ändern sich.").arg(plan.Changes.size());
+  summary << tr("%1 Zeile(n) unverändert, %2 ohne Zuordnung, %3 doppelt.")
                  .arg(plan.Unchanged)
                  .arg(plan.Unmatched.size())
                  .arg(plan.Duplicates.size());
   if (!plan.UnknownColumns.isEmpty())
-    summary << QStringLiteral("Unbekannte Spalten (nicht übernommen): %1")
-                   .arg(plan.UnknownColumns.join(QStringLiteral(", ")));
+    summary << tr("Unbekannte Spalten (nicht übernommen): %1").arg(plan.UnknownColumns.join(QStringLiteral(", ")));
   auto* label = new QLabel(summary.join('\n'), this);
   label->setObjectName("ImportSummary");
   label->setWordWrap(true);
@@ -55,33 +54,36 @@ TImportPreviewDialog::TImportPreviewDialog(QWidget* parent, const QString& fileN
   tree->setHeaderHidden(true);
   tree->setUniformRowHeights(true);
   if (!plan.Changes.empty()) {
-    QTreeWidgetItem* group = Group(tree, QStringLiteral("Änderungen"), plan.Changes.size());
+    QTreeWidgetItem* group = Group(tree, tr("Änderungen"), plan.Changes.size());
     for (const TImportChange& change : plan.Changes) {
-      auto* port = new QTreeWidgetItem(group, {QStringLiteral("%1 · Port %2 (Zeile %3)")
+      auto* port = new QTreeWidgetItem(group, {tr("%1 · Port %2 (Zeile %3)")
                                                    .arg(NodePath(change.Device, QStringLiteral(" › ")))
                                                    .arg(change.Port)
                                                    .arg(change.Row)});
-      for (const TImportChange::TText& text : change.Texts)
+      for (const TImportChange::TText& text : change.Texts) {
+        // Cable types and colours as the port table shows them.
+        const bool listValue = text.Field == 4 || text.Field == 5;
+        const QString before = listValue ? ListValueText(text.Old) : text.Old;
+        const QString after = listValue ? ListValueText(text.New) : text.New;
         new QTreeWidgetItem(
-            port,
-            {QStringLiteral("%1: %2 → %3").arg(PortFieldHeading(text.Field), Quoted(text.Old), Quoted(text.New))});
+            port, {QStringLiteral("%1: %2 → %3").arg(PortFieldHeading(text.Field), Quoted(before), Quoted(after))});
+      }
       if (change.Patch || change.Trunk)
-        new QTreeWidgetItem(
-            port, {QStringLiteral("Verbunden mit: %1 → %2").arg(Quoted(change.OldLinks), Quoted(change.NewLinks))});
+        new QTreeWidgetItem(port, {tr("Verbunden mit: %1 → %2").arg(Quoted(change.OldLinks), Quoted(change.NewLinks))});
       port->setExpanded(plan.Changes.size() <= 200);  // a long list opens port by port
     }
     group->setExpanded(true);
   }
-  AddNotes(tree, QStringLiteral("Ohne Zuordnung"), plan.Unmatched);
-  AddNotes(tree, QStringLiteral("Doppelt (nicht übernommen)"), plan.Duplicates);
+  AddNotes(tree, tr("Ohne Zuordnung"), plan.Unmatched);
+  AddNotes(tree, tr("Doppelt (nicht übernommen)"), plan.Duplicates);
   layout->addWidget(tree, 1);
 
   auto* buttons = new QDialogButtonBox(this);
   if (plan.Changes.empty()) {
-    buttons->addButton(QStringLiteral("&Schließen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("&Schließen"), QDialogButtonBox::RejectRole);
   } else {
-    buttons->addButton(QStringLiteral("&Übernehmen"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("&Abbrechen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("&Übernehmen"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("&Abbrechen"), QDialogButtonBox::RejectRole);
   }
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

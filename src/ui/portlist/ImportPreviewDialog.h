@@ -5,9 +5,12 @@
 
 #include "PortImport.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class TImportPreviewDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TImportPreviewDialog)
+
  public:
   TImportPreviewDialog(QWidget* parent, const QString& fileName, const TImportPlan& plan);
 };

@@ -64,8 +64,8 @@ TSearchPanel::TSearchPanel(QWidget* parent) : QWidget(parent) {
   layout->setSpacing(4);
   FField = new QLineEdit(this);
   FField->setObjectName("SearchField");
-  FField->setPlaceholderText(QStringLiteral("Suchen … (Strg+F)"));
-  FField->setAccessibleName(QStringLiteral("Suchen"));
+  FField->setPlaceholderText(tr("Suchen … (Strg+F)"));
+  FField->setAccessibleName(tr("Suchen"));
   FField->setClearButtonEnabled(true);
   FField->setMaxLength(10000);
   layout->addWidget(FField);
@@ -73,8 +73,8 @@ TSearchPanel::TSearchPanel(QWidget* parent) : QWidget(parent) {
   FFilters = new QWidget(this);
   auto* filters = new QHBoxLayout(FFilters);
   filters->setContentsMargins(0, 0, 0, 0);
-  FPortsOnly = new QCheckBox(QStringLiteral("nur &Ports"), FFilters);
-  FThisSite = new QCheckBox(QStringLiteral("nur dieser S&tandort"), FFilters);
+  FPortsOnly = new QCheckBox(tr("nur &Ports"), FFilters);
+  FThisSite = new QCheckBox(tr("nur dieser S&tandort"), FFilters);
   filters->addWidget(FPortsOnly);
   filters->addWidget(FThisSite);
   filters->addStretch();
@@ -82,7 +82,7 @@ TSearchPanel::TSearchPanel(QWidget* parent) : QWidget(parent) {
 
   FHits = new QListWidget(this);
   FHits->setObjectName("SearchHits");
-  FHits->setAccessibleName(QStringLiteral("Treffer"));
+  FHits->setAccessibleName(tr("Treffer"));
   FHits->setItemDelegate(new THitDelegate(FHits));
   FHits->setUniformItemSizes(true);
   FHits->setMinimumHeight(120);
@@ -143,11 +143,11 @@ void TSearchPanel::ShowHits(const std::vector<TSearchLine>& lines, int total) {
   if (!searching)
     FSummary->clear();
   else if (total == 0)
-    FSummary->setText(QStringLiteral("Keine Treffer."));
+    FSummary->setText(tr("Keine Treffer."));
   else if (total > shown)
-    FSummary->setText(QStringLiteral("%1 Treffer … und %2 weitere").arg(shown).arg(total - shown));
+    FSummary->setText(tr("%1 Treffer … und %2 weitere").arg(shown).arg(total - shown));
   else
-    FSummary->setText(QStringLiteral("%1 Treffer").arg(total));
+    FSummary->setText(tr("%1 Treffer").arg(total));
 }
 
 int TSearchPanel::CurrentHit() const { return FHits->currentRow(); }

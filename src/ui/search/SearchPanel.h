@@ -4,6 +4,7 @@
 // is, and the field that matched with the matched part marked. The panel knows no model: the
 // window fills it and is told what the user chose.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +23,8 @@ struct TSearchLine {
 };
 
 class TSearchPanel : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TSearchPanel)
+
  public:
   explicit TSearchPanel(QWidget* parent);
 

@@ -12,8 +12,11 @@
 #include <algorithm>
 
 const std::array<QString, 4> ThemeNames = {"Hell", "Dunkel", "Dunkel-Blau", "Dunkel-Orange"};
-const std::array<QString, 4> ThemeCaptions = {"Hell (Windows)", "Dunkel – grüne Akzente", "Dunkel – blaue Akzente",
-                                              "Dunkel – orange Akzente"};
+// Translated when shown (ThemeCaption), as the table is made before any translation is loaded.
+const std::array<QString, 4> ThemeCaptions = {QT_TRANSLATE_NOOP("TThemeText", "Hell (Windows)"),
+                                              QT_TRANSLATE_NOOP("TThemeText", "Dunkel – grüne Akzente"),
+                                              QT_TRANSLATE_NOOP("TThemeText", "Dunkel – blaue Akzente"),
+                                              QT_TRANSLATE_NOOP("TThemeText", "Dunkel – orange Akzente")};
 
 namespace {
 int GCurrentTheme = 0;
@@ -53,7 +56,9 @@ void ActivateDarkStyle(QApplication& app, const TDarkStyle& style) {
 int CurrentTheme() { return GCurrentTheme; }
 bool IsDarkTheme() { return GCurrentTheme != 0; }
 QString ThemeName(int index) { return ThemeNames[std::clamp(index, 0, 3)]; }
-QString ThemeCaption(int index) { return ThemeCaptions[std::clamp(index, 0, 3)]; }
+QString ThemeCaption(int index) {
+  return QCoreApplication::translate("TThemeText", ThemeCaptions[std::clamp(index, 0, 3)].toUtf8().constData());
+}
 
 int ThemeFromName(const QString& text) {
   const QString name = text.trimmed();

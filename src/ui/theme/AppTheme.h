@@ -7,11 +7,12 @@
 #include <cstdint>
 
 extern const std::array<QString, 4> ThemeNames;     // stored in the settings
-extern const std::array<QString, 4> ThemeCaptions;  // shown to the user
+extern const std::array<QString, 4> ThemeCaptions;  // German; shown through ThemeCaption
 
 int CurrentTheme();
 bool IsDarkTheme();
 QString ThemeName(int index);
+// The caption shown to the user, in the program's language.
 QString ThemeCaption(int index);
 // Trimmed and compared without regard to case; a text that names no theme gives 0 ("Hell").
 int ThemeFromName(const QString& text);

@@ -5,6 +5,7 @@
 #include "uModel.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -15,6 +16,11 @@
 
 // The sheet and its images are compiled into this static library; the reference links them in.
 static void RegisterThemeResources() { Q_INIT_RESOURCE(theme); }
+
+// The context of the dark style's messages.
+struct TDarkStyleText {
+  Q_DECLARE_TR_FUNCTIONS(TDarkStyleText)
+};
 
 namespace {
 const QString StoredSource = QStringLiteral(":/DARKSTYLE");
@@ -81,7 +87,7 @@ std::optional<QString> ReadSheet(const QString& folder) {
 // and a program that does not end normally leaves nothing behind that piles up.
 void RecolourImages(const QString& folder, float hue, const QString& target) {
   if (!QDir().mkpath(target))
-    throw ERackoraError(QStringLiteral("Kein Ordner für die Bilder der Darstellung: ") + target);
+    throw ERackoraError(TDarkStyleText::tr("Kein Ordner für die Bilder der Darstellung: ") + target);
   const QDir source(folder);
   for (const QString& name : source.entryList({QStringLiteral("*.png")}, QDir::Files)) {
     QImageReader reader(source.filePath(name));
@@ -91,7 +97,7 @@ void RecolourImages(const QString& folder, float hue, const QString& target) {
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-      throw ERackoraError(QStringLiteral("Bild der Darstellung nicht schreibbar: ") + name);
+      throw ERackoraError(TDarkStyleText::tr("Bild der Darstellung nicht schreibbar: ") + name);
     const QString path = QDir(target).filePath(name);
     QFile cached(path);
     if (cached.open(QIODevice::ReadOnly) && cached.readAll() == png) continue;
@@ -99,7 +105,7 @@ void RecolourImages(const QString& folder, float hue, const QString& target) {
     TSafeWrite safe(path);
     QFile file(safe.TmpPath());
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
-      throw ERackoraError(QStringLiteral("Bild der Darstellung nicht schreibbar: ") + name);
+      throw ERackoraError(TDarkStyleText::tr("Bild der Darstellung nicht schreibbar: ") + name);
     file.close();
     safe.Commit();
   }

@@ -12,14 +12,14 @@ TTypeImportDialog::TTypeImportDialog(QWidget* parent, const std::vector<TYamlTyp
                                      const std::vector<const TDeviceType*>& existing)
     : QDialog(parent) {
   setObjectName("TypeImport");
-  setWindowTitle(QStringLiteral("Gerätetypen importieren – Vorschau"));
+  setWindowTitle(tr("Gerätetypen importieren – Vorschau"));
   resize(920, 520);
   auto* layout = new QVBoxLayout(this);
   int fresh = 0, known = 0, refused = 0;
   for (std::size_t i = 0; i < definitions.size(); ++i)
     (definitions[i].Type ? (existing[i] ? known : fresh) : refused)++;
-  auto* summary = new QLabel(QStringLiteral("%1 Definition(en): %2 neu, %3 vorhanden, %4 abgelehnt. Vorhandene "
-                                            "Typen werden nur aktualisiert, wenn ihr Haken gesetzt ist.")
+  auto* summary = new QLabel(tr("%1 Definition(en): %2 neu, %3 vorhanden, %4 abgelehnt. Vorhandene "
+                                "Typen werden nur aktualisiert, wenn ihr Haken gesetzt ist.")
                                  .arg(definitions.size())
                                  .arg(fresh)
                                  .arg(known)
@@ -33,9 +33,7 @@ TTypeImportDialog::TTypeImportDialog(QWidget* parent, const std::vector<TYamlTyp
   FRows->setObjectName("TypeImportRows");
   FRows->setRootIsDecorated(false);
   FRows->setUniformRowHeights(true);
-  FRows->setHeaderLabels({QStringLiteral("Datei"), QStringLiteral("Hersteller"), QStringLiteral("Name"),
-                          QStringLiteral("Art"), QStringLiteral("HE"), QStringLiteral("Ports"),
-                          QStringLiteral("Status")});
+  FRows->setHeaderLabels({tr("Datei"), tr("Hersteller"), tr("Name"), tr("Art"), tr("HE"), tr("Ports"), tr("Status")});
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     const TYamlType& definition = definitions[i];
     const TDeviceType* t = definition.Type.get();
@@ -45,18 +43,18 @@ TTypeImportDialog::TTypeImportDialog(QWidget* parent, const std::vector<TYamlTyp
     if (t) {
       row->setText(1, t->Manufacturer);
       row->setText(2, t->Name);
-      row->setText(3, PanelKindCaptions[t->Kind]);
+      row->setText(3, ShownText(PanelKindCaptions[t->Kind]));
       row->setText(4, QString::number(t->HeightHE));
       row->setText(5, QString::number(t->PortCount));
-      row->setText(6, existing[i] ? QStringLiteral("vorhanden – Haken: aktualisieren") : QStringLiteral("neu"));
+      row->setText(6, existing[i] ? tr("vorhanden – Haken: aktualisieren") : tr("neu"));
       row->setCheckState(0, existing[i] ? Qt::Unchecked : Qt::Checked);
     } else {
       // The file has a column of its own; the reason follows "abgelehnt" once.
       QString reason = definition.Refusal;
       const QString named = QStringLiteral("\"%1\": ").arg(QFileInfo(definition.File).fileName());
       if (reason.startsWith(named)) reason = reason.mid(named.size());
-      if (reason.startsWith(QStringLiteral("Abgelehnt: "))) reason = reason.mid(11);
-      row->setText(6, QStringLiteral("abgelehnt: %1").arg(reason));
+      if (const QString refused = tr("Abgelehnt: "); reason.startsWith(refused)) reason = reason.mid(refused.size());
+      row->setText(6, tr("abgelehnt: %1").arg(reason));
       row->setToolTip(6, definition.Refusal);
       row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);  // readable, only without a box
     }
@@ -65,8 +63,8 @@ TTypeImportDialog::TTypeImportDialog(QWidget* parent, const std::vector<TYamlTyp
   layout->addWidget(FRows, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* take = buttons->addButton(QStringLiteral("&Importieren"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("&Abbrechen"), QDialogButtonBox::RejectRole);
+  QPushButton* take = buttons->addButton(tr("&Importieren"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(tr("&Abbrechen"), QDialogButtonBox::RejectRole);
   const auto update = [this, take] { take->setEnabled(!Chosen().empty()); };
   connect(FRows, &QTreeWidget::itemChanged, this, update);
   update();

@@ -5,6 +5,7 @@
 
 #include "TypeYaml.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <vector>
@@ -12,6 +13,8 @@
 class QTreeWidget;
 
 class TTypeImportDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TTypeImportDialog)
+
  public:
   // existing: for each definition, the library's type of the same maker and name, or nullptr.
   TTypeImportDialog(QWidget* parent, const std::vector<TYamlType>& definitions,

@@ -67,18 +67,17 @@ void TTypesForm::ShowType(TDeviceType* t) {
       FChkEars->setChecked(t->ImageWithEars);
       const int users = static_cast<int>(FWs.PanelsOfType(t->Id).size());
       if (const QImage* image = TypeImage(t))
-        FImgInfo->setText(QStringLiteral("Bild: %1 x %2 Pixel – wird auf %3 x %4 HE skaliert (Seitenverhältnis wird "
-                                         "an die Frontmaße angepasst). Verwendet von %5 Gerät(en).")
+        FImgInfo->setText(tr("Bild: %1 x %2 Pixel – wird auf %3 x %4 HE skaliert (Seitenverhältnis wird "
+                             "an die Frontmaße angepasst). Verwendet von %5 Gerät(en).")
                               .arg(QString::number(image->width()), QString::number(image->height()),
                                    RackWidthTexts[t->Width], QString::number(t->HeightHE), QString::number(users)));
       else
-        FImgInfo->setText(
-            QStringLiteral("Kein Bild – die Front wird gezeichnet. Verwendet von %1 Gerät(en).").arg(users));
+        FImgInfo->setText(tr("Kein Bild – die Front wird gezeichnet. Verwendet von %1 Gerät(en).").arg(users));
     } else {
       FEdName->clear();
       FEdMaker->clear();
       FEdNotes->clear();
-      FImgInfo->setText(QStringLiteral("Noch keine Gerätetypen vorhanden – mit \"Neu\" anlegen."));
+      FImgInfo->setText(tr("Noch keine Gerätetypen vorhanden – mit \"Neu\" anlegen."));
       FImgInfo->setEnabled(true);
     }
   }
@@ -116,7 +115,7 @@ void TTypesForm::MarkTypeChanged() {
 
 void TTypesForm::NewTypeClick() {
   auto t = std::make_unique<TDeviceType>();
-  t->Name = QStringLiteral("Neuer Gerätetyp");
+  t->Name = tr("Neuer Gerätetyp");
   FCur = TypeLibrary().Add(std::move(t));
   MarkTypeChanged();
   FillTypeList(FCur);
@@ -129,7 +128,7 @@ void TTypesForm::DuplicateTypeClick() {
   auto copy = std::make_unique<TDeviceType>();
   copy->Assign(*FCur);
   copy->Id = NewId();
-  copy->Name = FCur->Name + QStringLiteral(" (Kopie)");
+  copy->Name = tr("%1 (Kopie)").arg(FCur->Name);
   FCur = TypeLibrary().Add(std::move(copy));
   MarkTypeChanged();
   TypeLibrary().Sort();
@@ -139,12 +138,11 @@ void TTypesForm::DuplicateTypeClick() {
 void TTypesForm::DeleteTypeClick() {
   if (!FCur) return;
   const std::vector<TPatchPanel*> users = FWs.PanelsOfType(FCur->Id);
-  QString question = QStringLiteral("Gerätetyp \"%1\" löschen?").arg(FCur->Name);
+  QString question = tr("Gerätetyp \"%1\" löschen?").arg(FCur->Name);
   if (!users.empty())
-    question += QStringLiteral(
-                    "\r\n%1 Gerät(e) verwenden diesen Typ. Sie behalten ihre Daten, werden aber ohne Bild "
-                    "und unter ihrer Geräteart angezeigt.")
-                    .arg(users.size());
+    question += "\r\n" + tr("%1 Gerät(e) verwenden diesen Typ. Sie behalten ihre Daten, werden aber ohne Bild "
+                            "und unter ihrer Geräteart angezeigt.")
+                             .arg(users.size());
   if (!FDialogs.Confirm(question)) return;
   for (TPatchPanel* p : users) {
     p->TypeId.clear();
@@ -159,7 +157,8 @@ void TTypesForm::DeleteTypeClick() {
 
 void TTypesForm::LoadTypeImageClick() {
   if (!FCur) return;
-  const QString file = FDialogs.OpenFileName("Frontbild für \"" + FCur->Name + "\" laden", ImageFileFilter, QString());
+  const QString file =
+      FDialogs.OpenFileName(tr("Frontbild für \"%1\" laden").arg(FCur->Name), ImageFileFilter, QString());
   if (file.isEmpty()) return;
   QByteArray data;
   QString ext;

@@ -5,6 +5,7 @@
 
 #include "uModel.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QSet>
 
@@ -20,6 +21,8 @@ class TPaintBox;
 class TWorkspace;
 
 class TTypesForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TTypesForm)
+
  public:
   // showTypeId: the type selected first (the first of the list when none has it).
   TTypesForm(QWidget* owner, TWorkspace& ws, TDialogs& dialogs, const QString& showTypeId = QString());

@@ -12,7 +12,7 @@ void TTypesForm::reject() {
 bool TTypesForm::TypesCloseQuery() {
   for (const auto& t : TypeLibrary().Items())
     if (TrimBlanks(t->Name).isEmpty()) {
-      FDialogs.ShowMessage(QStringLiteral("Bitte allen Gerätetypen einen Namen geben."));
+      FDialogs.ShowMessage(tr("Bitte allen Gerätetypen einen Namen geben."));
       FillTypeList(t.get());
       return false;
     }
@@ -25,7 +25,7 @@ bool TTypesForm::TypesCloseQuery() {
       SaveTypesAsking(FWs, FDialogs);
     } catch (const ERackoraError& e) {
       // The types stay changed in memory; the next close of the editor saves them again.
-      FDialogs.ShowMessage(QStringLiteral("Die Gerätetypen konnten nicht gespeichert werden: ") + e.Message());
+      FDialogs.ShowMessage(tr("Die Gerätetypen konnten nicht gespeichert werden: ") + e.Message());
     }
   }
   return true;
@@ -51,8 +51,8 @@ void TTypesForm::ApplyChangedTypes() {
     }
   }
   if (refused > 0)
-    FDialogs.ShowMessage(QStringLiteral("Bei %1 Gerät(en) wurde die Portanzahl nicht verringert, weil die betroffenen "
-                                        "Ports belegt sind.")
+    FDialogs.ShowMessage(tr("Bei %1 Gerät(en) wurde die Portanzahl nicht verringert, weil die betroffenen "
+                            "Ports belegt sind.")
                              .arg(refused));
 }
 

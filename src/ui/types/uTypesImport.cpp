@@ -33,17 +33,17 @@ void TTypesForm::ImportTypesClick(bool folder) {
   QStringList files;
   QString root;
   if (folder) {
-    root = FDialogs.PickFolder(QStringLiteral("Ordner mit Gerätetyp-Definitionen (YAML) wählen"), QDir::homePath());
+    root = FDialogs.PickFolder(tr("Ordner mit Gerätetyp-Definitionen (YAML) wählen"), QDir::homePath());
     if (root.isEmpty()) return;
     files = YamlFilesIn(root);
     if (files.isEmpty()) {
-      FDialogs.ShowMessage(QStringLiteral("Im Ordner \"%1\" und darunter gibt es keine YAML-Dateien (*.yaml, *.yml).")
+      FDialogs.ShowMessage(tr("Im Ordner \"%1\" und darunter gibt es keine YAML-Dateien (*.yaml, *.yml).")
                                .arg(QDir::toNativeSeparators(root)));
       return;
     }
   } else {
-    files = FDialogs.OpenFileNames(QStringLiteral("Gerätetyp-Definitionen (YAML) importieren"),
-                                   QStringLiteral("YAML-Dateien (*.yaml *.yml);;Alle Dateien (*)"), QDir::homePath());
+    files = FDialogs.OpenFileNames(tr("Gerätetyp-Definitionen (YAML) importieren"),
+                                   tr("YAML-Dateien (*.yaml *.yml);;Alle Dateien (*)"), QDir::homePath());
     if (files.isEmpty()) return;
   }
 

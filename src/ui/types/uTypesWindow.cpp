@@ -82,7 +82,7 @@ QSpinBox* NewSpin(QWidget* parent, int min, int max) {
 }  // namespace
 
 void TTypesForm::BuildWindow() {
-  setWindowTitle(QStringLiteral("Gerätetypen"));
+  setWindowTitle(tr("Gerätetypen"));
   resize(1100, 680);
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 
@@ -100,33 +100,33 @@ void TTypesForm::BuildWindow() {
   leftLayout->setSpacing(0);
   FList = new QListWidget(left);
   FList->setObjectName("TypeList");
-  FList->setAccessibleName(QStringLiteral("Gerätetypen"));
+  FList->setAccessibleName(tr("Gerätetypen"));
   leftLayout->addWidget(FList, 1);
   QHBoxLayout* listButtons = Strip(left, leftLayout, 40);
-  AddButton(listButtons, QStringLiteral("Neu"), 80, [this] { NewTypeClick(); });
-  AddButton(listButtons, QStringLiteral("Duplizieren"), 115, [this] { DuplicateTypeClick(); });
-  AddButton(listButtons, QStringLiteral("Löschen"), 92, [this] { DeleteTypeClick(); });
+  AddButton(listButtons, tr("Neu"), 80, [this] { NewTypeClick(); });
+  AddButton(listButtons, tr("Duplizieren"), 115, [this] { DuplicateTypeClick(); });
+  AddButton(listButtons, tr("Löschen"), 92, [this] { DeleteTypeClick(); });
   listButtons->addStretch();
   body->addWidget(left);
   body->addWidget(BuildEditPanel(), 1);
 
   QHBoxLayout* bottom = Strip(this, window, 44, QMargins(8, 0, 8, 6));
-  auto* note = new QLabel(QStringLiteral("Gerätetypen gelten für alle Standorte im Datenordner. Beim Speichern eines "
-                                         "Standorts werden die verwendeten Typen inkl. Bild in die Standort-Datei "
-                                         "übernommen."),
+  auto* note = new QLabel(tr("Gerätetypen gelten für alle Standorte im Datenordner. Beim Speichern eines "
+                             "Standorts werden die verwendeten Typen inkl. Bild in die Standort-Datei "
+                             "übernommen."),
                           bottom->parentWidget());
   note->setWordWrap(true);
   bottom->addWidget(note, 1);
   bottom->addSpacing(8);
-  QPushButton* import = AddButton(bottom, QStringLiteral("&Importieren…"), 126, [] {});  // its menu opens
+  QPushButton* import = AddButton(bottom, tr("&Importieren…"), 126, [] {});  // its menu opens
   import->setObjectName("ImportTypes");
-  import->setToolTip(QStringLiteral("Gerätetypen aus Definitionsdateien (YAML) übernehmen"));
+  import->setToolTip(tr("Gerätetypen aus Definitionsdateien (YAML) übernehmen"));
   auto* importMenu = new QMenu(import);
-  importMenu->addAction(QStringLiteral("&Dateien…"), this, [this] { ImportTypesClick(false); });
-  importMenu->addAction(QStringLiteral("&Ordner mit Unterordnern…"), this, [this] { ImportTypesClick(true); });
+  importMenu->addAction(tr("&Dateien…"), this, [this] { ImportTypesClick(false); });
+  importMenu->addAction(tr("&Ordner mit Unterordnern…"), this, [this] { ImportTypesClick(true); });
   import->setMenu(importMenu);
   bottom->addSpacing(8);
-  AddButton(bottom, QStringLiteral("Schließen"), 126, [this] { close(); });
+  AddButton(bottom, tr("Schließen"), 126, [this] { close(); });
 
   connect(FList, &QListWidget::itemSelectionChanged, this, [this] { TypeListChange(); });
 }
@@ -144,22 +144,22 @@ QWidget* TTypesForm::BuildEditPanel() {
   FSpHE = Named<QSpinBox>(NewSpin(FEditPanel, 1, 10), "TypeHeight");
   FSpPorts = Named<QSpinBox>(NewSpin(FEditPanel, 0, MaxPorts), "TypePorts");
   FEdNotes = Named(new QLineEdit(FEditPanel), "TypeNotes");
-  for (const QString& caption : PanelKindCaptions) FCbKind->addItem(caption);
+  for (const QString& caption : PanelKindCaptions) FCbKind->addItem(ShownText(caption));
   for (const QString& text : RackWidthTexts) FCbWidth->addItem(text);
 
-  FieldRow(FEditPanel, rows, QStringLiteral("Name des Typs"), FEdName, 0);
-  FieldRow(FEditPanel, rows, QStringLiteral("Hersteller / Modell"), FEdMaker, 0);
-  FieldRow(FEditPanel, rows, QStringLiteral("Geräteart"), FCbKind, 260);
-  FieldRow(FEditPanel, rows, QStringLiteral("Breite"), FCbWidth, 120);
-  FieldRow(FEditPanel, rows, QStringLiteral("Höhe (HE)"), FSpHE, 120);
-  FieldRow(FEditPanel, rows, QStringLiteral("Anzahl Ports"), FSpPorts, 120);
-  FieldRow(FEditPanel, rows, QStringLiteral("Bemerkung"), FEdNotes, 0);
+  FieldRow(FEditPanel, rows, tr("Name des Typs"), FEdName, 0);
+  FieldRow(FEditPanel, rows, tr("Hersteller / Modell"), FEdMaker, 0);
+  FieldRow(FEditPanel, rows, tr("Geräteart"), FCbKind, 260);
+  FieldRow(FEditPanel, rows, tr("Breite"), FCbWidth, 120);
+  FieldRow(FEditPanel, rows, tr("Höhe (HE)"), FSpHE, 120);
+  FieldRow(FEditPanel, rows, tr("Anzahl Ports"), FSpPorts, 120);
+  FieldRow(FEditPanel, rows, tr("Bemerkung"), FEdNotes, 0);
 
-  QHBoxLayout* image = FieldRow(FEditPanel, rows, QStringLiteral("Frontbild"), nullptr, 0, 34);
-  AddButton(image, QStringLiteral("Bild laden…"), 126, [this] { LoadTypeImageClick(); });
-  AddButton(image, QStringLiteral("Bild entfernen"), 126, [this] { RemoveTypeImageClick(); });
+  QHBoxLayout* image = FieldRow(FEditPanel, rows, tr("Frontbild"), nullptr, 0, 34);
+  AddButton(image, tr("Bild laden…"), 126, [this] { LoadTypeImageClick(); });
+  AddButton(image, tr("Bild entfernen"), 126, [this] { RemoveTypeImageClick(); });
   image->addSpacing(12);
-  FChkEars = new QCheckBox(QStringLiteral("Bild enthält die Montagewinkel"), image->parentWidget());
+  FChkEars = new QCheckBox(tr("Bild enthält die Montagewinkel"), image->parentWidget());
   FChkEars->setObjectName("TypeEars");
   FChkEars->setFixedWidth(260);
   image->addWidget(FChkEars);

@@ -13,8 +13,8 @@ TButtonBar::TButtonBar(QWidget* parent, int height)
   setFixedHeight(height);
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   FMore->setText(QStringLiteral("»"));
-  FMore->setToolTip(QStringLiteral("Weitere Befehle"));
-  FMore->setAccessibleName(QStringLiteral("Weitere Befehle"));
+  FMore->setToolTip(tr("Weitere Befehle"));
+  FMore->setAccessibleName(tr("Weitere Befehle"));
   FMore->setPopupMode(QToolButton::InstantPopup);
   FMore->setMenu(FMenu);
   FMore->hide();

@@ -2,6 +2,7 @@
 // A row of command buttons of fixed sizes, placed left to right with their gaps. In a window too
 // narrow for all of them, those that do not fit move into the menu of a "»" button at the right
 // end, so no button is ever cut or covered.
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <vector>
@@ -11,6 +12,8 @@ class QPushButton;
 class QToolButton;
 
 class TButtonBar : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TButtonBar)
+
  public:
   TButtonBar(QWidget* parent, int height);
 
