@@ -95,7 +95,10 @@ std::vector<TSearchField> FieldsOf(const TDocNode& element, int port) {
         QT_TRANSLATE_NOOP("TModelText", "Gegenstelle"), QT_TRANSLATE_NOOP("TModelText", "Kabel"),
         QT_TRANSLATE_NOOP("TModelText", "Farbe"),       QT_TRANSLATE_NOOP("TModelText", "VLAN"),
         QT_TRANSLATE_NOOP("TModelText", "Bemerkung")};
-    for (int field = 1; field <= 7; ++field) add(captions[field - 1], PortShownText(device, p, field));
+    // Cable type and colour as the window shows them, so that "blue" finds "Blau" in English.
+    for (int field = 1; field <= 7; ++field)
+      add(captions[field - 1],
+          field == 4 || field == 5 ? ListValueText(PortShownText(device, p, field)) : PortShownText(device, p, field));
     if (p.HasLinks())
       if (const auto* site = static_cast<const TSite*>(device.Ancestor(ntSite))) {
         QStringList ends;

@@ -2,6 +2,8 @@
 // always written them, and in the language of an installed translation.
 #include "ModelTestUtil.h"
 
+#include "Search.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
@@ -102,5 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
         // How a connection's end is named, which the port-list import reads back: never translated.
         TLanguageCase{"PortName", "PP-1 · Port 5", "PP-1 · Port 5", [] { return PortName(*Tree().device, 5); }}),
     CaseName());
+
+// The search looks at cable types and colours as the window shows them.
+TEST(ShownSearch, AColourIsFoundByTheNameTheWindowShows) {
+  TProject root;
+  auto* site = static_cast<TSite*>(root.AddChild(std::make_unique<TSite>()));
+  auto* device = static_cast<TPatchPanel*>(site->AddChild(std::make_unique<TPatchPanel>()));
+  device->Name = "PP-1";
+  device->SetPortCount(2);
+  device->Ports()[1]->Color = "Blau";
+  TSearchIndex german;
+  EXPECT_EQ(german.Find(root, "blau", {}, 10).Total, 1);
+  const TTestTranslation english;
+  TSearchIndex index;
+  const TSearchResult found = index.Find(root, "blue", {}, 10);
+  ASSERT_EQ(found.Total, 1);
+  EXPECT_EQ(found.Hits[0].Port, 2);
+  EXPECT_EQ(found.Hits[0].Text, "Blue");
+}
 
 }  // namespace
