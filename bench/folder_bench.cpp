@@ -4,6 +4,7 @@
 // memory is measured against the JSON bytes, and the cost of the fresh memory its model needs is
 // measured on its own. What is compared shares one unit, in wall time and in the CPU time of all
 // threads.
+#include "BackgroundFree.h"
 #include "OrderedReads.h"
 #include "SyntheticData.h"
 #include "Zip.h"
@@ -22,6 +23,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -178,6 +180,38 @@ void BM_LoadFolder(benchmark::State& state) {
   state.counters["model_B_per_port"] = ports ? static_cast<double>(kept) / static_cast<double>(ports) : 0;
 }
 BENCHMARK(BM_LoadFolder)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// Switching the data folder: what the window waits for while the old sites go (handing them to
+// the freeing thread) against freeing them in place as before, with what the freeing thread then
+// takes as a counter. Both on the same loaded folder.
+void BM_LeaveFolder(benchmark::State& state) {
+  const QString folder = LargeFolder();
+  double inPlaceSeconds = 0, backgroundSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TWorkspace ws;
+    ws.LoadFolder(folder, nullptr);
+    std::vector<TNodePtr> sites;
+    while (!ws.Root()->Children().empty()) sites.push_back(ws.Root()->ExtractChild(ws.Root()->Children().back().get()));
+    const auto start = std::chrono::steady_clock::now();
+    sites.clear();  // the old way: in place
+    inPlaceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ws.LoadFolder(folder, nullptr);
+    state.ResumeTiming();
+
+    ws.Clear();  // what the window waits for
+
+    state.PauseTiming();
+    const auto freeing = std::chrono::steady_clock::now();
+    WaitForBackgroundFrees();
+    backgroundSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - freeing).count();
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["free_in_place_ms"] = inPlaceSeconds / n * 1e3;
+  state.counters["freeing_thread_ms"] = backgroundSeconds / n * 1e3;
+}
+BENCHMARK(BM_LeaveFolder)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The least a load pays for the memory of the model, on any allocator: taking as many bytes as
 // BM_LoadFolder kept (400 MB when it did not run) fresh from the system and touching each page

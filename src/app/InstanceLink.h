@@ -21,6 +21,9 @@ class TInstanceLink {
   // cannot listen: the program then runs without the hand-off.
   bool Listen(std::function<void(const QString& siteFile)> arrived);
 
+  // Stops listening and removes the socket.
+  void Close() { FServer.close(); }
+
   const QString& SocketName() const { return FName; }
 
  private:

@@ -12,6 +12,9 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 // The toolkit's own options, which the application object takes out of the command line; those
@@ -95,5 +98,12 @@ int main(int argc, char** argv) {
   // Queued, so the import's questions appear over the shown window.
   if (!early.SiteFile.isEmpty())
     QTimer::singleShot(0, &window, [&window, file = early.SiteFile] { window.ImportSiteFile(file); });
-  return app.exec();
+  const int code = app.exec();
+  // Freeing a model of a million ports piece by piece takes half a second that nobody waits for:
+  // everything is saved or was declined by now, so the program ends here without freeing it.
+  // Tests build the window themselves and free everything, as sanitizer runs want.
+  window.PrepareQuickExit();
+  link.Close();
+  std::fflush(nullptr);
+  std::_Exit(code);
 }

@@ -1,6 +1,7 @@
 // The data folder: loading all sites, choosing file names, saving and deleting sites.
 #include "uWorkspace.h"
 
+#include "BackgroundFree.h"
 #include "FileErrorText.h"
 #include "JsonTextReader.h"
 #include "OrderedReads.h"
@@ -66,7 +67,10 @@ void TWorkspace::Clear() {
   FStamps.clear();
   FTypesStamp.reset();
   FTypesOnDisk.Clear();
-  while (!FRoot->Children().empty()) FRoot->DeleteChild(FRoot->Children().back().get());
+  // The sites are freed on the freeing thread: the window goes on meanwhile.
+  std::vector<TNodePtr> sites;
+  while (!FRoot->Children().empty()) sites.push_back(FRoot->ExtractChild(FRoot->Children().back().get()));
+  FreeInBackground(std::move(sites));
 }
 
 QString TWorkspace::TypesFile() const { return QDir(FFolder).filePath(TypesFileName); }

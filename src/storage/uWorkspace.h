@@ -25,6 +25,7 @@ class TWorkspace {
   const QString& Folder() const { return FFolder; }
   void SetFolder(const QString& folder) { FFolder = folder; }
 
+  // Takes every site out; they are freed on another thread (BackgroundFree.h).
   void Clear();
   // Called on the loading thread while a folder loads, about every 100 ms and at each file:
   // the name of a site file being read and how many of `total` site files are done.

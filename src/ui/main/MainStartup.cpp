@@ -42,6 +42,8 @@ TMainForm::~TMainForm() {
   TypeLibrary().Clear();
 }
 
+void TMainForm::PrepareQuickExit() { FLock.Release(); }
+
 void TMainForm::closeEvent(QCloseEvent* event) {
   if (ConfirmSaveChanges()) {
     SaveWindowPlacement();

@@ -54,6 +54,9 @@ class TMainForm : public QMainWindow {
   // Runs the whole start-up (FormCreate): settings, theme, window, data folder.
   explicit TMainForm(TDialogs& dialogs);
   ~TMainForm() override;
+  // What must happen before the program ends without freeing the window (main's last step): the
+  // data folder's lock goes. The settings were written when the window closed.
+  void PrepareQuickExit();
 
   // ---- Start-up, settings and data folder
   // storeSetting: the folder becomes the "Datenordner" setting.
