@@ -108,11 +108,6 @@ TRectF FitRect(const TRectF& r, float w, float h);
 
 // The file-dialog filter for the images LoadImageFile takes, in the program's language.
 QString ImageFileFilterText();
-// The same where a text is passed on: it is made when used, so after the translation is installed.
-struct TImageFileFilter {
-  operator QString() const { return ImageFileFilterText(); }
-};
-inline constexpr TImageFileFilter ImageFileFilter{};
 // Reads an image file for a device type's front or a floor plan. Returns the reason it cannot be
 // taken, empty on success; on success data/ext hold the bytes to store and their extension: a PNG
 // or JPEG file within maxSize keeps its bytes, anything else is stored as PNG. Throws ERackoraError

@@ -141,8 +141,6 @@ QString WithLineFeeds(const QString& s) {
   return QString(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
-QString GermanCount(qint64 n) { return QLocale(QLocale::German, QLocale::Germany).toString(n); }
-
 QLocale TextLocale() {
   //: The locale (language_COUNTRY) whose digit grouping and decimal point the texts use.
   return QLocale(TModelText::tr("de_DE", "locale of the texts"));

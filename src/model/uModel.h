@@ -71,8 +71,6 @@ bool IsBlank(const QString& s);
 QString ElideMiddle(const QString& s, int maxChars = 160);
 // The text's start whose UTF-8 form has at most maxBytes bytes, cut between characters.
 QString CutToUtf8Bytes(const QString& s, int maxBytes);
-// A count as German text, with a dot between thousands: "250.000".
-QString GermanCount(qint64 n);
 
 // The locale of the numbers and dates in the program's texts: German, or that of the installed
 // translation (American English).

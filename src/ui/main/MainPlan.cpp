@@ -240,7 +240,7 @@ void TMainForm::PlaceOutlet(TPort* port, const QPointF& pt) {
 void TMainForm::LoadPlan() {
   if (!FPlanFloor) return;
   const QString file =
-      FDialogs.OpenFileName(tr("Grundriss für \"%1\" laden").arg(FPlanFloor->Name), ImageFileFilter, QString());
+      FDialogs.OpenFileName(tr("Grundriss für \"%1\" laden").arg(FPlanFloor->Name), ImageFileFilterText(), QString());
   if (file.isEmpty()) return;
   QByteArray data;
   QString ext;

@@ -158,7 +158,7 @@ void TTypesForm::DeleteTypeClick() {
 void TTypesForm::LoadTypeImageClick() {
   if (!FCur) return;
   const QString file =
-      FDialogs.OpenFileName(tr("Frontbild für \"%1\" laden").arg(FCur->Name), ImageFileFilter, QString());
+      FDialogs.OpenFileName(tr("Frontbild für \"%1\" laden").arg(FCur->Name), ImageFileFilterText(), QString());
   if (file.isEmpty()) return;
   QByteArray data;
   QString ext;
