@@ -11,7 +11,6 @@
 #include "Zip.h"
 #include "uWorkspace.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,10 +177,3 @@ void BM_LoadFolderWithConnections(benchmark::State& state) {
 BENCHMARK(BM_LoadFolderWithConnections)->Iterations(30)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -8,7 +8,6 @@
 #include "PortListXlsx.h"
 #include "SyntheticData.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -104,10 +103,3 @@ void BM_XlsxExport(benchmark::State& state) {
 BENCHMARK(BM_XlsxExport)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -10,7 +10,6 @@
 #include "Zip.h"
 #include "uWorkspace.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -269,10 +268,3 @@ void BM_InflateLargeEntry(benchmark::State& state) {
 BENCHMARK(BM_InflateLargeEntry)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

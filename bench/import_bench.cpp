@@ -5,7 +5,6 @@
 #include "PortList.h"
 #include "SyntheticData.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -72,11 +71,3 @@ void BM_CsvTableMemory(benchmark::State& state) {
 BENCHMARK(BM_ImportPreviewCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportPreviewXlsx)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CsvTableMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
