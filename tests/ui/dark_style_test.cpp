@@ -142,6 +142,24 @@ TEST_F(DarkStyleTest, RecolouredImagesAreKeptInOneCacheFolderPerTheme) {
       QStringList({QFileInfo(DarkStyleImageFolder(1)).fileName(), QFileInfo(DarkStyleImageFolder(3)).fileName()}));
 }
 
+// The images come in double size too, for screens that scale by two: Qt takes "name@2x.png"
+// beside "name.png" there. The recoloured themes carry their twins as well.
+TEST_F(DarkStyleTest, EveryImageOfTheSheetHasATwinOfDoubleSize) {
+  for (const int theme : {2, 1, 3}) {  // as stored, green, orange
+    SCOPED_TRACE(theme);
+    ApplyTheme(theme);
+    ASSERT_EQ(CurrentTheme(), theme);
+    const QStringList images = SheetImages(qApp->styleSheet());
+    ASSERT_GE(images.size(), 8);
+    for (const QString& path : images) {
+      const QImage single(path), twin(QString(path).replace(".png", "@2x.png"));
+      ASSERT_FALSE(single.isNull()) << path.toStdString();
+      ASSERT_FALSE(twin.isNull()) << "no double-size twin of " << path.toStdString();
+      EXPECT_EQ(twin.size(), single.size() * 2) << path.toStdString();
+    }
+  }
+}
+
 TEST_F(DarkStyleTest, BlueIsTheStoredStyleUnchanged) {
   ApplyTheme(3);
   ApplyTheme(2);

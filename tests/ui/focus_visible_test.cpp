@@ -21,18 +21,6 @@
 #include <functional>
 
 namespace {
-// Pixels of `area` whose colour changed by at least 3:1 from `before` to `after`.
-int StronglyChangedPixels(const QImage& before, const QImage& after, const QRegion& area) {
-  const QImage a = before.convertToFormat(QImage::Format_ARGB32);
-  const QImage b = after.convertToFormat(QImage::Format_ARGB32);
-  int changed = 0;
-  for (const QRect& rect : area)
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-      for (int x = rect.left(); x <= rect.right(); ++x)
-        if (a.valid(x, y) && b.valid(x, y) && ContrastRatio(a.pixel(x, y), b.pixel(x, y)) >= 3.0) ++changed;
-  return changed;
-}
-
 // Enough changed pixels for a line along one side of a small control.
 constexpr int VisibleFocusPixels = 12;
 }  // namespace

@@ -12,16 +12,6 @@
 
 namespace {
 
-int StronglyChanged(const QImage& before, const QImage& after, const QRegion& area) {
-  const QImage a = before.convertToFormat(QImage::Format_ARGB32), b = after.convertToFormat(QImage::Format_ARGB32);
-  int changed = 0;
-  for (const QRect& rect : area)
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-      for (int x = rect.left(); x <= rect.right(); ++x)
-        if (a.valid(x, y) && b.valid(x, y) && ContrastRatio(a.pixel(x, y), b.pixel(x, y)) >= 3.0) ++changed;
-  return changed;
-}
-
 class SearchThemeTest : public UiTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SearchThemeTest, HitsAreReadableAndTabLeadsOn) {
@@ -54,7 +44,7 @@ TEST_P(SearchThemeTest, HitsAreReadableAndTabLeadsOn) {
     const QImage after = Window->grab().toImage();
     const QRect was(previous->mapTo(Window.get(), QPoint()), previous->size());
     const QRect now(focus->mapTo(Window.get(), QPoint()), focus->size());
-    EXPECT_GE(StronglyChanged(before, after, QRegion(now.adjusted(-3, -3, 3, 3)) - QRegion(was)), 12)
+    EXPECT_GE(StronglyChangedPixels(before, after, QRegion(now.adjusted(-3, -3, 3, 3)) - QRegion(was)), 12)
         << "theme " << GetParam() << ", stop " << passed.back().toStdString() << " "
         << focus->metaObject()->className();
     before = after;

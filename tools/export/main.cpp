@@ -27,6 +27,7 @@
 #include <climits>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 
 // The text context of the exporter's texts; every text is made after the translation is installed.
 struct TExportText {
@@ -310,6 +311,18 @@ qint64 ExportPortList(std::vector<std::unique_ptr<TSite>> sites, const TOptions&
   return rows;
 }
 
+// What `collect` gives for each site, one after the other in the order they were loaded.
+template <typename TCollect>
+std::invoke_result_t<TCollect, const TSite&> OfAllSites(const std::vector<std::unique_ptr<TSite>>& sites,
+                                                        TCollect collect) {
+  std::invoke_result_t<TCollect, const TSite&> all;
+  for (const auto& site : sites) {
+    auto part = collect(*site);
+    std::move(part.begin(), part.end(), std::back_inserter(all));
+  }
+  return all;
+}
+
 QString AbsoluteTarget(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 // The labels of all the sites in the order they were loaded: strips on plain A4, the others on
@@ -321,11 +334,8 @@ qint64 ExportLabels(const std::vector<std::unique_ptr<TSite>>& sites, const TOpt
   const QString target = AbsoluteTarget(options.Output);
   const QString nothing = TExportText::tr("Es gibt keine Etiketten; es wurde nichts geschrieben.");
   if (choice.Kind == lkStrips && IsPdfPath(options.Output)) {
-    std::vector<TStripPiece> pieces;
-    for (const auto& site : sites) {
-      std::vector<TStripPiece> sitePieces = PanelStrips(*site, choice, TStripPages::MaxPieceWidth());
-      std::move(sitePieces.begin(), sitePieces.end(), std::back_inserter(pieces));
-    }
+    std::vector<TStripPiece> pieces =
+        OfAllSites(sites, [&](const TSite& site) { return PanelStrips(site, choice, TStripPages::MaxPieceWidth()); });
     if (pieces.empty()) {
       out << nothing << Qt::endl;
       return 0;
@@ -339,11 +349,7 @@ qint64 ExportLabels(const std::vector<std::unique_ptr<TSite>>& sites, const TOpt
         << Qt::endl;
     return count;
   }
-  std::vector<TLabel> labels;
-  for (const auto& site : sites) {
-    std::vector<TLabel> siteLabels = CollectLabels(*site, choice);
-    std::move(siteLabels.begin(), siteLabels.end(), std::back_inserter(labels));
-  }
+  std::vector<TLabel> labels = OfAllSites(sites, [&](const TSite& site) { return CollectLabels(site, choice); });
   if (labels.empty()) {
     out << nothing << Qt::endl;
     return 0;

@@ -89,7 +89,7 @@ void TLabelDialog::BuildKindBox(QLayout& layout) {
     rows->addWidget(button);
   }
   connect(FKind, &QButtonGroup::idToggled, this, [this](int, bool on) {
-    if (on) UpdateState();
+    if (on) ChoiceChanged();
   });
   layout.addWidget(box);
 }
@@ -109,14 +109,18 @@ void TLabelDialog::BuildPortBox(QLayout& layout) {
   for (QAbstractButton* button :
        std::initializer_list<QAbstractButton*>{FAllPorts, FMarkedPorts, FOnlyUsed, FOnlyPlaced, FWithRoom}) {
     rows->addWidget(button);
-    connect(button, &QAbstractButton::toggled, this, &TLabelDialog::UpdateState);
+    // Of the two radio buttons, the one turned on tells.
+    const bool radio = button == FAllPorts || button == FMarkedPorts;
+    connect(button, &QAbstractButton::toggled, this, [this, radio](bool on) {
+      if (on || !radio) ChoiceChanged();
+    });
   }
   auto* textRow = new QFormLayout;
   FOutletText = new QComboBox(box);
   FOutletText->addItems({tr("Bezeichnung"), tr("Ziel / Dose")});
   textRow->addRow(tr("Auf&schrift der Dosen:"), FOutletText);
   rows->addLayout(textRow);
-  connect(FOutletText, &QComboBox::currentIndexChanged, this, &TLabelDialog::UpdateState);
+  connect(FOutletText, &QComboBox::currentIndexChanged, this, &TLabelDialog::ChoiceChanged);
   layout.addWidget(box);
 }
 
@@ -181,16 +185,33 @@ void TLabelDialog::BuildSheetBox(QLayout& layout) {
 }
 
 void TLabelDialog::Show(const TLabelSettings& s) {
-  FKind->button(s.Choice.Kind)->setChecked(true);
-  FOnlyUsed->setChecked(s.Choice.OnlyUsed);
-  FOnlyPlaced->setChecked(s.Choice.OnlyPlaced);
-  FWithRoom->setChecked(s.Choice.WithRoom);
-  FOutletText->setCurrentIndex(s.Choice.TargetText ? 1 : 0);
+  {
+    // Counted once below, not for every control set.
+    const QSignalBlocker kind(FKind), used(FOnlyUsed), placed(FOnlyPlaced), room(FWithRoom), text(FOutletText);
+    FKind->button(s.Choice.Kind)->setChecked(true);
+    FOnlyUsed->setChecked(s.Choice.OnlyUsed);
+    FOnlyPlaced->setChecked(s.Choice.OnlyPlaced);
+    FWithRoom->setChecked(s.Choice.WithRoom);
+    FOutletText->setCurrentIndex(s.Choice.TargetText ? 1 : 0);
+  }
   FOwnSheet = s.Custom;
   FSheet->setCurrentIndex(s.IsCustom() ? FSheet->count() - 1 : s.Sheet);
   ShowSheet();
-  UpdateState();
+  ChoiceChanged();
   FStart->setValue(s.Start);
+}
+
+void TLabelDialog::ChoiceChanged() {
+  if (!FStatus) return;  // still being built
+  const TLabelChoice choice = Settings().Choice;
+  if (choice.Kind == lkStrips) {
+    std::vector<TStripPiece> pieces = PanelStrips(FSelection, choice, TStripPages::MaxPieceWidth());
+    FCount = static_cast<qsizetype>(pieces.size());
+    FStripPages = pieces.empty() ? 0 : TStripPages(std::move(pieces)).Count();
+  } else {
+    FCount = static_cast<qsizetype>(CollectLabels(FSelection, choice).size());
+  }
+  UpdateState();
 }
 
 void TLabelDialog::ShowSheet() {
@@ -257,20 +278,17 @@ void TLabelDialog::UpdateState() {
 QString TLabelDialog::StatusText() const {
   const TLabelSettings s = Settings();
   if (s.Choice.Kind == lkStrips) {
-    auto pieces = PanelStrips(FSelection, s.Choice, TStripPages::MaxPieceWidth());
-    if (pieces.empty()) return tr("Für die Auswahl gibt es keine Geräte mit Ports.");
-    const qsizetype count = static_cast<qsizetype>(pieces.size());
+    if (FCount == 0) return tr("Für die Auswahl gibt es keine Geräte mit Ports.");
     return tr("%1 auf %2")
-        .arg(CountText(count, tr("%1 Streifen", "one"), tr("%1 Streifen", "many")),
-             CountText(TStripPages(std::move(pieces)).Count(), tr("%1 Seite"), tr("%1 Seiten")));
+        .arg(CountText(FCount, tr("%1 Streifen", "one"), tr("%1 Streifen", "many")),
+             CountText(FStripPages, tr("%1 Seite"), tr("%1 Seiten")));
   }
   const TLabelSheet sheet = s.ChosenSheet();
   if (const QString problem = SheetProblem(sheet); !problem.isEmpty()) return problem;
-  const qsizetype count = static_cast<qsizetype>(Labels().size());
-  if (count == 0) return tr("Für die Auswahl gibt es keine Etiketten dieser Art.");
-  const qsizetype sheets = (s.Start - 1 + count + sheet.PerSheet() - 1) / sheet.PerSheet();
+  if (FCount == 0) return tr("Für die Auswahl gibt es keine Etiketten dieser Art.");
+  const qsizetype sheets = (s.Start - 1 + FCount + sheet.PerSheet() - 1) / sheet.PerSheet();
   return tr("%1 auf %2")
-      .arg(CountText(count, tr("%1 Etikett"), tr("%1 Etiketten")), CountText(sheets, tr("%1 Bogen"), tr("%1 Bögen")));
+      .arg(CountText(FCount, tr("%1 Etikett"), tr("%1 Etiketten")), CountText(sheets, tr("%1 Bogen"), tr("%1 Bögen")));
 }
 
 std::shared_ptr<TPageSource> TLabelDialog::Pages() {

@@ -49,6 +49,9 @@ class TLabelDialog : public QDialog {
   void ShowSheet();
   void SheetEdited();
   TLabelSheet SheetInFields() const;
+  // Counts what the kind and the ports give, then UpdateState: only these change the count, so the
+  // sheet's fields can be typed into without collecting the labels of the selection again.
+  void ChoiceChanged();
   void UpdateState();
   std::vector<TLabel> Labels() const;
   // The pages to put out, after the checks and the question about texts cut short; none when
@@ -76,4 +79,6 @@ class TLabelDialog : public QDialog {
   QLabel* FPaperNote = nullptr;
   TLabelSheet FOwnSheet;  // the user's own sheet, also while a built-in one is shown
   QLabel* FStatus = nullptr;
+  qsizetype FCount = 0;  // labels, or strips, of the current choice
+  int FStripPages = 0;   // the pages of those strips
 };
