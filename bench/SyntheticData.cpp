@@ -25,26 +25,26 @@ std::unique_ptr<TSite> BuildLargeSite(const TSiteSize& size) {
           panel->HeightHE = 2;
           panel->SetPortCount(size.PortsPerPanel);
           for (const auto& port : panel->Ports()) {
-            port->Caption = QStringLiteral("D%1.%2").arg(f).arg(port->Number);
+            port->SetCaption(QStringLiteral("D%1.%2").arg(f).arg(port->Number));
             // A documented installation numbers its rooms on: one per device.
-            port->Target = QStringLiteral("Büro %1.%2 Dose %3")
-                               .arg(f)
-                               .arg(size.Documented ? r * size.PanelsPerRack + p : r)
-                               .arg(port->Number);
-            port->CableType = "Cat6A";
-            port->Color = "Blau";
+            port->SetTarget(QStringLiteral("Büro %1.%2 Dose %3")
+                                .arg(f)
+                                .arg(size.Documented ? r * size.PanelsPerRack + p : r)
+                                .arg(port->Number));
+            port->SetCableType("Cat6A");
+            port->SetColor("Blau");
             if (!size.Documented || p % 4 == 0) {
-              port->PlanFloor = floor->Id;
+              port->SetPlanFloor(floor->Id);
               port->PlanX = 0.5f;
               port->PlanY = 0.25f;
             }
             if (!size.Documented) continue;
-            port->Remote = QStringLiteral("SW-%1-%2 Gi%3/0/%4").arg(f).arg(r + 1).arg(p + 1).arg(port->Number);
-            port->VLAN = QString::number(100 + (p * 7 + port->Number) % 40);
+            port->SetRemote(QStringLiteral("SW-%1-%2 Gi%3/0/%4").arg(f).arg(r + 1).arg(p + 1).arg(port->Number));
+            port->SetVLAN(QString::number(100 + (p * 7 + port->Number) % 40));
             if (port->Number % 6 == 0)
-              port->Notes = QStringLiteral("geprüft %1/2024, Protokoll %2")
-                                .arg(p % 12 + 1)
-                                .arg(b * 10000 + f * 1000 + r * 100 + port->Number);
+              port->SetNotes(QStringLiteral("geprüft %1/2024, Protokoll %2")
+                                 .arg(p % 12 + 1)
+                                 .arg(b * 10000 + f * 1000 + r * 100 + port->Number));
           }
         }
       }
@@ -77,7 +77,7 @@ int CableLargeSite(TSite& site) {
         d->Name = QStringLiteral("TR-%1-%2").arg(r + 1).arg(i - outlets - switches + 1);
       }
       for (const auto& port : d->Ports()) {  // no outlets behind switches and trunked panels
-        port->Target.clear();
+        port->SetTarget(QString());
         port->ClearPlacement();
       }
     }

@@ -48,8 +48,8 @@ std::unique_ptr<TBuilding> Building(int w, int h, int outlets) {
     panel->SetPortCount(std::min(MaxPorts, outlets - done));
     for (int i = 0; i < panel->PortCount(); ++i) {
       TPort& port = *panel->Ports()[i];
-      port.Caption = OutletLabel(done + i);
-      port.PlanFloor = floor->Id;
+      port.SetCaption(OutletLabel(done + i));
+      port.SetPlanFloor(floor->Id);
       port.PlanX = float((done + i) % 50) / 50;
       port.PlanY = float((done + i) / 50 % 40) / 40;
     }

@@ -32,36 +32,36 @@ void Document(TPort& port, const TPatchPanel& device, int building, int floor, i
               std::minstd_rand& random) {
   const int n = port.Number;
   if (device.Kind == pkSwitch) {
-    port.Caption = QStringLiteral("Gi1/0/%1").arg(n);
+    port.SetCaption(QStringLiteral("Gi1/0/%1").arg(n));
   } else {
-    port.Caption =
+    port.Caption() =
         QStringLiteral("%1.%2.%3/%4%5").arg(building + 1).arg(floor).arg(n).arg(rack + 1).arg(QChar(u'A' + index % 4));
     const int room = floor * 100 + (index * 50 + n) / 6 % 40;
     switch (random() % 10) {
       case 0:
       case 1:
       case 2:
-      case 3: port.Target = QStringLiteral("Büro %1.%2 Dose %3").arg(floor).arg(ZeroPad(room, 3)).arg(n % 4 + 1); break;
-      case 4: port.Target = QStringLiteral("Arbeitsplatz %1").arg(room * 4 + n % 4); break;
-      case 5: port.Target = QStringLiteral("Drucker %1-%2").arg(floor).arg(Pick(random, 20)); break;
-      case 6: port.Target = QStringLiteral("WLAN-AP %1.%2").arg(floor).arg(Pick(random, 30)); break;
-      case 7: port.Target = QStringLiteral("Telefon %1").arg(2000 + room); break;
-      case 8: port.Target = QStringLiteral("Besprechung %1.%2").arg(floor).arg(ZeroPad(room % 12, 2)); break;
+      case 3: port.SetTarget(QStringLiteral("Büro %1.%2 Dose %3").arg(floor).arg(ZeroPad(room, 3)).arg(n % 4 + 1)); break;
+      case 4: port.SetTarget(QStringLiteral("Arbeitsplatz %1").arg(room * 4 + n % 4)); break;
+      case 5: port.SetTarget(QStringLiteral("Drucker %1-%2").arg(floor).arg(Pick(random, 20))); break;
+      case 6: port.SetTarget(QStringLiteral("WLAN-AP %1.%2").arg(floor).arg(Pick(random, 30))); break;
+      case 7: port.SetTarget(QStringLiteral("Telefon %1").arg(2000 + room)); break;
+      case 8: port.SetTarget(QStringLiteral("Besprechung %1.%2").arg(floor).arg(ZeroPad(room % 12, 2))); break;
       default: break;
     }
-    if (random() % 3 == 0) port.Remote = QStringLiteral("SW-%1-%2 Gi1/0/%3").arg(floor).arg(rack + 1).arg(n);
+    if (random() % 3 == 0) port.SetRemote(QStringLiteral("SW-%1-%2 Gi1/0/%3").arg(floor).arg(rack + 1).arg(n));
   }
   const unsigned cable = random() % 20;
-  port.CableType = cable < 11 ? QStringLiteral("Cat6A") : cable < 15 ? QStringLiteral("Cat7") : CableTypes[cable % 11];
-  port.Color = PortColorNames[random() % 12];
-  port.VLAN = QString::fromUtf8(Vlans[random() % 10]);
+  port.SetCableType(cable < 11 ? QStringLiteral("Cat6A") : cable < 15 ? QStringLiteral("Cat7") : CableTypes[cable % 11]);
+  port.SetColor(PortColorNames[random() % 12]);
+  port.SetVLAN(QString::fromUtf8(Vlans[random() % 10]));
   const unsigned note = random() % 400;
   if (note < 50)
-    port.Notes = QStringLiteral("geprüft %1/2024").arg(note % 12 + 1);
+    port.SetNotes(QStringLiteral("geprüft %1/2024").arg(note % 12 + 1));
   else if (note < 54)
-    port.Notes = QStringLiteral("defekt, Tausch angefragt");
+    port.SetNotes(QStringLiteral("defekt, Tausch angefragt"));
   else if (note < 62)
-    port.Notes = QStringLiteral("Reserve");
+    port.SetNotes(QStringLiteral("Reserve"));
 }
 
 // BuildLargeSite's tree of 2 buildings, 5 floors, 2 racks a floor and 10 devices of 50 ports a
@@ -111,7 +111,7 @@ std::unique_ptr<TSite> VariedSite(int number) {
   if (number == 57) {  // building 2, floor 3, rack 2, the fifth panel, port 22
     auto& device =
         static_cast<TPatchPanel&>(*site->Children()[1]->Children()[3]->Children()[0]->Children()[1]->Children()[4]);
-    device.Ports()[21]->Notes = QStringLiteral("Protokoll 4711 vom Mai");
+    device.Ports()[21]->SetNotes(QStringLiteral("Protokoll 4711 vom Mai"));
   }
   return site;
 }
@@ -196,7 +196,7 @@ class TScan {
       if (FInName[static_cast<std::size_t>(w)]) return true;
       if (IsNumber(word) && ContainsText(QString::number(port.Number), word)) return true;
       for (int field = 1; field <= 7; ++field)
-        if (ContainsText(linked ? FShown[static_cast<std::size_t>(field - 1)] : *PortTextField(port, field), word))
+        if (ContainsText(linked ? FShown[static_cast<std::size_t>(field - 1)] : port.Text(field), word))
           return true;
       return linked && ContainsText(FEnds, word);
     });

@@ -1,7 +1,7 @@
 #include "PlanCommands.h"
 
 void TPlacement::ApplyTo(TPort& port) const {
-  port.PlanFloor = Floor;
+  port.SetPlanFloor(Floor);
   port.PlanX = X;
   port.PlanY = Y;
 }

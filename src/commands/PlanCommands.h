@@ -11,7 +11,7 @@ struct TPlacement {
   float X = 0;
   float Y = 0;
 
-  static TPlacement Of(const TPort& port) { return {port.PlanFloor, port.PlanX, port.PlanY}; }
+  static TPlacement Of(const TPort& port) { return {port.PlanFloor(), port.PlanX, port.PlanY}; }
   void ApplyTo(TPort& port) const;
 };
 

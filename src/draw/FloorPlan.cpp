@@ -37,7 +37,7 @@ Ref Nearest(const std::vector<Ref>& refs, const TRectF& r, const QPointF& pt, fl
 }  // namespace
 
 TArgb OutletColor(const TPort& port) {
-  const TArgb c = ColorValue(port.Color);
+  const TArgb c = ColorValue(port.Color());
   return ((c >> 24) == 0 || c == WhiteCableColor) ? OutletDefaultColor : c;
 }
 

@@ -64,7 +64,7 @@ void DrawCableManager(QPainter& canvas, const TRectF& b, float pad, const QStrin
 }
 
 void DrawJack(QPainter& canvas, const TRectF& j, const TPatchPanel& panel, const TPort& port, TArgb linkColor) {
-  const TArgb c = ColorValue(port.Color);
+  const TArgb c = ColorValue(port.Color());
   const bool coloured = (c >> 24) != 0;
   const float w = j.Width(), h = j.Height(), cx = j.CenterX();
   if (panel.Kind == pkFiber) {
@@ -109,7 +109,7 @@ void DrawPortGrid(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, b
       const float top = jack.Bottom + g.CellH * 0.03f;
       const TRectF strip{cell.Left + g.CellW * 0.04f, top, cell.Right - g.CellW * 0.04f, top + g.LabH};
       FillBox(canvas, strip, 0xFFF8F8F0, 0);
-      TextInRect(canvas, strip, port.Caption.isEmpty() ? port.Target : port.Caption, g.LabSize, 0xFF000000, taCenter,
+      TextInRect(canvas, strip, port.Caption().isEmpty() ? port.Target() : port.Caption(), g.LabSize, 0xFF000000, taCenter,
                  taCenter, false, true);
     }
   }

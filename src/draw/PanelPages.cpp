@@ -136,7 +136,7 @@ void DrawPortTable(QPainter& canvas, const TPageMap& map, const TPatchPanel& pan
     for (const TColDef& c : cols) {
       const QString t = PortFieldText(panel, port, c.Field);
       if (c.Field == 5 && !t.isEmpty()) {
-        const TArgb colour = ColorValue(port.Color);  // by the stored name; t is the one shown
+        const TArgb colour = ColorValue(port.Color());  // by the stored name; t is the one shown
         if ((colour >> 24) != 0) {
           const TRectF swatch = MMRect(map, cx + 1, y + 1, cx + 4, bottom - 1);
           FillBox(canvas, swatch, colour, 0.4f * map.Scale);

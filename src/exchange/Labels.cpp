@@ -43,7 +43,7 @@ std::vector<TRowField> RowFields(const TPatchPanel& device, const TPortGrid& gri
     if (r != row) continue;
     const TPort& port = *device.Ports()[i];
     const TRectF cell = PortCellRect(grid, row, column);
-    const QString caption = TrimBlanks(port.Caption);
+    const QString caption = TrimBlanks(port.Caption());
     const QString text = caption.isEmpty() ? QString::number(port.Number) : caption;
     cells.push_back({column, {column / PortGroupColumns, {cell.Left, cell.Width(), port.Number, text}}});
   }
@@ -138,7 +138,7 @@ std::vector<TLabel> OutletLabels(const TDocNode& selection, const TLabelChoice& 
 // "Cat6A · Blau": what the near end's fields say about the cable, in the program's language.
 QString CableText(const TPort& port) {
   QStringList parts;
-  for (const QString& text : {port.CableType, port.Color})
+  for (const QString& text : {port.CableType(), port.Color()})
     if (!IsBlank(text)) parts << ListValueText(TrimBlanks(text));
   return parts.join(QStringLiteral(" · "));
 }
@@ -176,7 +176,7 @@ std::vector<TLabel> CableLabels(const TDocNode& selection, const TLabelChoice& c
       labels.push_back(CableLabel(site, far, nearName, nearQr));
     }
     if (linked) continue;
-    const QString remote = TrimBlanks(near.Port->Remote);
+    const QString remote = TrimBlanks(near.Port->Remote());
     if (remote.isEmpty() && choice.OnlyUsed) continue;
     labels.push_back(CableLabel(site, near, remote, QString()));
   }

@@ -153,7 +153,7 @@ qint64 PortListRowCount(const TDocNode& element) {
 
 QString PortPlanText(const TSite& site, const TPort& port) {
   if (!port.IsPlaced()) return {};
-  const auto* floor = dynamic_cast<const TFloor*>(site.FindElement(port.PlanFloor));
+  const auto* floor = dynamic_cast<const TFloor*>(site.FindElement(port.PlanFloor()));
   if (!floor) return {};
   return IsBlank(floor->Level) ? floor->Name : floor->Level;
 }
@@ -172,6 +172,7 @@ void ForEachPortListRow(const TDocNode& element, const std::function<bool(const 
   TEndFinder patches(lsPatch), trunks(lsTrunk);
   const TPortListValues listValues;
   QString he, remote, target, links;  // what the views of made texts show
+  std::array<QString, 7> texts;       // the port's, decoded from its compact form
   QString planFloor, plan;            // the floor id last looked up in the site, and what it gave
   for (const TConstPortRef& ref : ports) {
     if (ref.Panel != device) {  // the cells of the device, once for all its ports
@@ -190,7 +191,10 @@ void ForEachPortListRow(const TDocNode& element, const std::function<bool(const 
     }
     const TPort& port = *ref.Port;
     cells[plPort] = NumberText(port.Number);
-    for (int field = 1; field <= 7; ++field) cells[plCaption + field - 1] = *PortTextField(port, field);
+    for (int field = 1; field <= 7; ++field) {
+      texts[field - 1] = port.Text(field);
+      cells[plCaption + field - 1] = texts[field - 1];
+    }
     cells[plCable] = listValues.Shown(cells[plCable]);
     cells[plColor] = listValues.Shown(cells[plColor]);
     links.clear();
@@ -208,8 +212,8 @@ void ForEachPortListRow(const TDocNode& element, const std::function<bool(const 
       }
     }
     cells[plLinks] = links;
-    if (port.PlanFloor != planFloor) {
-      planFloor = port.PlanFloor;
+    if (port.PlanFloor() != planFloor) {
+      planFloor = port.PlanFloor();
       plan = site ? PortPlanText(*site, port) : QString();
     }
     cells[plPlan] = plan;

@@ -69,7 +69,7 @@ TPortRef LinkedPort(TSite& site, const TPort& port, TLinkSide side) { return Lin
 TConstPortRef LinkedPort(const TSite& site, const TPort& port, TLinkSide side) { return LinkedIn(site, port, side); }
 
 QString PortEndText(const TConstPortRef& end) {
-  if (!IsBlank(end.Port->Caption)) return end.Port->Caption;
+  if (!IsBlank(end.Port->Caption())) return end.Port->Caption();
   return PortName(*end.Panel, end.Port->Number);
 }
 

@@ -8,6 +8,8 @@
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
+void TJsonSource::AppendStr(const char* key, std::string& out) { out += Utf8(Str(key, QString())); }
+
 namespace {
 const TJson* Pair(const TJson& obj, const char* key) {
   if (!obj.is_object()) return nullptr;

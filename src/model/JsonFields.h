@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // One value as the reading rules see it. A string's bytes are borrowed from whoever read it.
@@ -42,6 +43,9 @@ class TJsonSource {
  public:
   virtual ~TJsonSource() = default;
   virtual QString Str(const char* key, const QString& def) = 0;
+  // Appends what Str(key, "") gives, as UTF-8, to out: a reader of the file's own bytes passes them
+  // on without a detour through QString.
+  virtual void AppendStr(const char* key, std::string& out);
   virtual int Int(const char* key, int def) = 0;
   virtual double Float(const char* key, double def) = 0;
   // Only a JSON true or false counts.

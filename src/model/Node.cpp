@@ -128,9 +128,9 @@ void RemapPlacements(TDocNode& n, const std::map<QString, QString>& renewed) {
   if (auto* panel = dynamic_cast<TPatchPanel*>(&n)) {
     for (const auto& port : panel->Ports()) {
       if (!port->IsPlaced()) continue;
-      const auto it = renewed.find(port->PlanFloor);
+      const auto it = renewed.find(port->PlanFloor());
       if (it != renewed.end())
-        port->PlanFloor = it->second;
+        port->SetPlanFloor(it->second);
       else
         port->ClearPlacement();  // a copied device must not put a second outlet on the source floor
     }

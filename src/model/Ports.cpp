@@ -11,21 +11,6 @@
 namespace {
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
-// Port is TPort or const TPort; the field keeps its constness.
-template <typename Port>
-TConstLike<Port, QString>* TextField(Port& port, int field) {
-  switch (field) {
-    case 1: return &port.Caption;
-    case 2: return &port.Target;
-    case 3: return &port.Remote;
-    case 4: return &port.CableType;
-    case 5: return &port.Color;
-    case 6: return &port.VLAN;
-    case 7: return &port.Notes;
-    default: return nullptr;
-  }
-}
-
 // Node is TDocNode or const TDocNode; the list holds references of the same constness.
 template <typename Node>
 using TRefsFor = std::conditional_t<std::is_const_v<Node>, TConstPortRefs, TPortRefs>;
@@ -37,7 +22,7 @@ void CollectBelow(Node* n, TRefsFor<Node>& list, const QString& floorId, bool ou
       for (const auto& port : panel->Ports()) {
         // A port whose rear is a trunk to another panel has no wall outlet.
         if (outletsOnly && !port->Link(lsTrunk).IsEmpty()) continue;
-        if (floorId.isEmpty() || port->PlanFloor == floorId) list.push_back({panel, port.get()});
+        if (floorId.isEmpty() || port->IsPlacedOn(floorId)) list.push_back({panel, port.get()});
       }
   } else if (auto* rack = dynamic_cast<TConstLike<Node, TRack>*>(n)) {
     for (auto* p : rack->SortedPanels()) CollectBelow<Node>(p, list, floorId, outletsOnly);
@@ -64,9 +49,6 @@ auto PortsPlacedOn(Floor* f) {
   return list;
 }
 }  // namespace
-
-QString* PortTextField(TPort& port, int field) { return TextField(port, field); }
-const QString* PortTextField(const TPort& port, int field) { return TextField(port, field); }
 
 // ---- TPortLinks ---------------------------------------------------------------------------------
 
@@ -95,19 +77,39 @@ namespace {
 const char* const LinkKeys[] = {"patch", "trunk"};
 }  // namespace
 
+namespace {
+// Column 1 to 7 of the port table, or none.
+std::optional<TPortText> FieldText(int field) {
+  if (field < 1 || field > ptNotes + 1) return std::nullopt;
+  return static_cast<TPortText>(field - 1);
+}
+
+// Only characters up to the space, which are single bytes in UTF-8 and never part of another.
+bool IsBlankUtf8(QUtf8StringView s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+}  // namespace
+
 QString TPort::Text(int field) const {
-  const QString* text = TextField(*this, field);
-  return text ? *text : QString();
+  const auto which = FieldText(field);
+  return which ? FTexts.Get(*which) : QString();
 }
 
 void TPort::SetText(int field, const QString& value) {
-  if (QString* text = TextField(*this, field)) *text = value;
+  if (const auto which = FieldText(field)) FTexts.Set(*which, value);
 }
 
-bool TPort::IsUsed() const { return !IsBlank(Target) || !IsBlank(Remote) || !IsBlank(Caption); }
+bool TPort::IsPlacedOn(const QString& floorId) const {
+  const QUtf8StringView floor = TextView(ptPlanFloor);
+  return !floor.isEmpty() && QAnyStringView::equal(floor, floorId);
+}
+
+bool TPort::IsUsed() const {
+  return !IsBlankUtf8(TextView(ptTarget)) || !IsBlankUtf8(TextView(ptRemote)) || !IsBlankUtf8(TextView(ptCaption));
+}
 
 void TPort::ClearPlacement() {
-  PlanFloor.clear();
+  SetPlanFloor(QString());
   PlanX = 0;
   PlanY = 0;
 }
@@ -118,19 +120,17 @@ void TPort::Assign(const TPort& src) {
   Number = number;
 }
 
+namespace {
+const char* const TextKeys[] = {"caption", "target", "remote", "cable", "color", "vlan", "notes"};
+}  // namespace
+
 void TPort::WriteJSON(TJsonSink& sink) const {
   const auto round5 = [](float v) { return std::round(double(v) * 1e5) / 1e5; };
   sink.Int("nr", Number);
-  sink.Str("caption", Caption);
-  sink.Str("target", Target);
-  sink.Str("remote", Remote);
-  sink.Str("cable", CableType);
-  sink.Str("color", Color);
-  sink.Str("vlan", VLAN);
-  sink.Str("notes", Notes);
+  for (int i = ptCaption; i <= ptNotes; ++i) sink.Str(TextKeys[i], FTexts.Get(static_cast<TPortText>(i)));
   if (IsPlaced()) {
     sink.BeginObject("plan");
-    sink.Str("floor", PlanFloor);
+    sink.Str("floor", PlanFloor());
     sink.Float("x", round5(PlanX));
     sink.Float("y", round5(PlanY));
     sink.End();
@@ -147,19 +147,21 @@ void TPort::WriteJSON(TJsonSink& sink) const {
 
 void TPort::ReadJSON(TJsonSource& source) {
   Number = source.Int("nr", Number);
-  Caption = source.Str("caption", QString());
-  Target = source.Str("target", QString());
-  Remote = source.Str("remote", QString());
-  CableType = source.Str("cable", QString());
-  Color = source.Str("color", QString());
-  VLAN = source.Str("vlan", QString());
-  Notes = source.Str("notes", QString());
-  ClearPlacement();
+  // The texts go from the file's bytes into the port's block without becoming QStrings.
+  TPortTextsBuilder texts;
+  for (int i = ptCaption; i <= ptNotes; ++i) {
+    source.AppendStr(TextKeys[i], texts.Bytes());
+    texts.Next();
+  }
+  PlanX = 0;
+  PlanY = 0;
   source.Object("plan", [&](TJsonSource& plan) {
-    PlanFloor = plan.Str("floor", QString());
+    plan.AppendStr("floor", texts.Bytes());
+    texts.Next();
     PlanX = static_cast<float>(std::clamp(plan.Float("x", 0), 0.0, 1.0));
     PlanY = static_cast<float>(std::clamp(plan.Float("y", 0), 0.0, 1.0));
   });
+  texts.Store(FTexts);
   FLinks = TPortLinks();
   for (const TLinkSide side : {lsPatch, lsTrunk})
     source.Object(LinkKeys[side], [&](TJsonSource& link) {
@@ -327,7 +329,7 @@ TPortRefs PortsOnFloor(TFloor* f) { return PortsPlacedOn(f); }
 TConstPortRefs PortsOnFloor(const TFloor* f) { return PortsPlacedOn(f); }
 
 QString OutletCaption(const TConstPortRef& r) {
-  if (!TrimBlanks(r.Port->Caption).isEmpty()) return r.Port->Caption;
+  if (!TrimBlanks(r.Port->Caption()).isEmpty()) return r.Port->Caption();
   return QStringLiteral("%1/%2").arg(r.Panel->Name, QString::number(r.Port->Number));
 }
 
@@ -336,7 +338,7 @@ QString PortName(const TPatchPanel& device, int number) { return device.Name % u
 
 QString OutletText(const TConstPortRef& r) {
   QString text = PortName(*r.Panel, r.Port->Number);
-  if (!r.Port->Caption.isEmpty()) text += "  " + r.Port->Caption;
-  if (!r.Port->Target.isEmpty()) text += "  (" + r.Port->Target + ")";
+  if (!r.Port->Caption().isEmpty()) text += "  " + r.Port->Caption();
+  if (!r.Port->Target().isEmpty()) text += "  (" + r.Port->Target() + ")";
   return text;
 }

@@ -21,14 +21,14 @@ TTraceHop PortHop(THopKind kind, const TConstPortRef& end) {
 // "Ziel / Dose".
 bool HasOutlet(const TConstPortRef& end) {
   return end.Panel->IsOutletPanel() && end.Port->Link(lsTrunk).IsEmpty() &&
-         (end.Port->IsPlaced() || !IsBlank(end.Port->Target));
+         (end.Port->IsPlaced() || !IsBlank(end.Port->Target()));
 }
 
 TTraceHop OutletHop(const TSite& site, const TConstPortRef& end) {
   QStringList where;
-  if (!IsBlank(end.Port->Target)) where << TrimBlanks(end.Port->Target);
+  if (!IsBlank(end.Port->Target())) where << TrimBlanks(end.Port->Target());
   if (end.Port->IsPlaced())
-    if (const TDocNode* floor = site.FindElement(end.Port->PlanFloor)) where << floor->Name;
+    if (const TDocNode* floor = site.FindElement(end.Port->PlanFloor())) where << floor->Name;
   QString text = TModelText::tr("Dose %1").arg(OutletCaption(end));
   if (!where.isEmpty()) text += u" (" % where.join(QStringLiteral(", ")) % u')';
   return {hkOutlet, end.Panel, end.Port->Number, lsTrunk, text};

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "PortTexts.h"
 #include "StoredImage.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -364,18 +365,32 @@ class TPortLinks {
 class TPort {
  public:
   int Number = 0;
-  QString Caption;
-  QString Target;
-  QString Remote;
-  QString CableType;
-  QString Color;
-  QString VLAN;
-  QString Notes;
-  QString PlanFloor;
   float PlanX = 0;
   float PlanY = 0;
 
-  // The text fields numbered as PortTextField numbers them; empty, or ignored, for other numbers.
+  QString Caption() const { return FTexts.Get(ptCaption); }
+  QString Target() const { return FTexts.Get(ptTarget); }
+  QString Remote() const { return FTexts.Get(ptRemote); }
+  QString CableType() const { return FTexts.Get(ptCableType); }
+  QString Color() const { return FTexts.Get(ptColor); }
+  QString VLAN() const { return FTexts.Get(ptVLAN); }
+  QString Notes() const { return FTexts.Get(ptNotes); }
+  // The id of the floor whose plan shows the port, empty when it is on none.
+  QString PlanFloor() const { return FTexts.Get(ptPlanFloor); }
+  void SetCaption(const QString& value) { FTexts.Set(ptCaption, value); }
+  void SetTarget(const QString& value) { FTexts.Set(ptTarget, value); }
+  void SetRemote(const QString& value) { FTexts.Set(ptRemote, value); }
+  void SetCableType(const QString& value) { FTexts.Set(ptCableType, value); }
+  void SetColor(const QString& value) { FTexts.Set(ptColor, value); }
+  void SetVLAN(const QString& value) { FTexts.Set(ptVLAN, value); }
+  void SetNotes(const QString& value) { FTexts.Set(ptNotes, value); }
+  void SetPlanFloor(const QString& value) { FTexts.Set(ptPlanFloor, value); }
+  // Without decoding the text: what walks over every port compares and tests with these.
+  QUtf8StringView TextView(TPortText which) const { return FTexts.View(which); }
+  bool IsPlacedOn(const QString& floorId) const;
+
+  // The text fields numbered as the port table's columns 1 to 7: Caption, Target, Remote,
+  // CableType, Color, VLAN, Notes; empty, or ignored, for other numbers.
   QString Text(int field) const;
   void SetText(int field, const QString& value);
 
@@ -385,7 +400,7 @@ class TPort {
   bool HasLinks() const { return !FLinks.IsEmpty(); }
 
   bool IsUsed() const;
-  bool IsPlaced() const { return !PlanFloor.isEmpty(); }
+  bool IsPlaced() const { return !TextView(ptPlanFloor).isEmpty(); }
   void ClearPlacement();
   void Assign(const TPort& src);
   void WriteJSON(TJsonSink& sink) const;
@@ -395,12 +410,8 @@ class TPort {
 
  private:
   TPortLinks FLinks;
+  TPortTexts FTexts;
 };
-
-// The port's text fields numbered as the port table's columns 1 to 7: Caption, Target, Remote,
-// CableType, Color, VLAN, Notes; nullptr for any other number.
-QString* PortTextField(TPort& port, int field);
-const QString* PortTextField(const TPort& port, int field);
 
 class TDeviceType;
 

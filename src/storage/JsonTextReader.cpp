@@ -151,6 +151,13 @@ class TOnDemandSource final : public TJsonSource {
     const TJsonScalar v = Scalar(key);
     return v.Kind == TJsonScalar::jkString ? FState.Texts.Text(v.Text) : ScalarStr(v, def);
   }
+  void AppendStr(const char* key, std::string& out) override {
+    const TJsonScalar v = Scalar(key);
+    if (v.Kind == TJsonScalar::jkString)
+      out += v.Text;
+    else
+      out += Utf8(ScalarStr(v, QString()));
+  }
   int Int(const char* key, int def) override { return ScalarInt(Scalar(key), def); }
   double Float(const char* key, double def) override { return ScalarFloat(Scalar(key), def); }
 

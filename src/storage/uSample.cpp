@@ -36,11 +36,11 @@ void FillSamplePorts(TPatchPanel& panel, const QString& floorId) {
   for (int i = 0; i < 16; ++i) {
     TPort& port = *panel.Ports()[i];
     const int a = i / 2, b = i % 2;
-    port.Caption = QStringLiteral("E.%1-%2").arg(ZeroPad(a + 10, 2), QString::number(b + 1));
-    port.Target = TStorageText::tr("Büro E.%1 Dose %2").arg(ZeroPad(a + 10, 3), QString::number(b + 1));
-    port.CableType = QStringLiteral("Cat6A");
-    port.Color = QStringLiteral("Blau");  // stored German in either language, as the list value it is
-    port.PlanFloor = floorId;
+    port.SetCaption(QStringLiteral("E.%1-%2").arg(ZeroPad(a + 10, 2), QString::number(b + 1)));
+    port.SetTarget(TStorageText::tr("Büro E.%1 Dose %2").arg(ZeroPad(a + 10, 3), QString::number(b + 1)));
+    port.SetCableType(QStringLiteral("Cat6A"));
+    port.SetColor(QStringLiteral("Blau"));  // stored German in either language, as the list value it is
+    port.SetPlanFloor(floorId);
     const QPoint at = SampleOutletPosition(a, b);
     port.PlanX = static_cast<float>(at.x() / 1600.0);
     port.PlanY = static_cast<float>(at.y() / 1000.0);

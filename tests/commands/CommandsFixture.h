@@ -22,15 +22,15 @@ struct TCommandsFixture {
     Outlets = Tree.AddPanel(pkCopper, 30, 2, 12, QStringLiteral("Dosen EG"));
     for (int i = 0; i < 4; ++i) {
       TPort& port = *Panel->Ports()[static_cast<std::size_t>(i)];
-      port.Caption = QStringLiteral("A%1").arg(i + 1);
-      port.Remote = QStringLiteral("SW-Core-01/%1").arg(i + 1);
+      port.SetCaption(QStringLiteral("A%1").arg(i + 1));
+      port.SetRemote(QStringLiteral("SW-Core-01/%1").arg(i + 1));
     }
     Upper = AddNew<TFloor>(*Tree.Building, QStringLiteral("1. OG"));
     Upper->SetPlan(QByteArray("PLAN"), QStringLiteral(".png"));
     for (int i = 0; i < 3; ++i) {
       TPort& port = *Outlets->Ports()[static_cast<std::size_t>(i)];
-      port.Caption = QStringLiteral("1.0.%1").arg(i + 1);
-      port.PlanFloor = Upper->Id;
+      port.SetCaption(QStringLiteral("1.0.%1").arg(i + 1));
+      port.SetPlanFloor(Upper->Id);
       port.PlanX = 0.25f * static_cast<float>(i + 1);
       port.PlanY = 0.5f;
     }

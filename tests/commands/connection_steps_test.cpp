@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       [](TLinkFixture& f) { return f.Range(lsPatch, *f.Panel, 1, *f.Switch, 1, 24); },
                       [](TLinkFixture& f) {
                         EXPECT_EQ(Ends(f), 48u);
-                        EXPECT_EQ(PortAt(*f.Panel, 1).Remote, "SW-Core-01 · Port 1");
-                        EXPECT_EQ(PortAt(*f.Switch, 24).Remote, "PP-A1-01 · Port 24");
+                        EXPECT_EQ(PortAt(*f.Panel, 1).Remote(), "SW-Core-01 · Port 1");
+                        EXPECT_EQ(PortAt(*f.Switch, 24).Remote(), "PP-A1-01 · Port 24");
                       }},
         TLinkStepCase{"RangePastTheLastPortStopsThere", Nothing,
                       [](TLinkFixture& f) { return f.Range(lsPatch, *f.Panel, 13, *f.Outlets, 1, 24); },
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(Ends(f), 48u);
                         for (int n = 1; n <= 4; ++n) {
                           EXPECT_FALSE(PortAt(*f.Panel, n).HasLinks());
-                          EXPECT_TRUE(PortAt(*f.Panel, n).Remote.isEmpty());
+                          EXPECT_TRUE(PortAt(*f.Panel, n).Remote().isEmpty());
                         }
                       }},
         TLinkStepCase{"TrunksEndTheOutlets", Nothing,
@@ -114,13 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       [](TLinkFixture& f) {
                         EXPECT_EQ(Ends(f), 46u);
-                        EXPECT_TRUE(PortAt(*f.Panel, 5).Remote.isEmpty());
+                        EXPECT_TRUE(PortAt(*f.Panel, 5).Remote().isEmpty());
                       }},
         TLinkStepCase{"DeleteTheSwitch", [](TLinkFixture& f) { f.Cords(); },
                       [](TLinkFixture& f) { return new TDeleteNodeCommand(f.Root, *f.Switch, "Switch löschen"); },
                       [](TLinkFixture& f) {
                         EXPECT_EQ(Ends(f), 0u);
-                        for (const auto& port : f.Panel->Ports()) EXPECT_TRUE(port->Remote.isEmpty());
+                        for (const auto& port : f.Panel->Ports()) EXPECT_TRUE(port->Remote().isEmpty());
                       }},
         TLinkStepCase{"DeleteThePanelThatTrunksToTheOutlets",
                       [](TLinkFixture& f) {
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(PortAt(*f.Panel, 12).HasLinks());
                         for (int n = 13; n <= 24; ++n) {
                           EXPECT_FALSE(PortAt(*f.Panel, n).HasLinks());
-                          EXPECT_TRUE(PortAt(*f.Panel, n).Remote.isEmpty());
+                          EXPECT_TRUE(PortAt(*f.Panel, n).Remote().isEmpty());
                         }
                       }},
         TLinkStepCase{"FewerPanelPortsReleaseTheSwitchAndTheOutlets",

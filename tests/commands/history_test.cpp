@@ -178,14 +178,14 @@ TEST(HistoryPlan, UndoingARemovedPlanBringsBackItsBytes) {
 TEST(HistoryTree, UndoingADeletionRestoresIdsAndOrder) {
   TCommandsFixture f;
   const QString id = f.Panel->Id;
-  const QString portCaption = f.Panel->Ports()[0]->Caption;
+  const QString portCaption = f.Panel->Ports()[0]->Caption();
   f.History.Push(new TDeleteNodeCommand(f.Root, *f.Panel, "Patchpanel PP-A1-01 löschen"));
   EXPECT_EQ(FindNode(f.Site, id), nullptr);
   f.History.Undo();
   const TDocNode* back = FindNode(f.Site, id);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(f.Tree.Rack->IndexOfChild(back), 0);
-  EXPECT_EQ(static_cast<const TPatchPanel*>(back)->Ports()[0]->Caption, portCaption);
+  EXPECT_EQ(static_cast<const TPatchPanel*>(back)->Ports()[0]->Caption(), portCaption);
 }
 
 TEST(HistoryTree, AStepFindsItsElementAfterItWasDeletedAndRestored) {
@@ -196,9 +196,9 @@ TEST(HistoryTree, AStepFindsItsElementAfterItWasDeletedAndRestored) {
   f.History.Undo();
   auto* panel = static_cast<TPatchPanel*>(FindNode(f.Site, f.Panel->Id));
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->Ports()[0]->Target, "");
+  EXPECT_EQ(panel->Ports()[0]->Target(), "");
   f.History.Redo();
-  EXPECT_EQ(panel->Ports()[0]->Target, "1.0.1");
+  EXPECT_EQ(panel->Ports()[0]->Target(), "1.0.1");
 }
 
 TEST(HistoryTree, AnAddedSiteIsUnsavedAndGoesAgainOnUndo) {

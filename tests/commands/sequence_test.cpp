@@ -24,7 +24,7 @@ TDocCommand* MixedStep(TCommandsFixture& f, int n, std::mt19937& random) {
     case 2:
       return new TChangeDeviceCommand(f.Root, *device, "Ports ändern", [n](TPatchPanel& p) {
         p.SetPortCount(std::max(1, p.PortCount() - n % 5));
-        for (const auto& each : p.Ports()) each->Color = QStringLiteral("Farbe %1").arg(n);
+        for (const auto& each : p.Ports()) each->SetColor(QStringLiteral("Farbe %1").arg(n));
       });
     case 3: {
       auto added = std::make_unique<TPatchPanel>();

@@ -82,16 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TCommandsFixture& f) { EXPECT_EQ(f.Panel->Kind, pkSwitch); }},
         TStepCase{"PortCell",
                   [](TCommandsFixture& f) { return new TSetPortTextCommand(f.Root, *f.Panel, 5, 6, "VLAN", "30"); },
-                  [](TCommandsFixture& f) { EXPECT_EQ(f.Panel->Ports()[4]->VLAN, "30"); }},
+                  [](TCommandsFixture& f) { EXPECT_EQ(f.Panel->Ports()[4]->VLAN(), "30"); }},
         TStepCase{"AutomaticLabels",
                   [](TCommandsFixture& f) {
                     return new TChangeDeviceCommand(f.Root, *Panel(f), "24 Ports automatisch beschriften",
                                                     [](TPatchPanel& p) {
                                                       for (const auto& port : p.Ports())
-                                                        port->Caption = QStringLiteral("P%1").arg(port->Number);
+                                                        port->SetCaption(QStringLiteral("P%1").arg(port->Number));
                                                     });
                   },
-                  [](TCommandsFixture& f) { EXPECT_EQ(f.Panel->Ports()[23]->Caption, "P24"); }},
+                  [](TCommandsFixture& f) { EXPECT_EQ(f.Panel->Ports()[23]->Caption(), "P24"); }},
         TStepCase{"FewerPortsDropTheirDataAndPlacements",
                   [](TCommandsFixture& f) {
                     return new TChangeDeviceCommand(f.Root, *f.Outlets, "Anzahl Ports von Dosen EG ändern",

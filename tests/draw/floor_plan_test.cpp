@@ -15,7 +15,7 @@ class OutletColorTest : public ::testing::TestWithParam<TOutletColourCase> {};
 
 TEST_P(OutletColorTest, WhiteAndMissingColoursAreBlue) {
   TPort port;
-  port.Color = GetParam().Color;
+  port.SetColor(GetParam().Color);
   EXPECT_EQ(OutletColor(port), GetParam().Expected);
 }
 
@@ -34,10 +34,10 @@ struct TPlanTree : TTestTree {
   TPatchPanel* Panel = AddPanel(pkCopper, 42, 1, 8, "PP");
   void Place(int index, double x, double y, const TRectF& r, const QString& color = QString()) {
     TPort& port = PortOf(*Panel, index);
-    port.PlanFloor = Floor->Id;
+    port.SetPlanFloor(Floor->Id);
     port.PlanX = static_cast<float>((x - r.Left) / r.Width());
     port.PlanY = static_cast<float>((y - r.Top) / r.Height());
-    port.Color = color;
+    port.SetColor(color);
   }
 };
 
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutletAtTest,
 TEST(OutletAt, OutletsOfOtherFloorsAreIgnored) {
   TPlanTree tree;
   tree.Place(0, 500, 500, PlanR);
-  PortOf(*tree.Panel, 0).PlanFloor = NewId();
+  PortOf(*tree.Panel, 0).SetPlanFloor(NewId());
   EXPECT_EQ(OutletAt(PlanR, *tree.Floor, {500, 500}, 9).Port, nullptr);
 }
 
@@ -155,7 +155,7 @@ class MarkerLabelTest : public ::testing::TestWithParam<TLabelCase> {};
 TEST_P(MarkerLabelTest, LabelBoxRightOfTheMarker) {
   TPlanTree tree;
   tree.Place(0, 300, 300, PlanR);
-  PortOf(*tree.Panel, 0).Caption = "E.10-1";
+  PortOf(*tree.Panel, 0).SetCaption("E.10-1");
   const QImage image = DrawPlanImage(tree, nullptr, GetParam().FontSize, GetParam().Labels);
   EXPECT_EQ(MarksRightOf(image, 300, 300) > 0, GetParam().Drawn);
   EXPECT_TRUE(NearColor(PixelAt(image, 300, 300), 0xFF1E63D6));  // the marker always
@@ -175,8 +175,8 @@ TEST(DrawPlan, NeighbourMarkerStaysUnderTheLabel) {
     TPlanTree tree;
     tree.Place(0, 300, 300, PlanR);
     tree.Place(1, 330, 312, PlanR, "Rot");
-    PortOf(*tree.Panel, 0).Caption = "E.10-1";
-    PortOf(*tree.Panel, 1).Caption = "E.10-2";
+    PortOf(*tree.Panel, 0).SetCaption("E.10-1");
+    PortOf(*tree.Panel, 1).SetCaption("E.10-2");
     QImage image = WhiteImage(int(PlanR.Right), int(PlanR.Bottom));
     {
       QPainter p(&image);

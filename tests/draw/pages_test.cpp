@@ -72,10 +72,10 @@ TEST(FloorPage, OutletsSitOnTheFittedPlan) {
   TTestTree tree;
   TPatchPanel* panel = tree.AddPanel(pkCopper, 42, 1, 24, "PP");
   TPort& red = PortOf(*panel, 0);
-  red.PlanFloor = tree.Floor->Id;
+  red.SetPlanFloor(tree.Floor->Id);
   red.PlanX = 0.25f;
   red.PlanY = 0.5f;
-  red.Color = "Rot";
+  red.SetColor("Rot");
   const QImage image = DrawTestPage(tree, kFloorPage);
   const TPageMap map = FitPage(PreviewR);
   const TRectF fitted = FitRect(MMRect(map, 10, 38, 287, 198), 160, 100);
@@ -117,7 +117,7 @@ TEST(RackPage, InformationBox) {
   TTestTree tree;
   tree.Rack->Manufacturer = "Beispiel 800x1000";
   TPatchPanel* a = tree.AddPanel(pkCopper, 42, 1, 24);
-  for (int i = 0; i < 12; ++i) PortOf(*a, i).Caption = "x";
+  for (int i = 0; i < 12; ++i) PortOf(*a, i).SetCaption("x");
   tree.AddPanel(pkCableMgmt, 41, 1, 0);
   tree.AddPanel(pkSwitch, 39, 2, 10);
   tree.AddPanel(pkBlank, 38, 1, 5);  // ports of a kind without ports do not count
@@ -138,7 +138,7 @@ TEST(RackPage, DeviceListCells) {
   TTestTree tree;
   TPatchPanel* a = tree.AddPanel(pkCopper, 40, 2, 24, "PP-1");
   a->Notes = "Etage 2";
-  PortOf(*a, 3).Target = "x";
+  PortOf(*a, 3).SetTarget("x");
   TPatchPanel* b = tree.AddPanel(pkCableMgmt, 39, 1, 24, "KM-1");
   EXPECT_EQ(RackListCells(*a), QStringList({"HE 40-41", "PP-1", "19\" Kupfer", "24", "1", "Etage 2"}));
   EXPECT_EQ(RackListCells(*b), QStringList({"HE 39", "KM-1", "19\" Kabelmgmt.", "-", "-", ""}));
@@ -147,7 +147,7 @@ TEST(RackPage, DeviceListCells) {
 TEST(PanelPage, TitleInformationAndFooter) {
   TTestTree tree;
   TPatchPanel* p = tree.AddPanel(pkCopper, 40, 2, 24, "PP-A1-01");
-  PortOf(*p, 0).Target = "x";
+  PortOf(*p, 0).SetTarget("x");
   EXPECT_EQ(PanelPageTitle(*p, 0), "Patchpanel Kupfer (RJ45): PP-A1-01");
   EXPECT_EQ(PanelPageTitle(*p, 1), "Patchpanel Kupfer (RJ45): PP-A1-01 (Fortsetzung)");
   EXPECT_EQ(PanelPageInfo(*p).Values, QStringList({"Hauptgebäude", "Erdgeschoss", "Serverraum", "Rack A1",
@@ -178,8 +178,8 @@ TEST(InfoBox, NoColumnsDrawsOnlyTheBox) {
 
 TEST(PortTable, ColourCellHasASwatchOnlyForKnownColours) {
   TPatchPanel panel;
-  PortOf(panel, 0).Color = "Grün";
-  PortOf(panel, 1).Color = "Lila";
+  PortOf(panel, 0).SetColor("Grün");
+  PortOf(panel, 1).SetColor("Lila");
   QImage image = WhiteImage(1754, 1240);
   const TPageMap map = FitPage(PreviewR);
   {

@@ -35,7 +35,7 @@ TEST_P(JackColourTest, JackShowsTheCableColour) {
   const TJackCase& c = GetParam();
   TPatchPanel panel;
   panel.Kind = c.Kind;
-  PortOf(panel, 5).Color = c.Color;
+  PortOf(panel, 5).SetColor(c.Color);
   const QImage image = DrawFront(panel, true, -1);
   const TRectF j = JackOf(panel, 5, true);
   EXPECT_TRUE(NearColor(PixelAt(image, j.Left + j.Width() * 0.06, j.CenterY()), c.Expected));
@@ -70,8 +70,8 @@ TEST(PanelFront, JackOpeningsByKind) {
 
 TEST(PanelFront, UsedPortsGetAGreenDot) {
   TPatchPanel panel;
-  PortOf(panel, 3).Target = "E.01-1";
-  PortOf(panel, 7).Remote = "SW1/7";
+  PortOf(panel, 3).SetTarget("E.01-1");
+  PortOf(panel, 7).SetRemote("SW1/7");
   const QImage image = DrawFront(panel, false, -1);
   for (int index : {3, 4, 7}) {
     const TRectF j = JackOf(panel, index, false);
@@ -109,9 +109,9 @@ int DarkPixels(const QImage& image, const TRectF& r) {
 
 TEST(PanelFront, LabelStripShowsCaptionOrElseTarget) {
   TPatchPanel panel;
-  PortOf(panel, 0).Target = "E.01-1";
-  PortOf(panel, 2).Caption = "E.02-1";
-  PortOf(panel, 2).Target = "ignored";
+  PortOf(panel, 0).SetTarget("E.01-1");
+  PortOf(panel, 2).SetCaption("E.02-1");
+  PortOf(panel, 2).SetTarget("ignored");
   const QImage image = DrawFront(panel, true, -1);
   const TPortGrid g = PortGridLayout(FrontR, panel, true);
   for (int index : {0, 1, 2}) {

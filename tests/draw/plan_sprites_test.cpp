@@ -18,13 +18,13 @@ struct TSpriteScene : TTestTree {
     const QStringList colors = {"", "Rot", "Grün", "Gelb", "Weiß", "Schwarz"};
     for (int i = 0; i < Panel->PortCount(); ++i) {
       TPort& port = PortOf(*Panel, i);
-      port.PlanFloor = Floor->Id;
+      port.SetPlanFloor(Floor->Id);
       port.PlanX = 0.05f + 0.137f * float(i % 6) + 0.0131f * float(i);
       port.PlanY = 0.07f + 0.191f * float(i / 6) + 0.0173f * float(i % 5);
-      port.Color = colors[i % colors.size()];
-      if (i % 3 != 0) port.Caption = QStringLiteral("E.%1-Ä%2").arg(i).arg(i * 7 % 13);
+      port.SetColor(colors[i % colors.size()]);
+      if (i % 3 != 0) port.SetCaption(QStringLiteral("E.%1-Ä%2").arg(i).arg(i * 7 % 13));
     }
-    PortOf(*Panel, 5).Caption = QString(300, u'W');  // wider than any pre-rendered image
+    PortOf(*Panel, 5).SetCaption(QString(300, u'W'));  // wider than any pre-rendered image
     PortOf(*Panel, 23).PlanX = 1.07f;
   }
   const TPort* Selected() const { return &PortOf(*Panel, 8); }

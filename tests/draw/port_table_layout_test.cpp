@@ -110,13 +110,13 @@ TEST(PortColumns, WidthsFillTheirSpace) {
 TEST(PortFieldText, EveryFieldNumber) {
   TPort port;
   port.Number = 7;
-  port.Caption = "E.01-1";
-  port.Target = "Büro";
-  port.Remote = "SW1/7";
-  port.CableType = "Cat6A";
-  port.Color = "Blau";
-  port.VLAN = "10";
-  port.Notes = "neu";
+  port.SetCaption("E.01-1");
+  port.SetTarget("Büro");
+  port.SetRemote("SW1/7");
+  port.SetCableType("Cat6A");
+  port.SetColor("Blau");
+  port.SetVLAN("10");
+  port.SetNotes("neu");
   const std::vector<std::pair<int, QString>> cases = {{0, "7"},     {1, "E.01-1"}, {2, "Büro"}, {3, "SW1/7"},
                                                       {4, "Cat6A"}, {5, "Blau"},   {6, "10"},   {7, "neu"},
                                                       {8, ""},      {-1, ""}};
@@ -129,12 +129,12 @@ TEST(PortFieldTextTest, AConnectedPortNamesItsOtherEnd) {
   TTestTree tree;
   TPatchPanel* panel = tree.AddPanel(pkCopper, 10, 1, 24, "PP-A1-01");
   TPatchPanel* sw = tree.AddPanel(pkSwitch, 12, 1, 24, "SW-Core-01");
-  panel->Ports()[4]->Remote = "alter Text";
+  panel->Ports()[4]->SetRemote("alter Text");
   Connect(*tree.Site, lsPatch, {panel, panel->Ports()[4].get()}, {sw, sw->Ports()[6].get()}, nullptr);
   EXPECT_EQ(PortFieldText(*panel, *panel->Ports()[4], 3), "SW-Core-01 · Port 7");
   sw->Name = "SW-Neu";
   EXPECT_EQ(PortFieldText(*panel, *panel->Ports()[4], 3), "SW-Neu · Port 7");
-  panel->Ports()[4]->Caption = "E.12-1";
+  panel->Ports()[4]->SetCaption("E.12-1");
   EXPECT_EQ(PortFieldText(*sw, *sw->Ports()[6], 3), "E.12-1");
 }
 

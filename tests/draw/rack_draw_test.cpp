@@ -104,7 +104,7 @@ TEST_P(RackCaptionTest, NameAndPortCount) {
   panel.Name = "Patchfeld A";
   panel.Kind = c.Kind;
   panel.SetPortCount(c.Ports);
-  for (int i = 0; i < c.Used; ++i) PortOf(panel, i).Target = "x";
+  for (int i = 0; i < c.Used; ++i) PortOf(panel, i).SetTarget("x");
   EXPECT_EQ(RackDeviceCaption(panel), c.Expected);
 }
 

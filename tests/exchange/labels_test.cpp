@@ -127,7 +127,7 @@ TEST(CableLabels, PortsWithoutConnectionNameTheirGegenstelleOrOnlyThemselves) {
   TTestTree tree;
   tree.Site->ShortName = " ";  // blank: the site's name stands in
   TPatchPanel* panel = tree.AddPanel(pkCopper, 1, 1, 3, "PP-1");
-  panel->Ports()[0]->Remote = "Uplink Rechenzentrum";
+  panel->Ports()[0]->SetRemote("Uplink Rechenzentrum");
   TLabelChoice choice;
   EXPECT_EQ(Texts(CollectLabels(*panel, choice)),
             (std::vector<QString>{"PP-1/1 | → Uplink Rechenzentrum | Hauptsitz/PP-1/1", "PP-1/2 |  | Hauptsitz/PP-1/2",

@@ -326,8 +326,8 @@ TEST(PortListRoundTripTest, EscapedTextsAndATrunkAloneChangeNothing) {
     if (n.Name == "PP-OG1-01") upper = static_cast<TPatchPanel*>(&n);
   });
   ASSERT_TRUE(panel && upper);
-  panel->Ports()[0]->Notes = "Zeile 1\r\nZeile 2\tmit Tab";
-  panel->Ports()[1]->Notes = "wörtlich _x0041_ und _x005F_";
+  panel->Ports()[0]->SetNotes("Zeile 1\r\nZeile 2\tmit Tab");
+  panel->Ports()[1]->SetNotes("wörtlich _x0041_ und _x005F_");
   Connect(site, lsTrunk, {panel, panel->Ports()[2].get()}, {upper, upper->Ports()[0].get()}, nullptr);
   QTemporaryDir dir;
   for (const char* name : {"Ports.xlsx", "Ports.csv"}) {

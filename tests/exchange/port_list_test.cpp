@@ -251,7 +251,7 @@ TEST(PortListTest, PlacesMissingAboveADeviceGiveEmptyCells) {
   alone.Name = "Lose";
   alone.Kind = pkSwitch;
   alone.SetPortCount(1);
-  alone.Ports()[0]->Caption = "frei";
+  alone.Ports()[0]->SetCaption("frei");
   const std::vector<TPortListRow> aloneRows = PortListRows(alone);
   ASSERT_EQ(aloneRows.size(), 1u);
   ExpectSameRows({Cells(aloneRows[0])},
@@ -279,10 +279,10 @@ class ConnectedCellTest : public ::testing::TestWithParam<TCellCase> {
     Connect(s, lsPatch, PortOf(s, "PP-A1-01", 2), PortOf(s, "SW-Core-01", 6), nullptr);
     Connect(s, lsTrunk, PortOf(s, "PP-A1-01", 2), PortOf(s, "PP-OG1-01", 3), nullptr);
     auto* upper = static_cast<TFloor*>(s.Children()[0]->Children()[1].get());
-    PortOf(s, "PP-OG1-01", 1).Port->PlanFloor = upper->Id;
-    PortOf(s, "PP-OG1-01", 2).Port->PlanFloor = upper->Id;
+    PortOf(s, "PP-OG1-01", 1).Port->SetPlanFloor(upper->Id);
+    PortOf(s, "PP-OG1-01", 2).Port->SetPlanFloor(upper->Id);
     upper->Level = "  ";
-    PortOf(s, "PP-OG1-01", 4).Port->PlanFloor = "gibt-es-nicht";
+    PortOf(s, "PP-OG1-01", 4).Port->SetPlanFloor("gibt-es-nicht");
     for (const TPortListRow& row : PortListRows(s)) rows[{row[plDevice], row[plPort].toInt()}] = row;
   }
   std::unique_ptr<TSite> site = BuildSampleSite();
@@ -322,12 +322,12 @@ TEST(PortListTest, AgreesWithTheTableAndTheImport) {
   Connect(*site, lsPatch, PortOf(*site, "PP-A1-01", 2), PortOf(*site, "SW-Core-01", 6), nullptr);
   Connect(*site, lsTrunk, PortOf(*site, "PP-A1-01", 2), PortOf(*site, "PP-OG1-01", 3), nullptr);
   Connect(*site, lsPatch, PortOf(*site, "PP-OG1-01", 4), PortOf(*site, "SW-Core-01", 7), nullptr);
-  PortOf(*site, "SW-Core-01", 7).Port->Caption = "  ";  // a blank name: the end is named by device and port
+  PortOf(*site, "SW-Core-01", 7).Port->SetCaption("  ");  // a blank name: the end is named by device and port
   // Ends a damaged file may leave: a device that is not there, a port the device does not have.
   PortOf(*site, "PP-A1-01", 5).Port->SetLink(lsPatch, {"gibt-es-nicht", 1});
-  PortOf(*site, "PP-A1-01", 5).Port->Remote = "alt";
+  PortOf(*site, "PP-A1-01", 5).Port->SetRemote("alt");
   PortOf(*site, "PP-A1-01", 6).Port->SetLink(lsTrunk, {DeviceNamed(*site, "PP-OG1-01")->Id, 99});
-  PortOf(*site, "PP-A1-01", 6).Port->Target = "auch alt";
+  PortOf(*site, "PP-A1-01", 6).Port->SetTarget("auch alt");
 
   const std::vector<TPortListRow> rows = PortListRows(*site);
   ASSERT_EQ(rows.size(), 90u);
@@ -347,7 +347,7 @@ TEST(PortListTest, EachSiteNamesItsOwnFloors) {
   TProject root;
   std::unique_ptr<TSite> first = BuildSampleSite();
   const TDocNode* ground = first->Children()[0]->Children()[0].get();
-  PortOf(*first, "PP-OG1-01", 12).Port->PlanFloor = ground->Id;  // the last row and the copy's first on one floor
+  PortOf(*first, "PP-OG1-01", 12).Port->SetPlanFloor(ground->Id);  // the last row and the copy's first on one floor
   auto copy = std::make_unique<TSite>();
   copy->FromJSON(first->ToJSON());
   static_cast<TFloor*>(copy->Children()[0]->Children()[0].get())->Level = "XG";
@@ -440,7 +440,7 @@ TEST(PortListXlsxTest, OpenpyxlReadsTheRowsBackAsTexts) {
   const QString path = dir.filePath("Ports.xlsx");
   std::unique_ptr<TSite> site = AwkwardSample();
   const QString longNote(100, u'n');
-  PortOf(*site, "PP-A1-01", 5).Port->Notes = longNote;
+  PortOf(*site, "PP-A1-01", 5).Port->SetNotes(longNote);
   EXPECT_EQ(WritePortListXlsx(*site, path), 90);
 
   const QJsonObject book = XlsxByOpenpyxl(path);
@@ -483,14 +483,14 @@ TEST(PortListXlsxTest, ATextLongerThanACellIsRefusedByItsPlace) {
   const QString path = dir.filePath("Liste.xlsx");
   WriteBytes(path, "alt");
   const std::unique_ptr<TSite> site = BuildSampleSite();
-  PortOf(*site, "SW-Core-01", 3).Port->Notes = QString(XlsxMaxCellChars + 1, u'x');
+  PortOf(*site, "SW-Core-01", 3).Port->SetNotes(QString(XlsxMaxCellChars + 1, u'x'));
   EXPECT_EQ(RackoraErrorOf([&] { WritePortListXlsx(*site, path); }),
             "\"Liste.xlsx\" kann nicht gespeichert werden: Der Text in Zeile 28, Spalte \"Bemerkung\" (SW-Core-01 · "
             "Port 3) ist länger als die 32.767 Zeichen, die eine Zelle fasst.");
   EXPECT_EQ(ReadBytes(path), "alt");
   EXPECT_EQ(FolderEntries(dir.path()), QStringList({"Liste.xlsx"}));
 
-  PortOf(*site, "SW-Core-01", 3).Port->Notes.chop(1);  // exactly what a cell holds
+  PortOf(*site, "SW-Core-01", 3).Port->SetNotes(QString(XlsxMaxCellChars, u'x'));  // exactly what a cell holds
   EXPECT_EQ(WritePortListXlsx(*site, path), 90);
   ExpectSameRows(RowsOf(XlsxByOpenpyxl(path)["rows"].toArray()), FileRows(*site));
 }
@@ -517,7 +517,7 @@ TEST_P(PortListDiskFullTest, KeepsTheOldFileAndSaysWhyInGerman) {
   Disk.Fill();
   std::unique_ptr<TSite> site = BuildSampleSite();
   // More than the writer collects before its first write: the list stops at the first that fails.
-  for (const auto& port : DeviceNamed(*site, "SW-Core-01")->Ports()) port->Notes = QString(6000, u'n');
+  for (const auto& port : DeviceNamed(*site, "SW-Core-01")->Ports()) port->SetNotes(QString(6000, u'n'));
   EXPECT_EQ(RackoraErrorOf([&] { WritePortList(*site, path); }),
             "\"" + GetParam().File + "\" kann nicht gespeichert werden: Kein Speicherplatz mehr auf dem Datenträger");
   EXPECT_EQ(ReadBytes(path), "alt");
@@ -550,9 +550,9 @@ TEST_P(ExportImportTest, ChangesNothing) {
   Connect(site, lsPatch, PortOf(site, "PP-A1-01", 1), PortOf(site, "SW-Core-01", 5), nullptr);
   Connect(site, lsPatch, PortOf(site, "PP-A1-01", 2), PortOf(site, "SW-Core-01", 6), nullptr);
   Connect(site, lsTrunk, PortOf(site, "PP-A1-01", 2), PortOf(site, "PP-OG1-01", 3), nullptr);
-  PortOf(site, "SW-Core-01", 1).Port->VLAN = "01";
-  PortOf(site, "SW-Core-01", 2).Port->Notes = "=Uplink; \"Core\"";
-  PortOf(site, "SW-Core-01", 3).Port->Caption = "1/0/14";
+  PortOf(site, "SW-Core-01", 1).Port->SetVLAN("01");
+  PortOf(site, "SW-Core-01", 2).Port->SetNotes("=Uplink; \"Core\"");
+  PortOf(site, "SW-Core-01", 3).Port->SetCaption("1/0/14");
   EXPECT_EQ(WritePortList(root, path), 90);
 
   const TImportPlan plan = PlanPortImport(root, ReadTableFile(path), GetParam().File, !path.endsWith(".xlsx"));

@@ -35,12 +35,12 @@ class CloneTest : public ::testing::Test {
     Place(0, ground->Id, 0.25f, 0.75f);
     Place(1, upper->Id, 0.5f, 0.5f);
     Place(2, "{FOREIGN-FLOOR}", 0.1f, 0.2f);
-    panel->Ports()[3]->Caption = "frei";
+    panel->Ports()[3]->SetCaption("frei");
   }
 
   void Place(int index, const QString& floorId, float x, float y) {
     TPort& p = *panel->Ports()[index];
-    p.PlanFloor = floorId;
+    p.SetPlanFloor(floorId);
     p.PlanX = x;
     p.PlanY = y;
   }
@@ -86,7 +86,7 @@ TEST_F(CloneTest, RackLosesPlacementsOutsideTheCopy) {
     EXPECT_EQ(port->PlanX, 0.0f);
     EXPECT_EQ(port->PlanY, 0.0f);
   }
-  EXPECT_EQ(ports[3]->Caption, "frei");
+  EXPECT_EQ(ports[3]->Caption(), "frei");
   EXPECT_TRUE(panel->Ports()[0]->IsPlaced());  // the source keeps its outlets
 }
 
@@ -96,11 +96,11 @@ TEST_F(CloneTest, FloorCopyMovesItsOwnOutletsOntoTheCopy) {
   const auto* rackCopy = copy->Children()[0]->Children()[0].get();
   const auto& ports = static_cast<const TPatchPanel&>(*rackCopy->Children()[0]).Ports();
   EXPECT_FALSE(ports[0]->IsPlaced());  // was on the lower floor, which is not copied
-  EXPECT_EQ(ports[1]->PlanFloor, floorCopy.Id);
+  EXPECT_EQ(ports[1]->PlanFloor(), floorCopy.Id);
   EXPECT_FLOAT_EQ(ports[1]->PlanX, 0.5f);
   EXPECT_FLOAT_EQ(ports[1]->PlanY, 0.5f);
   EXPECT_FALSE(ports[2]->IsPlaced());
-  EXPECT_EQ(panel->Ports()[1]->PlanFloor, upper->Id);
+  EXPECT_EQ(panel->Ports()[1]->PlanFloor(), upper->Id);
 }
 
 TEST_F(CloneTest, BuildingCopyRemapsEveryInnerFloor) {
@@ -109,10 +109,10 @@ TEST_F(CloneTest, BuildingCopyRemapsEveryInnerFloor) {
   const auto& upperCopy = static_cast<const TFloor&>(*copy->Children()[1]);
   const TDocNode* rackCopy = upperCopy.Children()[0]->Children()[0].get();
   const auto& ports = static_cast<const TPatchPanel&>(*rackCopy->Children()[0]).Ports();
-  EXPECT_EQ(ports[0]->PlanFloor, groundCopy.Id);
+  EXPECT_EQ(ports[0]->PlanFloor(), groundCopy.Id);
   EXPECT_FLOAT_EQ(ports[0]->PlanX, 0.25f);
   EXPECT_FLOAT_EQ(ports[0]->PlanY, 0.75f);
-  EXPECT_EQ(ports[1]->PlanFloor, upperCopy.Id);
+  EXPECT_EQ(ports[1]->PlanFloor(), upperCopy.Id);
   EXPECT_FALSE(ports[2]->IsPlaced());
 }
 

@@ -66,8 +66,8 @@ std::vector<std::string> EndTexts(const TSite& site) {
   for (const TPatchPanel* device : NodesOf<TPatchPanel>(const_cast<TSite&>(site)))
     for (const auto& port : device->Ports()) {
       const std::string at = Utf8(device->Name) + "/" + std::to_string(port->Number);
-      if (!port->Target.isEmpty()) texts.push_back(at + " Ziel: " + Utf8(port->Target));
-      if (!port->Remote.isEmpty()) texts.push_back(at + " Gegenstelle: " + Utf8(port->Remote));
+      if (!port->Target().isEmpty()) texts.push_back(at + " Ziel: " + Utf8(port->Target()));
+      if (!port->Remote().isEmpty()) texts.push_back(at + " Gegenstelle: " + Utf8(port->Remote()));
     }
   return texts;
 }
@@ -168,7 +168,7 @@ TEST(Connect, TrunkEndsTheOutletsOfBothPortsAPatchCordDoesNot) {
   TLinkedSite s;
   for (TPatchPanel* device : {s.Pp1, s.Pp3})
     for (int n : {1, 2}) {
-      PortAt(*device, n).PlanFloor = s.Tree.Floor->Id;
+      PortAt(*device, n).SetPlanFloor(s.Tree.Floor->Id);
       PortAt(*device, n).PlanX = 0.5f;
     }
   Link(s, lsPatch, {dPp1, 1}, {dPp3, 1});
@@ -186,7 +186,7 @@ TEST(Connect, DisconnectLeavesAFarEndThatNamesAnotherPort) {
   PortAt(*s.Pp1, 5).SetLink(lsPatch, {s.Sw->Id, 5});  // one-sided: the switch port names PP-B1-01
   Disconnect(s.Site, lsPatch, PortOf(*s.Pp1, 5), nullptr);
   EXPECT_EQ(LinkEnds(s.Site), (TTexts{"SW-Core-01/5 Patch → PP-B1-01/5", "PP-B1-01/5 Patch → SW-Core-01/5"}));
-  EXPECT_EQ(PortAt(*s.Sw, 5).Remote, "PP-B1-01 · Port 5");
+  EXPECT_EQ(PortAt(*s.Sw, 5).Remote(), "PP-B1-01 · Port 5");
 }
 
 TEST(Connect, LinkedPortIsEmptyForWhatNamesNothingOfTheSite) {
@@ -241,14 +241,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownTextTest,
                                            TShownCase{"TheOtherEndsCaptionNamesIt",
                                                       [](TLinkedSite& s) {
                                                         Link(s, lsPatch, {dPp1, 1}, {dSw, 1});
-                                                        PortAt(*s.Sw, 1).Caption = "Uplink A";
+                                                        PortAt(*s.Sw, 1).SetCaption("Uplink A");
                                                       },
                                                       {dPp1, 1},
                                                       3,
                                                       "Uplink A"},
                                            TShownCase{"ABlankCaptionIsNoName",
                                                       [](TLinkedSite& s) {
-                                                        PortAt(*s.Sw, 1).Caption = "  ";
+                                                        PortAt(*s.Sw, 1).SetCaption("  ");
                                                         Link(s, lsPatch, {dPp1, 1}, {dSw, 1});
                                                       },
                                                       {dPp1, 1},
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownTextTest,
                                                       "PP-B1-09 · Port 2"},
                                            TShownCase{"ATrunkLeavesTheRemoteItsOwn",
                                                       [](TLinkedSite& s) {
-                                                        PortAt(*s.Pp1, 2).Remote = "frei";
+                                                        PortAt(*s.Pp1, 2).SetRemote("frei");
                                                         Link(s, lsTrunk, {dPp1, 2}, {dPp3, 2});
                                                       },
                                                       {dPp1, 2},
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownTextTest,
                                                       "frei"},
                                            TShownCase{"APatchCordLeavesTheTargetItsOwn",
                                                       [](TLinkedSite& s) {
-                                                        PortAt(*s.Pp1, 1).Target = "Büro 1";
+                                                        PortAt(*s.Pp1, 1).SetTarget("Büro 1");
                                                         Link(s, lsPatch, {dPp1, 1}, {dSw, 1});
                                                       },
                                                       {dPp1, 1},
@@ -289,19 +289,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownTextTest,
                                            TShownCase{"OtherFieldsAreThePortsOwn",
                                                       [](TLinkedSite& s) {
                                                         Link(s, lsPatch, {dPp1, 1}, {dSw, 1});
-                                                        PortAt(*s.Pp1, 1).Notes = "geprüft";
+                                                        PortAt(*s.Pp1, 1).SetNotes("geprüft");
                                                       },
                                                       {dPp1, 1},
                                                       7,
                                                       "geprüft"},
                                            TShownCase{"AFreePortShowsItsOwnText",
-                                                      [](TLinkedSite& s) { PortAt(*s.Pp1, 4).Remote = "SW-Alt/4"; },
+                                                      [](TLinkedSite& s) { PortAt(*s.Pp1, 4).SetRemote("SW-Alt/4"); },
                                                       {dPp1, 4},
                                                       3,
                                                       "SW-Alt/4"},
                                            TShownCase{"AnEndThatNamesNothingShowsTheStoredText",
                                                       [](TLinkedSite& s) {
-                                                        PortAt(*s.Pp1, 6).Remote = "SW-Alt/6";
+                                                        PortAt(*s.Pp1, 6).SetRemote("SW-Alt/6");
                                                         PortAt(*s.Pp1, 6).SetLink(lsPatch, {"{GONE}", 6});
                                                       },
                                                       {dPp1, 6},
@@ -323,11 +323,11 @@ TEST(ShownText, TheSiteJsonWritesTheShownTextsTheModelKeepsItsOwn) {
   Link(s, lsPatch, {dPp1, 1}, {dSw, 1});
   Link(s, lsTrunk, {dPp1, 1}, {dPp3, 1});
   s.Sw->Name = "SW-Core-02";
-  PortAt(*s.Pp3, 1).Caption = "Rückseite B1";
+  PortAt(*s.Pp3, 1).SetCaption("Rückseite B1");
   const TJson port = s.Pp1->ToJSON()["ports"][0];
   EXPECT_EQ(port["remote"], "SW-Core-02 · Port 1");
   EXPECT_EQ(port["target"], "Rückseite B1");
-  EXPECT_EQ(PortAt(*s.Pp1, 1).Remote, "SW-Core-01 · Port 1");  // as connected; the file shows it as it is now
+  EXPECT_EQ(PortAt(*s.Pp1, 1).Remote(), "SW-Core-01 · Port 1");  // as connected; the file shows it as it is now
 }
 
 // ---- Deleting a subtree -------------------------------------------------------------------------
@@ -366,7 +366,7 @@ TEST_P(LinksLeavingTest, CountedAndCutAtTheFarEndOnly) {
   // The ends at or below n are all kept, so that n can go back as it was.
   const TTexts inside = LinkEnds(s.Site, n);
   for (const std::string& end : inside) EXPECT_NE(std::ranges::find(after, end), after.end()) << end;
-  for (const TPortChange& change : journal) EXPECT_TRUE(change.After.Remote.isEmpty() && change.After.Target.isEmpty());
+  for (const TPortChange& change : journal) EXPECT_TRUE(change.After.Remote().isEmpty() && change.After.Target().isEmpty());
 
   RestoreBefore(s.Site, journal);
   EXPECT_EQ(s.Json(), json);
@@ -453,7 +453,7 @@ TEST(ReleaseLostLinks, AClearedLinkReleasesItsFarEndOnly) {
   TPortJournal journal;
   ReleaseLostLinks(s.Site, *s.Pp1, before, &journal);
   EXPECT_EQ(LinkEnds(s.Site), (TTexts{"PP-A1-01/2 Patch → SW-Core-01/2", "SW-Core-01/2 Patch → PP-A1-01/2"}));
-  EXPECT_TRUE(PortAt(*s.Sw, 1).Remote.isEmpty());
+  EXPECT_TRUE(PortAt(*s.Sw, 1).Remote().isEmpty());
   ASSERT_EQ(journal.size(), 1u);
   EXPECT_EQ(journal[0].Device, s.Sw->Id);
   EXPECT_EQ(journal[0].Before.Link(lsPatch), (TPortLink{s.Pp1->Id, 1}));
@@ -479,8 +479,8 @@ TEST(CloneLinks, ACopyKeepsTheConnectionsWithinItOnTheCopysIds) {
   ExpectBothEndsName(s.Site);
   const TPort& dropped = PortAt(*devices[0], 2);
   EXPECT_FALSE(dropped.HasLinks());
-  EXPECT_TRUE(dropped.Remote.isEmpty()) << "it named a port the copy is not connected to";
-  EXPECT_EQ(PortAt(*devices[0], 1).Remote, "SW-Core-01 · Port 1");
+  EXPECT_TRUE(dropped.Remote().isEmpty()) << "it named a port the copy is not connected to";
+  EXPECT_EQ(PortAt(*devices[0], 1).Remote(), "SW-Core-01 · Port 1");
   s.Tree.Room->DeleteChild(inSite);
   EXPECT_EQ(s.Json(), source);
 }
@@ -521,7 +521,7 @@ TEST(CloneLinks, ASiteCopyNamesOnlyItsOwnDevices) {
 TEST(LinkJson, KeysFollowThePlanAndAreAbsentWhenNotConnected) {
   TLinkedSite s;
   TPort& port = PortAt(*s.Pp1, 1);
-  port.PlanFloor = "{F}";
+  port.SetPlanFloor("{F}");
   EXPECT_EQ(KeysOf(port.ToJSON()),
             (std::vector<std::string>{"nr", "caption", "target", "remote", "cable", "color", "vlan", "notes", "plan"}));
 

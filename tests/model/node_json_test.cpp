@@ -22,9 +22,9 @@ TEST(NodeJsonWrite, RackWithPanelDumpsInTwoSpaceLayoutAndOrder) {
   panel->Name = "LWL";
   panel->TypeId = "{T}";
   TPort& port = *panel->Ports()[0];
-  port.Caption = "E.1";
-  port.Color = "Grün";
-  port.PlanFloor = "{F}";
+  port.SetCaption("E.1");
+  port.SetColor("Grün");
+  port.SetPlanFloor("{F}");
   port.PlanX = 0.5f;
   port.PlanY = 0.25f;
 
@@ -156,7 +156,7 @@ TEST(PortJsonWrite, PlacementOnlyWhenPlaced) {
   TPort port;
   port.Number = 4;
   EXPECT_EQ(KeysOf(port.ToJSON()), (Keys{"nr", "caption", "target", "remote", "cable", "color", "vlan", "notes"}));
-  port.PlanFloor = "{F}";
+  port.SetPlanFloor("{F}");
   EXPECT_EQ(KeysOf(port.ToJSON()).back(), "plan");
   EXPECT_EQ(KeysOf(port.ToJSON()["plan"]), (Keys{"floor", "x", "y"}));
 }
@@ -171,7 +171,7 @@ class PortPlanRoundingTest : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(PortPlanRoundingTest, WritesFiveDecimals) {
   TPort port;
-  port.PlanFloor = "{F}";
+  port.SetPlanFloor("{F}");
   port.PlanX = GetParam().value;
   port.PlanY = GetParam().value;
   const TJson plan = port.ToJSON()["plan"];
@@ -393,7 +393,7 @@ TEST(NodeJsonRead, ChildrenReadRecursively) {
   const auto* panel = static_cast<const TPatchPanel*>(rack->Children()[0].get());
   EXPECT_EQ(panel->PosHE, 5);
   ASSERT_EQ(panel->PortCount(), 1);
-  EXPECT_EQ(panel->Ports()[0]->Caption, "a");
+  EXPECT_EQ(panel->Ports()[0]->Caption(), "a");
   EXPECT_EQ(panel->Rack(), rack);
 }
 
@@ -412,9 +412,9 @@ TEST(NodeJsonRead, RoundTripKeepsEveryField) {
   auto* rack = AddNew<TRack>(*room);
   rack->Location = "Ecke";
   auto* panel = AddPanel(*rack, 40, 2, pkSwitch, 3);
-  panel->Ports()[2]->Target = "Büro";
-  panel->Ports()[2]->VLAN = "10";
-  panel->Ports()[2]->PlanFloor = floor->Id;
+  panel->Ports()[2]->SetTarget("Büro");
+  panel->Ports()[2]->SetVLAN("10");
+  panel->Ports()[2]->SetPlanFloor(floor->Id);
   panel->Ports()[2]->PlanX = 0.5f;
 
   const TJson first = site.ToJSON();
@@ -433,7 +433,7 @@ TEST(PanelPortsRead, CappedAt96AndRenumbered) {
   ASSERT_EQ(panel.PortCount(), 96);
   for (int i = 0; i < 96; ++i) {
     EXPECT_EQ(panel.Ports()[i]->Number, i + 1);
-    EXPECT_EQ(panel.Ports()[i]->Caption, QString::number(i));
+    EXPECT_EQ(panel.Ports()[i]->Caption(), QString::number(i));
   }
 }
 
@@ -442,9 +442,9 @@ TEST(PanelPortsRead, NumbersComeFromPositionNotNr) {
   panel.FromJSON(ParseJson(R"({"ports": [{"nr": 7, "caption": "sieben"}, 5, {"nr": 3, "caption": "drei"}]})"));
   ASSERT_EQ(panel.PortCount(), 2);
   EXPECT_EQ(panel.Ports()[0]->Number, 1);
-  EXPECT_EQ(panel.Ports()[0]->Caption, "sieben");
+  EXPECT_EQ(panel.Ports()[0]->Caption(), "sieben");
   EXPECT_EQ(panel.Ports()[1]->Number, 2);
-  EXPECT_EQ(panel.Ports()[1]->Caption, "drei");
+  EXPECT_EQ(panel.Ports()[1]->Caption(), "drei");
 }
 
 TEST(PanelPortsRead, NonObjectsDoNotCountTowardsTheLimit) {
@@ -487,13 +487,13 @@ class PortPlanReadTest : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(PortPlanReadTest, ClampsAndDefaults) {
   TPort port;
-  port.PlanFloor = "{OLD}";
+  port.SetPlanFloor("{OLD}");
   port.PlanX = 0.7f;
   port.PlanY = 0.7f;
   const std::string text =
       std::string(R"({"caption": "c")") + (*GetParam().plan ? ", \"plan\": " : "") + GetParam().plan + "}";
   port.FromJSON(TJson::parse(text));
-  EXPECT_EQ(port.PlanFloor, GetParam().floor) << text;
+  EXPECT_EQ(port.PlanFloor(), GetParam().floor) << text;
   EXPECT_FLOAT_EQ(port.PlanX, GetParam().x) << text;
   EXPECT_FLOAT_EQ(port.PlanY, GetParam().y) << text;
 }
@@ -513,17 +513,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PortRead, FieldsAndNumberDefault) {
   TPort port;
   port.Number = 8;
-  port.Caption = "alt";
+  port.SetCaption("alt");
   port.FromJSON(ParseJson(R"({"target": "T", "remote": "R", "cable": "Cat6", "color": "Rot",
                              "vlan": "20", "notes": "N"})"));
   EXPECT_EQ(port.Number, 8);  // no "nr": the current number stays
-  EXPECT_EQ(port.Caption, "");
-  EXPECT_EQ(port.Target, "T");
-  EXPECT_EQ(port.Remote, "R");
-  EXPECT_EQ(port.CableType, "Cat6");
-  EXPECT_EQ(port.Color, "Rot");
-  EXPECT_EQ(port.VLAN, "20");
-  EXPECT_EQ(port.Notes, "N");
+  EXPECT_EQ(port.Caption(), "");
+  EXPECT_EQ(port.Target(), "T");
+  EXPECT_EQ(port.Remote(), "R");
+  EXPECT_EQ(port.CableType(), "Cat6");
+  EXPECT_EQ(port.Color(), "Rot");
+  EXPECT_EQ(port.VLAN(), "20");
+  EXPECT_EQ(port.Notes(), "N");
   port.FromJSON(ParseJson(R"({"nr": 12})"));
   EXPECT_EQ(port.Number, 12);
 }

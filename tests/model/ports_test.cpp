@@ -119,21 +119,21 @@ INSTANTIATE_TEST_SUITE_P(Values, PortCountTest,
 
 TEST(PortCount, LoweringDropsTailRaisingAddsEmptyPorts) {
   TPatchPanel panel;
-  for (int i = 0; i < 24; ++i) panel.Ports()[i]->Target = QString::number(i + 1);
-  panel.Ports()[22]->PlanFloor = "{F}";
+  for (int i = 0; i < 24; ++i) panel.Ports()[i]->SetTarget(QString::number(i + 1));
+  panel.Ports()[22]->SetPlanFloor("{F}");
   const TPort* kept = panel.Ports()[0].get();
   panel.SetPortCount(20);
   ASSERT_EQ(panel.PortCount(), 20);
   EXPECT_EQ(panel.Ports()[0].get(), kept);  // remaining ports are the same objects
-  EXPECT_EQ(panel.Ports()[19]->Target, "20");
+  EXPECT_EQ(panel.Ports()[19]->Target(), "20");
   panel.SetPortCount(24);
   ASSERT_EQ(panel.PortCount(), 24);
   for (int i = 20; i < 24; ++i) {
     EXPECT_EQ(panel.Ports()[i]->Number, i + 1);
-    EXPECT_EQ(panel.Ports()[i]->Target, "");
+    EXPECT_EQ(panel.Ports()[i]->Target(), "");
     EXPECT_FALSE(panel.Ports()[i]->IsPlaced());
   }
-  EXPECT_EQ(panel.Ports()[19]->Target, "20");
+  EXPECT_EQ(panel.Ports()[19]->Target(), "20");
 }
 
 // ---- Used ports ---------------------------------------------------------------------------------
@@ -156,24 +156,24 @@ INSTANTIATE_TEST_SUITE_P(Ports, IsUsedTest,
                          ::testing::Values(UsedCase{"Empty", [](TPort&) {}, false},
                                            UsedCase{"CableAndColourOnly",
                                                     [](TPort& p) {
-                                                      p.CableType = "Cat6";
-                                                      p.Color = "Blau";
+                                                      p.SetCableType("Cat6");
+                                                      p.SetColor("Blau");
                                                     },
                                                     false},
                                            UsedCase{"VlanNotesPlacementOnly",
                                                     [](TPort& p) {
-                                                      p.VLAN = "10";
-                                                      p.Notes = "n";
-                                                      p.PlanFloor = "{F}";
+                                                      p.SetVLAN("10");
+                                                      p.SetNotes("n");
+                                                      p.SetPlanFloor("{F}");
                                                       p.PlanX = 0.5f;
                                                     },
                                                     false},
-                                           UsedCase{"CaptionSingleBlank", [](TPort& p) { p.Caption = " "; }, false},
-                                           UsedCase{"TargetControlCharsOnly", [](TPort& p) { p.Target = "\t\r\n "; },
+                                           UsedCase{"CaptionSingleBlank", [](TPort& p) { p.SetCaption(" "); }, false},
+                                           UsedCase{"TargetControlCharsOnly", [](TPort& p) { p.SetTarget("\t\r\n "); },
                                                     false},
-                                           UsedCase{"RemoteOnly", [](TPort& p) { p.Remote = "SW1/12"; }, true},
-                                           UsedCase{"TargetOnly", [](TPort& p) { p.Target = "Büro"; }, true},
-                                           UsedCase{"CaptionOnly", [](TPort& p) { p.Caption = " E.1 "; }, true}),
+                                           UsedCase{"RemoteOnly", [](TPort& p) { p.SetRemote("SW1/12"); }, true},
+                                           UsedCase{"TargetOnly", [](TPort& p) { p.SetTarget("Büro"); }, true},
+                                           UsedCase{"CaptionOnly", [](TPort& p) { p.SetCaption(" E.1 "); }, true}),
                          CaseName());
 
 // ---- Display texts ------------------------------------------------------------------------------
@@ -200,7 +200,7 @@ TEST_P(PanelDisplayTextTest, RangeNameAndCounts) {
   panel.PosHE = c.pos;
   panel.HeightHE = c.height;
   panel.SetPortCount(c.ports);
-  for (int i = 0; i < c.used; ++i) panel.Ports()[i * 2 % c.ports]->Remote = "x";
+  for (int i = 0; i < c.used; ++i) panel.Ports()[i * 2 % c.ports]->SetRemote("x");
   EXPECT_EQ(panel.UsedPorts(), c.used);
   EXPECT_EQ(panel.HERangeText(), c.range);
   EXPECT_EQ(panel.DisplayText(), c.text);
@@ -225,7 +225,7 @@ class ApplyTypeTest : public ::testing::Test {
   void SetUp() override {
     panel.Name = "PP-A1-01";
     panel.PosHE = 10;
-    for (int i = 0; i < 24; ++i) panel.Ports()[i]->Target = QString::number(i + 1);
+    for (int i = 0; i < 24; ++i) panel.Ports()[i]->SetTarget(QString::number(i + 1));
   }
   TPatchPanel panel;
   TDeviceType type;
@@ -254,7 +254,7 @@ TEST_F(ApplyTypeTest, CopperTypeWithMorePortsAndUnits) {
   EXPECT_EQ(panel.HERangeText(), "HE 10-11");
   EXPECT_EQ(panel.Name, "PP-A1-01");
   EXPECT_EQ(panel.PosHE, 10);
-  EXPECT_EQ(panel.Ports()[23]->Target, "24");  // remaining port data untouched
+  EXPECT_EQ(panel.Ports()[23]->Target(), "24");  // remaining port data untouched
   EXPECT_EQ(panel.Ports()[47]->Number, 48);
 }
 
@@ -264,7 +264,7 @@ TEST_F(ApplyTypeTest, SwitchTypeWithFewerPorts) {
   panel.ApplyType(&type);
   EXPECT_EQ(panel.Kind, pkSwitch);
   EXPECT_EQ(panel.PortCount(), 8);
-  EXPECT_EQ(panel.Ports()[7]->Target, "8");
+  EXPECT_EQ(panel.Ports()[7]->Target(), "8");
 }
 
 TEST_F(ApplyTypeTest, NoTypeOnlyClearsTypeId) {
@@ -310,14 +310,14 @@ TEST_F(DeviceTypeLookupTest, CaptionsFromTypeOrKind) {
 TEST(PortAssign, CopiesAllButNumber) {
   TPort src;
   src.Number = 3;
-  src.Caption = "c";
-  src.Target = "t";
-  src.Remote = "r";
-  src.CableType = "Cat7";
-  src.Color = "Rot";
-  src.VLAN = "v";
-  src.Notes = "n";
-  src.PlanFloor = "{F}";
+  src.SetCaption("c");
+  src.SetTarget("t");
+  src.SetRemote("r");
+  src.SetCableType("Cat7");
+  src.SetColor("Rot");
+  src.SetVLAN("v");
+  src.SetNotes("n");
+  src.SetPlanFloor("{F}");
   src.PlanX = 0.1f;
   src.PlanY = 0.2f;
   TPort dst;
@@ -335,22 +335,33 @@ TEST(PortAssign, CopiesAllButNumber) {
 // The fields by name, so that a mix-up in the numbering shows.
 struct TextFieldCase {
   int Field;
-  QString TPort::*Member;
+  QString (TPort::*Get)() const;
 };
 
 TEST(PortTextField, NumbersOneToSevenAreTheTextFields) {
   const std::vector<TextFieldCase> cases = {{1, &TPort::Caption},   {2, &TPort::Target}, {3, &TPort::Remote},
                                             {4, &TPort::CableType}, {5, &TPort::Color},  {6, &TPort::VLAN},
                                             {7, &TPort::Notes}};
-  TPort port;
-  const TPort& readOnly = port;
   for (const TextFieldCase& c : cases) {
-    EXPECT_EQ(PortTextField(port, c.Field), &(port.*c.Member)) << c.Field;
-    EXPECT_EQ(PortTextField(readOnly, c.Field), &(port.*c.Member)) << c.Field;
+    TPort port;
+    const QString text = QStringLiteral("Feld %1").arg(c.Field);
+    port.SetText(c.Field, text);
+    EXPECT_EQ((port.*c.Get)(), text) << c.Field;
+    EXPECT_EQ(port.Text(c.Field), text) << c.Field;
+    for (const TextFieldCase& other : cases) {
+      if (other.Field == c.Field) continue;
+      EXPECT_TRUE((port.*other.Get)().isEmpty()) << c.Field << " " << other.Field;
+    }
   }
   for (int field : {-1, 0, 8, 100}) {
-    EXPECT_EQ(PortTextField(port, field), nullptr) << field;
-    EXPECT_EQ(PortTextField(readOnly, field), nullptr) << field;
+    TPort port;
+    port.SetPlanFloor("f1");
+    port.SetText(field, "x");
+    EXPECT_TRUE(port.Text(field).isEmpty()) << field;
+    EXPECT_EQ(port.PlanFloor(), "f1") << field;
+    for (const TextFieldCase& c : cases) {
+      EXPECT_TRUE((port.*c.Get)().isEmpty()) << field;
+    }
   }
 }
 
@@ -392,10 +403,10 @@ class OutletListTest : public ::testing::Test {
     sw = AddPanel(*rack, 42, 1, pkSwitch, 8);
     cableMgmt = AddPanel(*rack, 30, 1, pkCableMgmt, 24);
     fiber = AddPanel(*rack, 20, 1, pkFiber, 2);
-    copper->Ports()[2]->PlanFloor = upper->Id;
-    sw->Ports()[4]->PlanFloor = upper->Id;
-    cableMgmt->Ports()[0]->PlanFloor = upper->Id;
-    fiber->Ports()[0]->PlanFloor = ground->Id;
+    copper->Ports()[2]->SetPlanFloor(upper->Id);
+    sw->Ports()[4]->SetPlanFloor(upper->Id);
+    cableMgmt->Ports()[0]->SetPlanFloor(upper->Id);
+    fiber->Ports()[0]->SetPlanFloor(ground->Id);
   }
 
   // Works on the lists of the editing and of the read-only overloads.
@@ -472,7 +483,7 @@ TEST_F(OutletListTest, PortsOnFloorSearchesTheWholeSite) {
   // A second building of the same site with a rack whose outlet sits on floor OG of the first.
   TRack* rack = AddNew<TRack>(*AddNew<TRoom>(*AddNew<TFloor>(*AddNew<TBuilding>(site))));
   TPatchPanel* other = AddPanel(*rack, 5, 1, pkCopper, 2);
-  other->Ports()[1]->PlanFloor = upper->Id;
+  other->Ports()[1]->SetPlanFloor(upper->Id);
   EXPECT_EQ(Flatten(PortsOnFloor(upper)), (Refs{{sw, 5}, {copper, 3}, {other, 2}}));
 }
 
@@ -504,8 +515,8 @@ TEST_P(OutletTextTest, CaptionAndListLine) {
   TPatchPanel panel;
   panel.Name = "PP-A1-01";
   TPort& port = *panel.Ports()[4];
-  port.Caption = QString::fromUtf8(GetParam().caption);
-  port.Target = QString::fromUtf8(GetParam().target);
+  port.SetCaption(QString::fromUtf8(GetParam().caption));
+  port.SetTarget(QString::fromUtf8(GetParam().target));
   const TPortRef ref{&panel, &port};
   EXPECT_EQ(OutletCaption(ref), QString::fromUtf8(GetParam().outletCaption));
   EXPECT_EQ(OutletText(ref), QString::fromUtf8(GetParam().outletText));

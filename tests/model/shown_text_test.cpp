@@ -58,7 +58,7 @@ struct TShownTree {
     device->PosHE = 40;
     device->HeightHE = 2;
     device->SetPortCount(24);
-    for (int i = 0; i < 3; ++i) device->Ports()[i]->Caption = "x";
+    for (int i = 0; i < 3; ++i) device->Ports()[i]->SetCaption("x");
   }
   TRack rack;
   TPatchPanel* device = nullptr;
@@ -112,7 +112,7 @@ TEST(ShownSearch, AColourIsFoundByTheNameTheWindowShows) {
   auto* device = static_cast<TPatchPanel*>(site->AddChild(std::make_unique<TPatchPanel>()));
   device->Name = "PP-1";
   device->SetPortCount(2);
-  device->Ports()[1]->Color = "Blau";
+  device->Ports()[1]->SetColor("Blau");
   TSearchIndex german;
   EXPECT_EQ(german.Find(root, "blau", {}, 10).Total, 1);
   const TTestTranslation english;

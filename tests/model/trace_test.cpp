@@ -65,10 +65,10 @@ struct TCabledSite {
   TPortRef End(const std::string& device, int port) { return PortOf(*Devices.at(device), port); }
   void Outlet(const std::string& device, int port, const QString& caption, const QString& target, TFloor* floor) {
     TPort& p = *End(device, port).Port;
-    p.Caption = caption;
-    p.Target = target;
+    p.SetCaption(caption);
+    p.SetTarget(target);
     if (!floor) return;
-    p.PlanFloor = floor->Id;
+    p.SetPlanFloor(floor->Id);
     p.PlanX = 0.5f;
     p.PlanY = 0.5f;
   }

@@ -105,13 +105,13 @@ struct ConnectionsFileTest : WorkspaceFixture {
     Pp2 = AddPanel(*AddNew<TRack>(*AddNew<TRoom>(*Ground, "Verteiler"), "Rack 2"), 40, 1, pkFiber, 24, "PP-02");
     for (int n = 1; n <= 4; ++n) Connect(*Site, lsPatch, PortOf(*Pp1, n), PortOf(*Sw, n), nullptr);
     Connect(*Site, lsTrunk, PortOf(*Pp1, 10), PortOf(*Pp2, 10), nullptr);
-    PortAt(*Sw, 3).Caption = "Gi1/0/3";
+    PortAt(*Sw, 3).SetCaption("Gi1/0/3");
     Sw->Name = "SW-Core-01";  // the file names the switch as it is now
     for (int n : {1, 5}) {
       TPort& outlet = PortAt(*Pp1, n);
-      outlet.Caption = QStringLiteral("E.%1").arg(n);
-      outlet.Target = QStringLiteral("Büro %1").arg(n);
-      outlet.PlanFloor = Ground->Id;
+      outlet.SetCaption(QStringLiteral("E.%1").arg(n));
+      outlet.SetTarget(QStringLiteral("Büro %1").arg(n));
+      outlet.SetPlanFloor(Ground->Id);
       outlet.PlanX = 0.5f;
     }
   }
@@ -197,9 +197,9 @@ TEST_F(ConnectionsFileTest, WithoutTheConnectionKeysTheFileOpensWithAllItsTexts)
   WithoutLinkKeys(expected);
   EXPECT_EQ(site->ToJSON(), expected);
   const TPatchPanel& pp1 = *NodesOf<TPatchPanel>(*site)[0];
-  EXPECT_EQ(pp1.Ports()[0]->Remote, "SW-Core-01 · Port 1");
-  EXPECT_EQ(pp1.Ports()[9]->Target, "PP-02 · Port 10");
-  EXPECT_EQ(NodesOf<TPatchPanel>(*site)[1]->Ports()[0]->Remote, "E.1");
+  EXPECT_EQ(pp1.Ports()[0]->Remote(), "SW-Core-01 · Port 1");
+  EXPECT_EQ(pp1.Ports()[9]->Target(), "PP-02 · Port 10");
+  EXPECT_EQ(NodesOf<TPatchPanel>(*site)[1]->Ports()[0]->Remote(), "E.1");
   EXPECT_TRUE(NodesOf<TFloor>(*site)[0]->HasPlan());
 }
 

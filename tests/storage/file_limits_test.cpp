@@ -117,14 +117,14 @@ std::unique_ptr<TSite> SiteOfSize(int elements, int ports) {
     TPatchPanel* p = AddPanel(*rack, 1, 1, pkCopper, n, QStringLiteral("Gerät mit einem Namen"));
     p->Notes = QStringLiteral("Bemerkung zum Gerät");
     for (const auto& port : p->Ports()) {
-      port->Caption = QStringLiteral("1.0.14/2A");
-      port->Target = QStringLiteral("Dose 1.0.14");
-      port->Remote = QStringLiteral("SW-Core-01 Port 7");
-      port->CableType = QStringLiteral("Cat6A S/FTP");
-      port->Color = QStringLiteral("Blau");
-      port->VLAN = QStringLiteral("30");
-      port->Notes = QStringLiteral("geprüft");
-      port->PlanFloor = tree.Floor->Id;
+      port->SetCaption(QStringLiteral("1.0.14/2A"));
+      port->SetTarget(QStringLiteral("Dose 1.0.14"));
+      port->SetRemote(QStringLiteral("SW-Core-01 Port 7"));
+      port->SetCableType(QStringLiteral("Cat6A S/FTP"));
+      port->SetColor(QStringLiteral("Blau"));
+      port->SetVLAN(QStringLiteral("30"));
+      port->SetNotes(QStringLiteral("geprüft"));
+      port->SetPlanFloor(tree.Floor->Id);
       port->PlanX = 0.5F;
       port->PlanY = 0.25F;
     }

@@ -70,7 +70,7 @@ const std::vector<TImportCase> ImportCases = {
        ASSERT_EQ(panel.PortCount(), 2);
        const TPort& placed = *panel.Ports()[0];
        EXPECT_TRUE(placed.IsPlaced()) << "placed ports stay placed";
-       EXPECT_EQ(placed.PlanFloor, OldFloorId);
+       EXPECT_EQ(placed.PlanFloor(), OldFloorId);
        EXPECT_FLOAT_EQ(placed.PlanX, 0.5f);
        EXPECT_FLOAT_EQ(placed.PlanY, 0.75f);
        EXPECT_FALSE(panel.Ports()[1]->IsPlaced());

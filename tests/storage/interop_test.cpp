@@ -81,14 +81,14 @@ TWrittenSite MakeSite() {
   panel->ApplyType(TypeLibrary().Find(TypeId));
   panel->PosHE = 5;
   TPort& p = *panel->Ports()[0];
-  p.Caption = "Dose 1";
-  p.Target = "Büro 1.01";
-  p.Remote = "SW-1/3";
-  p.CableType = "Cat6A";
-  p.Color = "Grün";
-  p.VLAN = "10";
-  p.Notes = "neu";
-  p.PlanFloor = w.Ground->Id;
+  p.SetCaption("Dose 1");
+  p.SetTarget("Büro 1.01");
+  p.SetRemote("SW-1/3");
+  p.SetCableType("Cat6A");
+  p.SetColor("Grün");
+  p.SetVLAN("10");
+  p.SetNotes("neu");
+  p.SetPlanFloor(w.Ground->Id);
   p.PlanX = 0.25f;
   p.PlanY = 0.123456f;
   w.Upper = AddNew<TFloor>(*b, "Obergeschoss");
@@ -300,8 +300,8 @@ const std::vector<TPythonSiteCase> PythonSiteCases = {
        TPatchPanel& p = Device(s, 0);
        EXPECT_EQ(p.PosHE, 7);
        ASSERT_EQ(p.PortCount(), 1);
-       EXPECT_EQ(p.Ports()[0]->Target, "t");
-       EXPECT_EQ(p.Ports()[0]->PlanFloor, "F1");
+       EXPECT_EQ(p.Ports()[0]->Target(), "t");
+       EXPECT_EQ(p.Ports()[0]->PlanFloor(), "F1");
        EXPECT_FLOAT_EQ(p.Ports()[0]->PlanX, 0.5f);
        EXPECT_FLOAT_EQ(p.Ports()[0]->PlanY, 0.25f);
      }},
@@ -334,7 +334,7 @@ const std::vector<TPythonSiteCase> PythonSiteCases = {
        TPatchPanel& p = Device(s, 0);
        ASSERT_EQ(p.PortCount(), 96);
        for (int i = 0; i < 96; ++i) EXPECT_EQ(p.Ports()[i]->Number, i + 1);
-       EXPECT_EQ(p.Ports()[95]->Caption, "P95");
+       EXPECT_EQ(p.Ports()[95]->Caption(), "P95");
      }},
     {"HeGivenAsTheString2IsReadAs2",
      {{"site.json", "deflated", SiteDoc("", RackWith(R"({"type": "panel", "he": "2"})"))}},

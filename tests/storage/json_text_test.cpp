@@ -148,15 +148,15 @@ std::unique_ptr<TSite> MakeEveryFieldSite() {
         if (k == 5) panel->TypeId = QStringLiteral("{UNKNOWN}");
         for (const auto& port : panel->Ports()) {
           if (port->Number % 3 == 0) continue;  // some ports stay empty
-          port->Caption = next();
-          port->Target = next();
-          port->Remote = next();
-          port->CableType = CableTypes[port->Number % CableTypes.size()];
-          port->Color = PortColorNames[port->Number % PortColorNames.size()];
-          port->VLAN = next();
-          port->Notes = next();
+          port->SetCaption(next());
+          port->SetTarget(next());
+          port->SetRemote(next());
+          port->SetCableType(CableTypes[port->Number % CableTypes.size()]);
+          port->SetColor(PortColorNames[port->Number % PortColorNames.size()]);
+          port->SetVLAN(next());
+          port->SetNotes(next());
           if (port->Number % 2) {
-            port->PlanFloor = floor->Id;
+            port->SetPlanFloor(floor->Id);
             port->PlanX = AwkwardPositions[port->Number % AwkwardPositions.size()];
             port->PlanY = AwkwardPositions[(port->Number + 3) % AwkwardPositions.size()];
           }
@@ -407,22 +407,26 @@ TEST(OnDemandPaddingTest, ReadsTextsWithAndWithoutSpareRoomAndByteOrderMark) {
   }
 }
 
-// Strings the reader gives are shared between ports that repeat them, and a kept parser reads one
+// Strings the reader gives are shared between objects that repeat them, and a kept parser reads one
 // text after another, damaged ones and one nested in another read included, as a fresh one does.
-TEST(OnDemandReadTest, RepeatedPortTextsAreSharedAndKeptParsersReadAsFreshOnes) {
+TEST(OnDemandReadTest, RepeatedTextsAreSharedAndKeptParsersReadAsFreshOnes) {
   const QByteArray site = R"({"children": [{"type": "building", "children": [{"type": "floor", "children": [
-      {"type": "room", "children": [{"type": "rack", "children": [{"type": "panel", "ports": [
-      {"caption": "1", "cable": "Cat6A"}, {"caption": "2", "cable": "Cat6A"}]}]}]}]}]}]})";
+      {"type": "room", "children": [{"type": "rack", "children": [{"type": "panel", "name": "PP", "ports": [
+      {"caption": "1", "cable": "Cat6A"}, {"caption": "2", "cable": "Cat6A"}]}, {"type": "panel", "name": "PP"}]}]}]}]}]})";
   TSite read;
   ASSERT_TRUE(ReadJsonText(site, "Test", [&](TJsonSource* doc) { read.ReadJSON(*doc); }));
-  std::vector<const TPort*> ports;
+  std::vector<const TPatchPanel*> devices;
   ForEachNode<const TDocNode>(read, [&](const TDocNode& n) {
-    if (const auto* panel = dynamic_cast<const TPatchPanel*>(&n))
-      for (const auto& p : panel->Ports()) ports.push_back(p.get());
+    if (const auto* panel = dynamic_cast<const TPatchPanel*>(&n)) devices.push_back(panel);
   });
+  ASSERT_EQ(devices.size(), 2U);
+  EXPECT_EQ(devices[0]->Name, u"PP");
+  EXPECT_EQ(devices[0]->Name.constData(), devices[1]->Name.constData());
+  const auto& ports = devices[0]->Ports();
   ASSERT_EQ(ports.size(), 2U);
-  EXPECT_EQ(ports[0]->CableType, u"Cat6A");
-  EXPECT_EQ(ports[0]->CableType.constData(), ports[1]->CableType.constData());
+  EXPECT_EQ(ports[0]->CableType(), u"Cat6A");
+  EXPECT_EQ(ports[1]->CableType(), u"Cat6A");
+  EXPECT_EQ(ports[1]->Caption(), u"2");
 
   const std::vector<QByteArray> texts = {site, R"({"name": )", R"({"name": "klein"})", "", site, R"([1, 2])"};
   std::vector<std::string> fresh;

@@ -60,8 +60,8 @@ struct ParallelLoadTest : WorkspaceFixture {
         TPatchPanel* panel = AddPanel(*rack, 1 + 2 * p, 2, pkCopper, 48);
         panel->TypeId = s.TypeId;
         for (const auto& port : panel->Ports()) {
-          port->Caption = QStringLiteral("D%1.%2").arg(p).arg(port->Number);
-          port->Target = QStringLiteral("Büro %1 Dose %2").arg(r).arg(port->Number);
+          port->SetCaption(QStringLiteral("D%1.%2").arg(p).arg(port->Number));
+          port->SetTarget(QStringLiteral("Büro %1 Dose %2").arg(r).arg(port->Number));
         }
       }
     }

@@ -129,15 +129,15 @@ TEST_F(SampleSiteTest, FilledPortsWithCaptionsTargetsAndPositions) {
     if (i >= 16) {
       EXPECT_FALSE(port.IsUsed()) << "port " << i + 1;
       EXPECT_FALSE(port.IsPlaced()) << "port " << i + 1;
-      EXPECT_TRUE(port.CableType.isEmpty()) << "port " << i + 1;
+      EXPECT_TRUE(port.CableType().isEmpty()) << "port " << i + 1;
       continue;
     }
-    EXPECT_EQ(port.Caption, expected[i].Caption) << "port " << i + 1;
-    EXPECT_EQ(port.Target, expected[i].Target) << "port " << i + 1;
-    EXPECT_EQ(port.CableType, "Cat6A");
-    EXPECT_EQ(port.Color, "Blau");
-    EXPECT_TRUE(port.Remote.isEmpty());
-    EXPECT_EQ(port.PlanFloor, groundId);
+    EXPECT_EQ(port.Caption(), expected[i].Caption) << "port " << i + 1;
+    EXPECT_EQ(port.Target(), expected[i].Target) << "port " << i + 1;
+    EXPECT_EQ(port.CableType(), "Cat6A");
+    EXPECT_EQ(port.Color(), "Blau");
+    EXPECT_TRUE(port.Remote().isEmpty());
+    EXPECT_EQ(port.PlanFloor(), groundId);
     EXPECT_FLOAT_EQ(port.PlanX, expected[i].X / 1600.0f) << "port " << i + 1;
     EXPECT_FLOAT_EQ(port.PlanY, expected[i].Y / 1000.0f) << "port " << i + 1;
   }

@@ -82,9 +82,9 @@ std::unique_ptr<TSite> BranchSite() {
   auto* rack = AddNew<TRack>(*AddNew<TRoom>(*floor, QStringLiteral("Lager")), QStringLiteral("Rack B1"));
   rack->Manufacturer = QStringLiteral("Beispiel 600x600");
   TPatchPanel* panel = AddPanel(*rack, 20, 1, pkCopper, 8, QStringLiteral("PP-B1-01"));
-  panel->Ports()[0]->Caption = QStringLiteral("E.10-1");
-  panel->Ports()[0]->Target = QStringLiteral("Halle Platz 1");
-  panel->Ports()[1]->Caption = QStringLiteral("L.2");
+  panel->Ports()[0]->SetCaption(QStringLiteral("E.10-1"));
+  panel->Ports()[0]->SetTarget(QStringLiteral("Halle Platz 1"));
+  panel->Ports()[1]->SetCaption(QStringLiteral("L.2"));
   return site;
 }
 
@@ -252,7 +252,7 @@ namespace {
 TPatchPanel* AddMarked(TRack& rack, const QString& name, int pos, int ports) {
   TPatchPanel* device = AddPanel(rack, pos, 1, pkCopper, ports, name);
   device->Notes = QStringLiteral("Messpunkt");
-  for (const auto& port : device->Ports()) port->Notes = QStringLiteral("Messpunkt");
+  for (const auto& port : device->Ports()) port->SetNotes(QStringLiteral("Messpunkt"));
   return device;
 }
 
@@ -381,8 +381,8 @@ TEST_F(SearchEdits, RenamedCaptionIsFoundUnderItsNewTextAtBothEnds) {
   ASSERT_EQ(Find("E.11-1").Total, 1);
   ASSERT_EQ(Find("E.10-1", scMainSite).Total, 2);
   TPatchPanel* panel = Device(*Main, "PP-A1-01");
-  panel->Ports()[2]->Caption = QStringLiteral("E.99-1");
-  panel->Ports()[0]->Caption = QStringLiteral("E.77-1");  // the switch port shows it as its other end
+  panel->Ports()[2]->SetCaption(QStringLiteral("E.99-1"));
+  panel->Ports()[0]->SetCaption(QStringLiteral("E.77-1"));  // the switch port shows it as its other end
   MarkModified(panel);
 
   EXPECT_EQ(Described(Find("E.99-1")), std::vector<std::string>{"HS: PP-A1-01 · Port 3 / Bezeichnung / [E.99-1]"});
@@ -454,7 +454,7 @@ TEST_F(SearchEdits, SiteInPlaceOfARemovedOneIsSearchedByItsOwnTexts) {
   // Made right after the removed one, the new site may well take its memory.
   auto replacement = BranchSite();
   replacement->Name = QStringLiteral("Neue Außenstelle");
-  Device(*replacement, "PP-B1-01")->Ports()[0]->Caption = QStringLiteral("E.10-9");
+  Device(*replacement, "PP-B1-01")->Ports()[0]->SetCaption(QStringLiteral("E.10-9"));
   Branch = static_cast<TSite*>(Root.AddChild(std::move(replacement)));
 
   EXPECT_EQ(Find("E.10-1").Total, 2);
@@ -540,12 +540,12 @@ std::unique_ptr<TSite> HostileSite() {
                              QStringLiteral("Messschrank"));
   TPatchPanel* panel = AddPanel(*rack, 1, 1, pkCopper, 6, QStringLiteral("PP-X"));
   const auto& ports = panel->Ports();
-  ports[0]->Caption = QStringLiteral("Zeile 1\nZeile 2\tEnde");
-  ports[1]->Target = QStringLiteral("Bu\u0308ro 3");
-  ports[2]->Notes = QStringLiteral("📞 Telefon");
-  ports[3]->Caption = QStringLiteral("links\u001fmitte\u001erechts");
-  ports[4]->Notes = QStringLiteral("Nul") + QChar(u'\0') + QStringLiteral("Byte");
-  ports[5]->Caption = QString(300, u'q');
+  ports[0]->SetCaption(QStringLiteral("Zeile 1\nZeile 2\tEnde"));
+  ports[1]->SetTarget(QStringLiteral("Bu\u0308ro 3"));
+  ports[2]->SetNotes(QStringLiteral("📞 Telefon"));
+  ports[3]->SetCaption(QStringLiteral("links\u001fmitte\u001erechts"));
+  ports[4]->SetNotes(QStringLiteral("Nul") + QChar(u'\0') + QStringLiteral("Byte"));
+  ports[5]->SetCaption(QString(300, u'q'));
   return site;
 }
 
@@ -664,8 +664,8 @@ TEST_F(SearchHostileQueries, OddCharactersInTextsAndQueries) {
   // Texts read from files are valid UTF-16, noncharacters and the replacement character included;
   // a query may hold half an emoji (cut off while typing or pasting).
   TPatchPanel* panel = Device(*Hostile, "PP-X");
-  panel->Ports()[0]->VLAN = QString(QChar(0xFFFD)) + "x" + QChar(0xFFFE);
-  panel->Ports()[1]->VLAN = QString(QChar(0xFFFF)) + QStringLiteral("\U0010FFFF");
+  panel->Ports()[0]->SetVLAN(QString(QChar(0xFFFD)) + "x" + QChar(0xFFFE));
+  panel->Ports()[1]->SetVLAN(QString(QChar(0xFFFF)) + QStringLiteral("\U0010FFFF"));
   MarkModified(panel);
   for (const QString& query :
        {QString(QChar(0xD83D)), QString(QChar(0xDCDE)) + " Telefon", QString(QChar(0xFFFF)),

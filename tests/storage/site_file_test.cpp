@@ -32,8 +32,8 @@ std::unique_ptr<TSite> MakeSite() {
   AddNew<TFloor>(*b, "Keller");
   auto* rack = AddNew<TRack>(*AddNew<TRoom>(*f1, "Technik"), "Rack 1");
   auto* pp = AddNew<TPatchPanel>(*rack, "PP-01");
-  pp->Ports()[4]->Target = "Büro 1";
-  pp->Ports()[4]->PlanFloor = f1->Id;
+  pp->Ports()[4]->SetTarget("Büro 1");
+  pp->Ports()[4]->SetPlanFloor(f1->Id);
   pp->Ports()[4]->PlanX = 0.25f;
   AddNew<TPatchPanel>(*rack, "PP-02")->PosHE = 40;
   return site;

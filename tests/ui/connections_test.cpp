@@ -112,8 +112,8 @@ TEST_F(ConnectionsTest, ChoosingAnOfferedPortInTheRemoteCellConnectsBothEnds) {
   QApplication::processEvents();
   EXPECT_TRUE(PortOf("PP-A1-01", 5).Link(lsPatch).IsEmpty());
   EXPECT_TRUE(PortOf("SW-Core-01", 5).Link(lsPatch).IsEmpty());
-  EXPECT_EQ(PortOf("PP-A1-01", 5).Remote, "Telefonanlage");
-  EXPECT_EQ(PortOf("SW-Core-01", 5).Remote, "");
+  EXPECT_EQ(PortOf("PP-A1-01", 5).Remote(), "Telefonanlage");
+  EXPECT_EQ(PortOf("SW-Core-01", 5).Remote(), "");
 }
 
 TEST_F(ConnectionsTest, ARangeIsOneStepAndDeletingTheSwitchTakesItsConnectionsUntilUndone) {
@@ -136,7 +136,7 @@ TEST_F(ConnectionsTest, ARangeIsOneStepAndDeletingTheSwitchTakesItsConnectionsUn
   ClickButton("Löschen");
   for (const auto& port : Device("PP-A1-01")->Ports()) {
     EXPECT_TRUE(port->Link(lsPatch).IsEmpty()) << port->Number;
-    EXPECT_EQ(port->Remote, "") << port->Number;
+    EXPECT_EQ(port->Remote(), "") << port->Number;
   }
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(SiteJson(), connected);
@@ -203,7 +203,7 @@ TEST_F(ConnectionsTest, ClearingAPortReleasesItsFarEnd) {
   ClickButton("Port leeren");
   EXPECT_FALSE(PortOf("PP-A1-01", 3).HasLinks());
   EXPECT_FALSE(PortOf("SW-Core-01", 3).HasLinks());
-  EXPECT_EQ(PortOf("SW-Core-01", 3).Remote, "");
+  EXPECT_EQ(PortOf("SW-Core-01", 3).Remote(), "");
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(PortOf("SW-Core-01", 3).Link(lsPatch), (TPortLink{Device("PP-A1-01")->Id, 3}));
 }

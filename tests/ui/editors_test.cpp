@@ -94,7 +94,7 @@ class PanelQuestionTest : public UiTest {
     AddType("Kupfer 48", pkCopper, 48);
     Window->SelectNode(Node("Rack A1"));
     TPatchPanel* p = Window->AddPanel(static_cast<TRack*>(Node("Rack A1")), 0);
-    for (int i = 0; i < used; ++i) p->Ports()[i]->Target = QStringLiteral("Dose %1").arg(i + 1);
+    for (int i = 0; i < used; ++i) p->Ports()[i]->SetTarget(QStringLiteral("Dose %1").arg(i + 1));
     if (typeIndex > 0) p->ApplyType(TypeLibrary().Items()[typeIndex - 1].get());
     EXPECT_TRUE(Window->SaveChanges());
     Window->RefreshTree(p);  // the ports were filled behind the window's back

@@ -519,7 +519,7 @@ const EnglishCase Cases[] = {
        ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
        QByteArray text = exported.readAll();
        exported.close();
-       const QByteArray label = t.Panel()->Ports().front()->Caption.toUtf8();
+       const QByteArray label = t.Panel()->Ports().front()->Caption().toUtf8();
        const qsizetype at = text.indexOf(label);
        ASSERT_GE(at, 0);
        text.insert(at + label.size(), "x");
@@ -580,7 +580,7 @@ TEST_P(EnglishListValueTest, IsStoredByItsGermanKeyAndShownInEnglish) {
   const ListValueCase& c = GetParam();
   TPatchPanel* panel = Panel();
   ASSERT_NE(panel, nullptr);
-  ASSERT_EQ(panel->Ports()[0]->Color, "Blau");  // as the sample stores it in either language
+  ASSERT_EQ(panel->Ports()[0]->Color(), "Blau");  // as the sample stores it in either language
   SelectRows(panel, 0, 0);
   EXPECT_EQ(Grid()->item(0, 5)->text(), "Blue");
   Grid()->setCurrentCell(0, c.Column);
@@ -603,7 +603,7 @@ TEST_P(EnglishListValueTest, IsStoredByItsGermanKeyAndShownInEnglish) {
   }
   QApplication::processEvents();
   const TPort& port = *Panel()->Ports()[0];
-  EXPECT_EQ(c.Column == 4 ? port.CableType : port.Color, c.Stored);
+  EXPECT_EQ(c.Column == 4 ? port.CableType() : port.Color(), c.Stored);
   EXPECT_EQ(Grid()->item(0, c.Column)->text(), c.Shown);
 }
 

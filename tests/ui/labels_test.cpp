@@ -138,7 +138,7 @@ TEST_F(LabelsTest, StripsShowInTheLandscapePreview) {
 }
 
 TEST_F(LabelsTest, ASheetThatCannotPrintAndTextsTooLongSayWhy) {
-  Panel("PP-A1-01")->Ports()[0]->Caption = QString("Verteiler-Nord-Gebäude-").repeated(8);
+  Panel("PP-A1-01")->Ports()[0]->SetCaption(QString("Verteiler-Nord-Gebäude-").repeated(8));
   Window->SelectNode(Node("PP-A1-01"));
   InDialog([&](TLabelDialog& dialog) {
     Click(dialog, "Dosen-Etiketten");

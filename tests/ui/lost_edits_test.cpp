@@ -22,7 +22,7 @@ TPatchPanel* Panel(TDocNode* node) { return static_cast<TPatchPanel*>(node); }
 
 QStringList Targets(const TPatchPanel& p) {
   QStringList targets;
-  for (const auto& port : p.Ports()) targets << port->Target;
+  for (const auto& port : p.Ports()) targets << port->Target();
   return targets;
 }
 
@@ -42,20 +42,20 @@ class SpinTypingTest : public UiTest {};
 TEST_F(SpinTypingTest, TypingMorePortsKeepsEveryPortsData) {
   Open();
   TPatchPanel* p = Panel(Node("PP-A1-01"));
-  p->Ports()[20]->Notes = "Reserve";
+  p->Ports()[20]->SetNotes("Reserve");
   const QStringList before = Targets(*p);
   Window->SelectNode(p);
   TypeIntoSpin(EditorControl<QSpinBox>("Anzahl Ports"), "48");
   ASSERT_EQ(p->PortCount(), 48);
   EXPECT_EQ(Targets(*p).mid(0, 24), before);
-  EXPECT_EQ(p->Ports()[20]->Notes, "Reserve");
+  EXPECT_EQ(p->Ports()[20]->Notes(), "Reserve");
   EXPECT_TRUE(Dialogs.Calls().empty());
 }
 
 TEST_F(SpinTypingTest, TypingFewerPortsAsksOnceAboutTheRemovedOnes) {
   Open();
   TPatchPanel* p = Panel(Node("PP-A1-01"));
-  for (int i = 20; i < 24; ++i) p->Ports()[i]->Target = QStringLiteral("Dose %1").arg(i + 1);
+  for (int i = 20; i < 24; ++i) p->Ports()[i]->SetTarget(QStringLiteral("Dose %1").arg(i + 1));
   Window->SelectNode(p);
   Dialogs.ExpectConfirm(true, "Ports 21 bis 24 werden entfernt. Fortfahren?");
   TypeIntoSpin(EditorControl<QSpinBox>("Anzahl Ports"), "20");
@@ -109,11 +109,11 @@ TEST_P(OpenEditorTest, TypedCellReachesTheModelAndTheFile) {
   ASSERT_NE(editor, nullptr);
   editor->selectAll();
   QTest::keyClicks(editor, "Raum 7, Dose 3");
-  ASSERT_NE(p->Ports()[2]->Target, "Raum 7, Dose 3");  // still in the editor only
+  ASSERT_NE(p->Ports()[2]->Target(), "Raum 7, Dose 3");  // still in the editor only
 
   c.Command(*Window, editor, Dialogs);
   QApplication::processEvents();
-  EXPECT_EQ(p->Ports()[2]->Target, "Raum 7, Dose 3");
+  EXPECT_EQ(p->Ports()[2]->Target(), "Raum 7, Dose 3");
   EXPECT_EQ(Site()->Modified, !c.Saved);
 }
 
@@ -124,7 +124,7 @@ void SavedInFile(TMainForm& w) {
   bool found = false;
   ForEachNode<const TDocNode>(*site, [&](const TDocNode& n) {
     if (auto* panel = dynamic_cast<const TPatchPanel*>(&n); panel && panel->Name == "PP-A1-01")
-      found = panel->Ports()[2]->Target == "Raum 7, Dose 3";
+      found = panel->Ports()[2]->Target() == "Raum 7, Dose 3";
   });
   EXPECT_TRUE(found) << "the typed target is not in " << file.toStdString();
 }

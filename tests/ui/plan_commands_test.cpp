@@ -167,7 +167,7 @@ TEST_F(PlanTest, ReplacedPlanKeepsTheFractionsAndSaysSo) {
   EXPECT_EQ(PlanImage(*Ground())->width(), 800);
   EXPECT_EQ(Port(5)->PlanX, x);
   EXPECT_EQ(Port(5)->PlanY, y);
-  EXPECT_EQ(Port(5)->PlanFloor, Ground()->Id);
+  EXPECT_EQ(Port(5)->PlanFloor(), Ground()->Id);
 }
 
 // ---- Removing the plan and placements -----------------------------------------------------------
@@ -282,7 +282,7 @@ TEST_F(PlanTest, PlacingWithOnlyUnplacedShownDropsItFromTheList) {
 
 TEST_F(PlanTest, ShowPortInPlanOpensTheFloorItIsPlacedOn) {
   Open();
-  Port(5)->PlanFloor = Upper()->Id;
+  Port(5)->SetPlanFloor(Upper()->Id);
   Window->SelectNode(Panel());
   Control<QTableWidget>("PortGrid")->setCurrentCell(4, 1);
   BarButton("Im Grundriss zeigen")->click();
@@ -303,7 +303,7 @@ TEST_F(PlanTest, ShowPortInPlanForAnUnplacedPortOpensThePanelsFloor) {
   EXPECT_EQ(Hint(), "Port 20 ist noch nicht platziert – klicken Sie in den Grundriss, um die Dose zu setzen.");
   Box()->grab();
   Click(AtFraction(0.5f, 0.4f));
-  EXPECT_EQ(Port(20)->PlanFloor, Ground()->Id);
+  EXPECT_EQ(Port(20)->PlanFloor(), Ground()->Id);
 }
 
 // On a 1366 × 768 screen the outlet of any port is scrolled whole into the list's view, above
@@ -320,7 +320,7 @@ TEST_P(ShownOutletTest, IsScrolledWholeIntoView) {
   const ShownOutletCase& c = GetParam();
   Open();
   Window->resize(1358, 728);
-  if (c.OnUpperFloor) Port(c.Port)->PlanFloor = Upper()->Id;
+  if (c.OnUpperFloor) Port(c.Port)->SetPlanFloor(Upper()->Id);
   Window->SelectNode(Panel());
   QApplication::processEvents();
   QApplication::setActiveWindow(Window.get());
@@ -377,7 +377,7 @@ TEST_F(PlanTest, PlacementsSurviveSaveAndReload) {
   SaveAllClean();
   CloseWindow();
   Open();
-  EXPECT_EQ(Port(17)->PlanFloor, Ground()->Id);
+  EXPECT_EQ(Port(17)->PlanFloor(), Ground()->Id);
   EXPECT_EQ(Port(17)->PlanX, x17);
   EXPECT_EQ(Port(17)->PlanY, y17);
   EXPECT_EQ(Port(5)->PlanX, x5);

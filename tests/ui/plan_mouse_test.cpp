@@ -29,10 +29,10 @@ class PlanMoveOnTest : public PlanTest, public ::testing::WithParamInterface<Mov
 TEST_P(PlanMoveOnTest, SelectsTheNextUnplacedOutletOfTheBuilding) {
   const MoveOnCase& c = GetParam();
   Open();
-  for (const auto& port : Panel()->Ports()) port->PlanFloor = Ground()->Id;
+  for (const auto& port : Panel()->Ports()) port->SetPlanFloor(Ground()->Id);
   for (int n : c.Unplaced) Port(n)->ClearPlacement();
   if (c.UpperPlaced)
-    for (const auto& port : Panel("PP-OG1-01")->Ports()) port->PlanFloor = Ground()->Id;
+    for (const auto& port : Panel("PP-OG1-01")->Ports()) port->SetPlanFloor(Ground()->Id);
   SaveAllClean();
   ShowFloor(Ground());
   ChooseInList(Port(c.Placed));
@@ -40,7 +40,7 @@ TEST_P(PlanMoveOnTest, SelectsTheNextUnplacedOutletOfTheBuilding) {
   EXPECT_EQ(Hint(), "Klicken Sie in den Grundriss, um die ausgewählte Dose zu platzieren.");
 
   Click(AtFraction(0.25f, 0.75f));
-  EXPECT_EQ(Port(c.Placed)->PlanFloor, Ground()->Id);
+  EXPECT_EQ(Port(c.Placed)->PlanFloor(), Ground()->Id);
   EXPECT_NEAR(Port(c.Placed)->PlanX, 0.25, 1e-4);
   EXPECT_NEAR(Port(c.Placed)->PlanY, 0.75, 1e-4);
   EXPECT_TRUE(Modified());
@@ -124,7 +124,7 @@ TEST_F(PlanTest, DraggingBeyondTheRightEdgeStopsAtTheEdge) {
   Drag(MarkerOf(Port(5)), QPointF(r.Right + 200, MarkerOf(Port(5)).y()));
   EXPECT_EQ(Port(5)->PlanX, 1.0f);
   EXPECT_NEAR(Port(5)->PlanY, y, 1e-4);
-  EXPECT_EQ(Port(5)->PlanFloor, Ground()->Id);
+  EXPECT_EQ(Port(5)->PlanFloor(), Ground()->Id);
   EXPECT_TRUE(Modified());
 }
 
@@ -210,10 +210,10 @@ TEST_P(PlanOtherFloorTest, AsksBeforeMovingItHere) {
   Dialogs.ExpectConfirm(c.Yes, "Die Dose ist bereits auf Etage \"Erdgeschoss\" platziert. Hierher verschieben?");
   Click(AtFraction(0.5f, 0.5f));
   if (c.Yes) {
-    EXPECT_EQ(Port(5)->PlanFloor, Upper()->Id);
+    EXPECT_EQ(Port(5)->PlanFloor(), Upper()->Id);
     EXPECT_TRUE(Modified());
   } else {
-    EXPECT_EQ(Port(5)->PlanFloor, Ground()->Id);
+    EXPECT_EQ(Port(5)->PlanFloor(), Ground()->Id);
     EXPECT_FALSE(Modified());
     Mouse(QEvent::MouseMove, AtFraction(0.6f, 0.6f));  // no pan was started
     EXPECT_EQ(Window->PlanView().PanX, before.PanX);

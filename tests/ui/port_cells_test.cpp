@@ -68,10 +68,10 @@ TEST_F(PortCellsTest, ASpreadsheetBlockPastesAsOneStep) {
   Click(0, 4);  // "Kabel" of port 1: Kabel, Farbe, VLAN
   Dialogs.ExpectConfirm(true, "Das Einfügen überschreibt 32 Zelle(n) mit Text:\r\nPort 1, Kabel: „Cat6A“ → „Cat7“");
   GridKey(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(PortAt(0).CableType, "Cat7");
-  EXPECT_EQ(PortAt(23).Color, "Grün");
-  EXPECT_EQ(PortAt(2).VLAN, "zwei\nZeilen \"neu\"");
-  EXPECT_EQ(PortAt(23).VLAN, "Büro Süd 24");
+  EXPECT_EQ(PortAt(0).CableType(), "Cat7");
+  EXPECT_EQ(PortAt(23).Color(), "Grün");
+  EXPECT_EQ(PortAt(2).VLAN(), "zwei\nZeilen \"neu\"");
+  EXPECT_EQ(PortAt(23).VLAN(), "Büro Süd 24");
   EXPECT_EQ(Window->History().UndoText(), "72 Zellen in PP-A1-01 einfügen");
   ExpectUndoRedo(before, SiteJson());
 }
@@ -81,8 +81,8 @@ TEST_F(PortCellsTest, PastingBeyondTheLastPortStopsThereAndSaysSo) {
   Click(21, 7);
   Dialogs.ExpectMessage("1 Zeile(n) reichen über den letzten Port (24) hinaus");
   GridKey(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(PortAt(21).Notes, "a");
-  EXPECT_EQ(PortAt(23).Notes, "c");
+  EXPECT_EQ(PortAt(21).Notes(), "a");
+  EXPECT_EQ(PortAt(23).Notes(), "c");
 }
 
 TEST_F(PortCellsTest, CopyGivesTheBlockThatPasteTakes) {
@@ -91,7 +91,7 @@ TEST_F(PortCellsTest, CopyGivesTheBlockThatPasteTakes) {
   GridKey(Qt::Key_C, Qt::ControlModifier);
   Click(20, 1);
   GridKey(Qt::Key_V, Qt::ControlModifier);  // empty ports: nothing to ask
-  EXPECT_EQ(PortAt(21).Target, "Büro E.010 Dose 2");
+  EXPECT_EQ(PortAt(21).Target(), "Büro E.010 Dose 2");
 }
 
 TEST_F(PortCellsTest, CtrlDContinuesTheSeriesOverTwelveRows) {
@@ -100,14 +100,14 @@ TEST_F(PortCellsTest, CtrlDContinuesTheSeriesOverTwelveRows) {
   QTest::keyClicks(QApplication::focusWidget(), "07");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QApplication::processEvents();
-  ASSERT_EQ(PortAt(16).Caption, "A07");
+  ASSERT_EQ(PortAt(16).Caption(), "A07");
   const std::string before = SiteJson();
   Click(16, 1);
   for (int i = 0; i < 11; ++i) GridKey(Qt::Key_Down, Qt::ShiftModifier);  // ports 17 to 28 … of 24
   Dialogs.ExpectConfirm(true, "Reihe ausfüllen in \"Bezeichnung\":\r\nPort 18: A08\r\nPort 19: A09\r\nPort 20: A10");
   GridKey(Qt::Key_D, Qt::ControlModifier);
-  EXPECT_EQ(PortAt(17).Caption, "A08");
-  EXPECT_EQ(PortAt(23).Caption, "A14");  // the selection ends at the last port
+  EXPECT_EQ(PortAt(17).Caption(), "A08");
+  EXPECT_EQ(PortAt(23).Caption(), "A14");  // the selection ends at the last port
   ExpectUndoRedo(before, SiteJson());
 
   // Twelve rows that are all there: ports 1 to 12 numbered anew.
@@ -115,7 +115,7 @@ TEST_F(PortCellsTest, CtrlDContinuesTheSeriesOverTwelveRows) {
   for (int i = 0; i < 11; ++i) GridKey(Qt::Key_Down, Qt::ShiftModifier);
   Dialogs.ExpectConfirm(true, "Port 11: E.10-11\r\n… und 1 weitere");
   GridKey(Qt::Key_D, Qt::ControlModifier);
-  EXPECT_EQ(PortAt(11).Caption, "E.10-12");
+  EXPECT_EQ(PortAt(11).Caption(), "E.10-12");
   EXPECT_EQ(Window->History().UndoText(), "Reihe in 11 Zellen von PP-A1-01 ausfüllen");
 }
 
@@ -128,9 +128,9 @@ TEST_F(PortCellsTest, SetFieldsForTwentyRowsIsOneStep) {
     QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
   });
   QTest::mouseClick(BarButton("Felder setzen…"), Qt::LeftButton);
-  for (int row = 0; row < 20; ++row) EXPECT_EQ(PortAt(row).VLAN, "30") << row;
-  EXPECT_EQ(PortAt(20).VLAN, "");
-  EXPECT_EQ(PortAt(0).CableType, "Cat6A");  // unticked fields stay
+  for (int row = 0; row < 20; ++row) EXPECT_EQ(PortAt(row).VLAN(), "30") << row;
+  EXPECT_EQ(PortAt(20).VLAN(), "");
+  EXPECT_EQ(PortAt(0).CableType(), "Cat6A");  // unticked fields stay
   EXPECT_EQ(Window->History().UndoText(), "Felder von 20 Ports (PP-A1-01) setzen");
   ExpectUndoRedo(before, SiteJson());
 }

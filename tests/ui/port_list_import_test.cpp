@@ -62,8 +62,8 @@ TEST_F(PortListImportTest, ASpreadsheetsCsvShowsItsChangesAndTakesThemAsOneStep)
   EXPECT_EQ(shown, QStringList({"Änderungen (2)", PortPath + " · Port 1 (Zeile 2)", "Bemerkung: „“ → „Straße 1“",
                                 PortPath + " · Port 2 (Zeile 3)", "Kabel: „Cat6A“ → „Cat7“", "Ohne Zuordnung (1)",
                                 "Zeile 4: Port 99 gibt es an PP-A1-01 nicht (24 Ports)"}));
-  EXPECT_EQ(PortOf("PP-A1-01", 1).Notes, "Straße 1");
-  EXPECT_EQ(PortOf("PP-A1-01", 2).CableType, "Cat7");
+  EXPECT_EQ(PortOf("PP-A1-01", 1).Notes(), "Straße 1");
+  EXPECT_EQ(PortOf("PP-A1-01", 2).CableType(), "Cat7");
   EXPECT_EQ(Window->History().UndoText(), "Portliste Ports.csv importieren (2 Ports)");
   const std::string after = SiteJson();
   QTest::keyClick(Window.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -93,7 +93,7 @@ TEST_F(PortListImportTest, AnOpenpyxlWorkbookImportsAndCancelChangesNothing) {
 
   shown.clear();
   Import(file, "Übernehmen", shown, summary);
-  EXPECT_EQ(PortOf("PP-A1-01", 3).VLAN, "030");  // a text stays as typed
+  EXPECT_EQ(PortOf("PP-A1-01", 3).VLAN(), "030");  // a text stays as typed
   EXPECT_EQ(PortOf("SW-Core-01", 3).Link(lsPatch).Port, 3);
 }
 
@@ -135,7 +135,7 @@ TEST_P(PortListRoundTripTest, AnExportImportsAsNoChangeAndFiveEditsAsFive) {
   Import(file, "Übernehmen", shown, summary);
   EXPECT_TRUE(summary.contains("5 Port(s) ändern sich.")) << summary.toStdString();
   EXPECT_EQ(shown.filter("Bemerkung: „“ → „geprüft ").size(), 5) << shown.join('\n').toStdString();
-  EXPECT_EQ(PortOf("PP-A1-01", 3).Notes, "geprüft 3");
+  EXPECT_EQ(PortOf("PP-A1-01", 3).Notes(), "geprüft 3");
   QTest::keyClick(Window.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(SiteJson(), before);
 }

@@ -18,18 +18,10 @@
 namespace {
 const QString Caption = QStringLiteral("Rackora – Netzwerk-Dokumentation");
 
-// The port text shown and written by an editable column.
-QString& PortField(TPort& port, int col) {
-  switch (col) {
-    case 1: return port.Caption;
-    case 2: return port.Target;
-    case 3: return port.Remote;
-    case 4: return port.CableType;
-    case 5: return port.Color;
-    case 6: return port.VLAN;
-    default: return port.Notes;
-  }
-}
+// The port table's editable columns 1 to 6 show and write these port texts, any other the notes.
+int PortFieldOf(int col) { return col >= 1 && col <= 6 ? col : 7; }
+QString PortField(const TPort& port, int col) { return port.Text(PortFieldOf(col)); }
+void SetPortField(TPort& port, int col, const QString& value) { port.SetText(PortFieldOf(col), value); }
 
 QStringList ColumnTexts(const QTableWidget* grid, int col) {
   QStringList texts;
@@ -40,7 +32,7 @@ QStringList ColumnTexts(const QTableWidget* grid, int col) {
 
 QStringList Captions(const TPatchPanel* p) {
   QStringList texts;
-  for (const auto& port : p->Ports()) texts << port->Caption;
+  for (const auto& port : p->Ports()) texts << port->Caption();
   return texts;
 }
 }  // namespace
@@ -215,7 +207,7 @@ TEST_P(PickListTest, OffersTheListAndKeepsForeignValues) {
   const PickCase& c = GetParam();
   Open();
   TPort& port = *static_cast<TPatchPanel*>(Node("PP-A1-01"))->Ports()[2];
-  PortField(port, c.Col) = c.Before;
+  SetPortField(port, c.Col, c.Before);
   ShowPanel("PP-A1-01");
   EXPECT_EQ(Grid()->item(2, c.Col)->text(), c.Before);
   ClickCell(2, c.Col);
@@ -261,7 +253,7 @@ TEST_P(PickListTypedTest, StoresExactlyWhatWasTyped) {
   const TypedCase& c = GetParam();
   Open();
   TPort& port = *static_cast<TPatchPanel*>(Node("PP-A1-01"))->Ports()[2];
-  PortField(port, c.Col) = c.Before;
+  SetPortField(port, c.Col, c.Before);
   ShowPanel("PP-A1-01");
   ClickCell(2, c.Col);
   Grid()->setFocus();
@@ -337,7 +329,7 @@ TEST_P(AutoLabelTest, LabelsFollowTheAnswers) {
   TPatchPanel* p = Window->AddPanel(static_cast<TRack*>(Node("Rack A1")), 0);
   p->Name = "PP-03";
   p->SetPortCount(c.Ports);
-  for (int i = 0; i < c.Existing.size(); ++i) p->Ports()[i]->Caption = c.Existing[i];
+  for (int i = 0; i < c.Existing.size(); ++i) p->Ports()[i]->SetCaption(c.Existing[i]);
   ShowPanel("PP-03");
   const QString prompt = QStringLiteral(
       "Ports automatisch beschriften: Präfix, Startnummer, Stellen (führende Nullen), Vorhandene überschreiben? "
@@ -398,7 +390,7 @@ TEST_P(ApplyCableTest, EmptyColourEmptiesEveryColour) {
   const ApplyCase& c = GetParam();
   Open();
   auto* p = static_cast<TPatchPanel*>(Node("PP-A1-01"));
-  p->Ports()[20]->CableType = "Cat7";
+  p->Ports()[20]->SetCableType("Cat7");
   TPatchPanel* shown = ShowPanel("PP-A1-01");
   ASSERT_EQ(shown, p);
   const QStringList coloursBefore = ColumnTexts(Grid(), 5);
@@ -408,8 +400,8 @@ TEST_P(ApplyCableTest, EmptyColourEmptiesEveryColour) {
   QTest::mouseClick(Tool("Kabel/Farbe der Zeile auf alle Ports"), Qt::LeftButton);
   EXPECT_EQ(Dialogs.Shown().value(0), "Kabel \"Cat7\" und Farbe \"\" auf alle 24 Ports übernehmen?");
   for (const auto& port : p->Ports()) {
-    EXPECT_EQ(port->CableType, c.Yes ? "Cat7" : (port->Number <= 16 ? "Cat6A" : port->Number == 21 ? "Cat7" : ""));
-    EXPECT_EQ(port->Color, c.Yes ? "" : (port->Number <= 16 ? "Blau" : ""));
+    EXPECT_EQ(port->CableType(), c.Yes ? "Cat7" : (port->Number <= 16 ? "Cat6A" : port->Number == 21 ? "Cat7" : ""));
+    EXPECT_EQ(port->Color(), c.Yes ? "" : (port->Number <= 16 ? "Blau" : ""));
   }
   EXPECT_EQ(ColumnTexts(Grid(), 5), c.Yes ? QStringList(24, QString()) : coloursBefore);
   EXPECT_EQ(ColumnTexts(Grid(), 4).count("Cat7"), c.Yes ? 24 : 1);
@@ -426,9 +418,9 @@ TEST_P(ClearPortTest, PlacedPortLosesItsPlacement) {
   Open();
   TPatchPanel* p = ShowPanel("PP-A1-01");
   TPort& port = *p->Ports()[3];
-  port.VLAN = "30";
-  port.Notes = "x";
-  port.Remote = "SW 4";
+  port.SetVLAN("30");
+  port.SetNotes("x");
+  port.SetRemote("SW 4");
   ASSERT_TRUE(port.IsPlaced());
   const TPort before = port;
   EXPECT_EQ(Grid()->item(3, 8)->text(), "Erdgeschoss");
@@ -496,7 +488,7 @@ TEST_F(PortTableTest, PortOnADeletedFloorShowsQuestionMark) {
   Open();
   auto* p = static_cast<TPatchPanel*>(Node("PP-A1-01"));
   TDocNode* upper = Node("1. Obergeschoss");
-  p->Ports()[20]->PlanFloor = upper->Id;
+  p->Ports()[20]->SetPlanFloor(upper->Id);
   p->Ports()[20]->PlanX = 0.5f;
   Window->SelectNode(p);
   EXPECT_EQ(Grid()->item(20, 8)->text(), "1. Obergeschoss");

@@ -49,7 +49,7 @@ TEST_P(TypesCarryTest, DevicesTakeTheTypeButKeepUsedPorts) {
   TDeviceType* t = AddLibraryType(QStringLiteral("Kupfer 24"));
   TPatchPanel* free = AddTypedPanel(Node("Rack A1"), t, QStringLiteral("Frei"));
   TPatchPanel* labelled = AddTypedPanel(Node("Rack A1"), t, QStringLiteral("Beschriftet"));
-  labelled->Ports()[0]->Caption = QStringLiteral("A-01");
+  labelled->Ports()[0]->SetCaption(QStringLiteral("A-01"));
   SettleAndSave();
   Window->SelectNode(free);
 
@@ -65,7 +65,7 @@ TEST_P(TypesCarryTest, DevicesTakeTheTypeButKeepUsedPorts) {
   }
   EXPECT_EQ(free->PortCount(), c.FreePorts);
   EXPECT_EQ(labelled->PortCount(), c.LabelledPorts);
-  EXPECT_EQ(labelled->Ports()[0]->Caption, QStringLiteral("A-01"));
+  EXPECT_EQ(labelled->Ports()[0]->Caption(), QStringLiteral("A-01"));
   // The window shows it: tree texts renewed, site unsaved, the device still shown.
   EXPECT_TRUE(Site()->Modified);
   EXPECT_TRUE(Window->windowTitle().endsWith(" *"));

@@ -169,7 +169,7 @@ TEST_P(TypesDeleteTest, AsksWithTheCountOfDevices) {
   TDeviceType* used = AddLibraryType(QStringLiteral("Kupfer 24"));
   std::vector<TPatchPanel*> users;
   for (const char* name : {"T1", "T2", "T3"}) users.push_back(AddTypedPanel(Node("Rack A1"), used, name));
-  users[0]->Ports()[0]->Target = QStringLiteral("Dose 1");
+  users[0]->Ports()[0]->SetTarget(QStringLiteral("Dose 1"));
   SettleAndSave();
   const QString usedId = used->Id;
 
@@ -187,7 +187,7 @@ TEST_P(TypesDeleteTest, AsksWithTheCountOfDevices) {
     EXPECT_EQ(p->PortCount(), 24) << "the devices keep their ports";
     EXPECT_EQ(p->Kind, pkCopper);
   }
-  EXPECT_EQ(users[0]->Ports()[0]->Target, QStringLiteral("Dose 1"));
+  EXPECT_EQ(users[0]->Ports()[0]->Target(), QStringLiteral("Dose 1"));
   EXPECT_EQ(Site()->Modified, yes);
   EXPECT_EQ(Window->windowTitle().endsWith(" *"), yes);
 }

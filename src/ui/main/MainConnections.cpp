@@ -36,7 +36,7 @@ TPortRef PortNamedBy(TSite& site, const QString& text) {
     if (numbered && !byName.Port && SameText(device->Name, name) && number >= 1 && number <= device->PortCount())
       byName = {device, device->Ports()[static_cast<std::size_t>(number - 1)].get()};
     for (const auto& port : device->Ports())
-      if (!IsBlank(port->Caption) && SameText(TrimBlanks(port->Caption), typed) && captions++ == 0)
+      if (!IsBlank(port->Caption()) && SameText(TrimBlanks(port->Caption()), typed) && captions++ == 0)
         byCaption = {device, port.get()};
   });
   if (byName.Port) return byName;
@@ -61,7 +61,7 @@ QStringList TMainForm::PatchOffers(int row) const {
     for (const auto& port : device->Ports()) {
       if (port.get() == self) continue;
       QString offer = PortName(*device, port->Number);
-      if (!IsBlank(port->Caption)) offer += QStringLiteral("  (%1)").arg(TrimBlanks(port->Caption));
+      if (!IsBlank(port->Caption())) offer += QStringLiteral("  (%1)").arg(TrimBlanks(port->Caption()));
       (port->Link(lsPatch).IsEmpty() ? free : taken) << offer;
     }
   });
@@ -274,7 +274,7 @@ void TMainForm::FrontBoxHover(const QPointF& pt) {
   }
   const TPort& port = *p->Ports()[static_cast<std::size_t>(index)];
   QStringList lines{tr("Port %1").arg(port.Number)};
-  if (!IsBlank(port.Caption)) lines.front() += QStringLiteral(" – %1").arg(port.Caption);
+  if (!IsBlank(port.Caption())) lines.front() += QStringLiteral(" – %1").arg(port.Caption());
   if (const TConstPortRef end = LinkedPort(*site, port, lsPatch); end.Port)
     lines << tr("Patchkabel zu %1").arg(PortName(*end.Panel, end.Port->Number));
   if (const TConstPortRef end = LinkedPort(*site, port, lsTrunk); end.Port)

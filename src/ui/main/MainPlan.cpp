@@ -118,9 +118,9 @@ void TMainForm::PlanMouseDown(Qt::MouseButton button, bool doubleClick, const QP
     }
     return;
   }
-  if (FPlanSel && FPlanSel->PlanFloor != FPlanFloor->Id && r.Contains(pt)) {
+  if (FPlanSel && FPlanSel->PlanFloor() != FPlanFloor->Id && r.Contains(pt)) {
     if (FPlanSel->IsPlaced()) {
-      const TDocNode* other = FindNode(FPlanFloor->Ancestor(ntSite), FPlanSel->PlanFloor);
+      const TDocNode* other = FindNode(FPlanFloor->Ancestor(ntSite), FPlanSel->PlanFloor());
       if (other &&
           !Confirm(tr("Die Dose ist bereits auf Etage \"%1\" platziert. Hierher verschieben?").arg(other->Name)))
         return;
@@ -309,7 +309,7 @@ void TMainForm::ShowPortInPlan() {
     return;
   }
   TPort* port = p->Ports()[row].get();
-  TDocNode* placedOn = port->IsPlaced() ? FindNode(p->Ancestor(ntSite), port->PlanFloor) : nullptr;
+  TDocNode* placedOn = port->IsPlaced() ? FindNode(p->Ancestor(ntSite), port->PlanFloor()) : nullptr;
   if (placedOn && placedOn->NodeType() == ntFloor) {
     SelectNode(placedOn);
     SelectOutlet(port);

@@ -39,7 +39,7 @@ void TMainForm::FillOutletList() {
     QString entry = QStringLiteral("○ ") + text;
     if (ref.Port->IsPlaced()) {
       const QString location =
-          ref.Port->PlanFloor == FPlanFloor->Id ? tr("hier") : PlacementText(*ref.Port, FPlanFloor);
+          ref.Port->PlanFloor() == FPlanFloor->Id ? tr("hier") : PlacementText(*ref.Port, FPlanFloor);
       entry = QStringLiteral("✓ ") + text + QStringLiteral("   [") + location + QStringLiteral("]");
     }
     // A narrow list cuts the entry; the tooltip shows it whole.
@@ -84,10 +84,10 @@ void TMainForm::UpdatePlanHint() {
     hint =
         tr("Dose rechts auswählen und in den Grundriss klicken. Dosen ziehen zum Verschieben, Mausrad = Zoom, "
            "freie Fläche ziehen = verschieben, Doppelklick auf Dose = Patchpanel öffnen.");
-  } else if (FPlanSel->PlanFloor == FPlanFloor->Id) {
+  } else if (FPlanSel->PlanFloor() == FPlanFloor->Id) {
     hint = tr("Ausgewählte Dose ist hier platziert – zum Verschieben ziehen.");
   } else if (FPlanSel->IsPlaced()) {
-    const TDocNode* other = FindNode(FPlanFloor->Ancestor(ntSite), FPlanSel->PlanFloor);
+    const TDocNode* other = FindNode(FPlanFloor->Ancestor(ntSite), FPlanSel->PlanFloor());
     hint = other ? tr("Dose ist auf Etage \"%1\" platziert. Klick in den Plan verschiebt sie hierher.").arg(other->Name)
                  : tr("Klicken Sie in den Grundriss, um die Dose zu platzieren.");
   } else {

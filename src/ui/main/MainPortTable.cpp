@@ -33,7 +33,7 @@ QString TMainForm::StoredCellText(int col, const QString& text) {
 QString TMainForm::PlacementText(const TPort& port, const TDocNode* node) const {
   if (!port.IsPlaced()) return QString();
   const TDocNode* site = node ? node->Ancestor(ntSite) : nullptr;
-  const TDocNode* floor = FindNode(site, port.PlanFloor);
+  const TDocNode* floor = FindNode(site, port.PlanFloor());
   return floor ? floor->Name : QStringLiteral("?");
 }
 
@@ -114,8 +114,8 @@ void TMainForm::AutoLabelPorts() {
       [=](TPatchPanel& device) {
         for (int i = 0; i < device.PortCount(); ++i) {
           TPort& port = *device.Ports()[i];
-          if (!port.Caption.isEmpty() && !overwrite) continue;
-          port.Caption = prefix + QString::number(static_cast<qint64>(start) + i).rightJustified(digits, u'0');
+          if (!port.Caption().isEmpty() && !overwrite) continue;
+          port.SetCaption(prefix + QString::number(static_cast<qint64>(start) + i).rightJustified(digits, u'0'));
         }
       }));
   FillPortGrid(p);
@@ -131,13 +131,13 @@ void TMainForm::ApplyCableToAllPorts() {
   }
   const TPort source = *p->Ports()[row];
   if (!Confirm(tr("Kabel \"%1\" und Farbe \"%2\" auf alle %3 Ports übernehmen?")
-                   .arg(ListValueText(source.CableType), ListValueText(source.Color), QString::number(p->PortCount()))))
+                   .arg(ListValueText(source.CableType()), ListValueText(source.Color()), QString::number(p->PortCount()))))
     return;
   Apply(new TChangeDeviceCommand(*FWs->Root(), *p, tr("Kabel und Farbe auf alle Ports von %1 übernehmen").arg(p->Name),
                                  [source](TPatchPanel& device) {
                                    for (const auto& port : device.Ports()) {
-                                     port->CableType = source.CableType;
-                                     port->Color = source.Color;
+                                     port->SetCableType(source.CableType());
+                                     port->SetColor(source.Color());
                                    }
                                  }));
   FillPortGrid(p);
