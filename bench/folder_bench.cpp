@@ -17,12 +17,14 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <simdjson.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -58,22 +60,29 @@ QStringList SiteFilesOf(const QString& folder) {
   return files;
 }
 
-// Inflates the site.json entry of the archive into one buffer of its size; returns its length.
-qint64 InflateSiteJson(const QString& path) {
+// Inflates the site.json entry of the archive into one buffer of its size (with `padding` bytes
+// to spare beyond it) and passes it to `use`; returns its length.
+template <typename Use>
+qint64 InflateSiteJson(const QString& path, qsizetype padding, Use&& use) {
   int code = 0;
   zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
   if (!archive) throw std::runtime_error("cannot open " + path.toStdString());
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat(archive, "site.json", 0, &st) != 0) throw std::runtime_error("no site.json");
-  QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+  QByteArray data(static_cast<qsizetype>(st.size) + padding, Qt::Uninitialized);
+  data.resize(static_cast<qsizetype>(st.size));
   zip_file_t* file = zip_fopen(archive, "site.json", 0);
   const zip_int64_t got = file ? zip_fread(file, data.data(), data.size()) : -1;
   if (file) zip_fclose(file);
   zip_discard(archive);
   if (got != data.size()) throw std::runtime_error("short read");
-  benchmark::DoNotOptimize(data.data());
+  use(data);
   return got;
+}
+
+qint64 InflateSiteJson(const QString& path) {
+  return InflateSiteJson(path, 0, [](const QByteArray& data) { benchmark::DoNotOptimize(data.data()); });
 }
 
 // A value of /proc/self/status in bytes ("VmRSS", "VmHWM").
@@ -128,14 +137,87 @@ BENCHMARK(BM_InflateSiteJsonOnOneThread)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
 
+// One On-Demand pass over every value of a JSON text: strings decoded, numbers parsed.
+void VisitValue(simdjson::ondemand::value v) {
+  using simdjson::ondemand::json_type;
+  switch (v.type().value_unsafe()) {
+    case json_type::object:
+      for (auto field : v.get_object()) VisitValue(field.value());
+      break;
+    case json_type::array:
+      for (auto element : v.get_array()) VisitValue(element.value_unsafe());
+      break;
+    case json_type::string: benchmark::DoNotOptimize(v.get_string().value_unsafe().size()); break;
+    case json_type::number: benchmark::DoNotOptimize(v.get_number().value_unsafe()); break;
+    case json_type::boolean: benchmark::DoNotOptimize(v.get_bool().value_unsafe()); break;
+    case json_type::null: benchmark::DoNotOptimize(v.is_null().value_unsafe()); break;
+  }
+}
+
+void VisitJson(simdjson::ondemand::parser& parser, const QByteArray& json) {
+  const simdjson::padded_string_view text(json.constData(), static_cast<std::size_t>(json.size()),
+                                          static_cast<std::size_t>(json.capacity()));
+  simdjson::ondemand::document doc;
+  if (const auto error = parser.iterate(text).get(doc)) throw std::runtime_error(simdjson::error_message(error));
+  simdjson::ondemand::object root;
+  if (doc.get_object().get(root) != simdjson::SUCCESS) throw std::runtime_error("not an object");
+  for (auto field : root) VisitValue(field.value());
+}
+
+// A memory region taken fresh from the system, each page touched once; given back when it goes.
+class TFreshPages {
+ public:
+  explicit TFreshPages(std::size_t bytes) : FBytes(bytes) {
+    FBlock = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (FBlock == MAP_FAILED) throw std::runtime_error("no memory for the fresh pages");
+    auto* bytesOf = static_cast<volatile char*>(FBlock);
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    for (std::size_t i = 0; i < bytes; i += page) bytesOf[i] = 1;
+  }
+  ~TFreshPages() { munmap(FBlock, FBytes); }
+  TFreshPages(const TFreshPages&) = delete;
+  TFreshPages& operator=(const TFreshPages&) = delete;
+
+ private:
+  void* FBlock;
+  std::size_t FBytes;
+};
+
+// The least any load of the folder does, on the load's own threads and in its order: read and
+// inflate every site.json, make one On-Demand pass over every value, and touch fresh memory of
+// the model's size, each file its share, kept until the end as the model is.
+void LoadFloor(const QStringList& files, std::size_t modelBytes) {
+  const std::size_t share = std::max<std::size_t>(modelBytes / static_cast<std::size_t>(files.size()), 1);
+  std::vector<std::shared_ptr<TFreshPages>> kept;
+  ReadInOrder<std::shared_ptr<TFreshPages>>(
+      static_cast<int>(files.size()), TWorkspace::LoadWorkers(),
+      [&](int i) {
+        thread_local simdjson::ondemand::parser parser;  // each thread keeps one, as the load's workers do
+        InflateSiteJson(files[i], simdjson::SIMDJSON_PADDING, [](const QByteArray& json) { VisitJson(parser, json); });
+        return std::make_shared<TFreshPages>(share);
+      },
+      [&](int, const std::shared_ptr<TFreshPages>& pages) { kept.push_back(pages); }, [] {},
+      std::chrono::milliseconds(100));
+}
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // What the last BM_LoadFolder kept for its model.
 qint64 LastModelBytes = 0;
 
+// Loading the folder, with the model's size per port and, in the same run, the load's CPU time
+// against the floor's (FloorRatio).
 void BM_LoadFolder(benchmark::State& state) {
   const QString folder = LargeFolder();
+  const QStringList files = SiteFilesOf(folder);
   qint64 jsonBytes = 0;
-  for (const QString& f : SiteFilesOf(folder)) jsonBytes += InflateSiteJson(f);
+  for (const QString& f : files) jsonBytes += InflateSiteJson(f);
   qint64 peak = 0, kept = 0;
+  double loadCpu = 0, floorCpu = 0;
   std::size_t racks = 0, devices = 0, ports = 0, sites = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -143,12 +225,14 @@ void BM_LoadFolder(benchmark::State& state) {
     malloc_trim(0);
     const qint64 before = StatusBytes("VmRSS");
     ResetPeakMemory();
+    const double loadStart = ProcessCpuSeconds();
     state.ResumeTiming();
 
     QStringList errors;
     ws->LoadFolder(folder, &errors);
 
     state.PauseTiming();
+    loadCpu += ProcessCpuSeconds() - loadStart;
     peak = StatusBytes("VmHWM") - before;
     malloc_trim(0);  // what the readers freed is no part of the model
     kept = StatusBytes("VmRSS") - before;
@@ -164,6 +248,10 @@ void BM_LoadFolder(benchmark::State& state) {
         }
       });
     ws.reset();
+    WaitForBackgroundFrees();
+    const double floorStart = ProcessCpuSeconds();
+    if (!getenv("NOFLOOR")) LoadFloor(files, static_cast<std::size_t>(std::max<qint64>(kept, 1)));
+    floorCpu += ProcessCpuSeconds() - floorStart;
     state.ResumeTiming();
   }
   state.counters["sites"] = static_cast<double>(sites);
@@ -176,7 +264,10 @@ void BM_LoadFolder(benchmark::State& state) {
   state.counters["peak_per_json"] = static_cast<double>(peak) / static_cast<double>(jsonBytes);
   state.counters["model_MB"] = static_cast<double>(kept) / 1e6;
   LastModelBytes = kept;
-  state.counters["model_B_per_port"] = ports ? static_cast<double>(kept) / static_cast<double>(ports) : 0;
+  state.counters["BytesPerPort"] = ports ? static_cast<double>(kept) / static_cast<double>(ports) : 0;
+  state.counters["model_per_json"] = static_cast<double>(kept) / static_cast<double>(jsonBytes);
+  state.counters["floor_cpu_s"] = floorCpu / static_cast<double>(state.iterations());
+  state.counters["FloorRatio"] = floorCpu > 0 ? loadCpu / floorCpu : 0;
 }
 BENCHMARK(BM_LoadFolder)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()->MeasureProcessCPUTime();
 

@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QUuid>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 ERackoraError::ERackoraError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
@@ -95,7 +97,22 @@ TPanelKind PanelKindFromInt(int value) {
   return (value >= pkCopper && value <= pkOther) ? static_cast<TPanelKind>(value) : pkOther;
 }
 
-QString NewId() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
+QString NewId() {
+  // Random version-4 ids from a generator of the thread, seeded once from the system's source:
+  // asking the system for each id costs a slow instruction or call, and reading a large folder
+  // makes an id for every element it creates.
+  thread_local QRandomGenerator64 random = [] {
+    std::array<quint32, 16> seed;
+    QRandomGenerator::system()->fillRange(seed.data(), seed.size());
+    return QRandomGenerator64(seed.data(), static_cast<qsizetype>(seed.size()));
+  }();
+  std::array<quint64, 2> bits;
+  random.fillRange(bits.data(), bits.size());
+  QByteArray bytes(reinterpret_cast<const char*>(bits.data()), sizeof bits);
+  bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);  // version 4
+  bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);  // the variant of RFC 4122
+  return QUuid::fromRfc4122(bytes).toString(QUuid::WithBraces).toUpper();
+}
 
 QString TrimBlanks(const QString& s) {
   qsizetype first = 0, last = s.size();

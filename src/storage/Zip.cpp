@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <libdeflate.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 struct TZipErrorText {
@@ -66,7 +69,87 @@ zip_int64_t PlausibleSize(const zip_stat_t& st) {
   if (st.comp_method == ZIP_CM_DEFLATE) return std::max(packed * 1032 + 1024, start);
   return start;
 }
+
+// A deflated entry whose sizes and checksum are known, unencrypted, and not claiming more than its
+// compressed bytes can hold.
+bool IsWholeDeflate(const zip_stat_t& st) {
+  constexpr zip_uint64_t needed =
+      ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+  return (st.valid & needed) == needed && st.comp_method == ZIP_CM_DEFLATE &&
+         st.encryption_method == ZIP_EM_NONE && st.comp_size <= MaxArchiveReadBytes &&
+         static_cast<zip_int64_t>(st.size) <= PlausibleSize(st);
+}
+
+using TZipFile = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
+
+// What a TZipKeeper keeps on its thread for the next read there.
+struct TKeptBuffers {
+  QByteArray Inflated;
+  std::vector<char> Packed;
+};
+thread_local TKeptBuffers* Kept = nullptr;
+
+// Exactly `size` bytes from the file, and then its end; false when it ends early or goes on.
+bool ReadExactly(zip_file_t* file, char* into, zip_int64_t size) {
+  zip_int64_t got = 0;
+  while (got < size) {
+    const zip_int64_t n = zip_fread(file, into + got, size - got);
+    if (n <= 0) return false;
+    got += n;
+  }
+  char extra;
+  return zip_fread(file, &extra, 1) == 0;
+}
+// Reads the compressed bytes and inflates them in one go into a buffer of the declared size,
+// checking the CRC over it: libdeflate does both several times faster than zlib's stream, and
+// this is most of the work of opening a large site.
+template <typename Damaged>
+QByteArray InflateWhole(zip_t* archive, zip_uint64_t index, const zip_stat_t& st, const Damaged& damaged) {
+  const TZipFile file(zip_fopen_index(archive, index, ZIP_FL_COMPRESSED), zip_fclose);
+  if (!file) throw damaged(ZipErrorText(zip_get_error(archive)));
+  std::vector<char> ownPacked;
+  std::vector<char>& packed = Kept ? Kept->Packed : ownPacked;
+  packed.resize(static_cast<std::size_t>(st.comp_size));
+  if (!ReadExactly(file.get(), packed.data(), static_cast<zip_int64_t>(packed.size()))) {
+    const bool libzipFailed = zip_error_code_zip(zip_file_get_error(file.get())) != ZIP_ER_OK;
+    throw damaged(libzipFailed ? ZipErrorText(zip_file_get_error(file.get())) : TStorageText::tr("Größe stimmt nicht"));
+  }
+  const auto declared = static_cast<qsizetype>(st.size);
+  QByteArray data;
+  if (Kept && Kept->Inflated.capacity() >= declared + ReadPadding) data = std::exchange(Kept->Inflated, QByteArray());
+  data.reserve(declared + ReadPadding);
+  data.resize(declared);
+  const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!inflater) throw std::bad_alloc();
+  std::size_t got = 0;
+  switch (libdeflate_deflate_decompress(inflater.get(), packed.data(), packed.size(), data.data(),
+                                        static_cast<std::size_t>(declared), &got)) {
+    case LIBDEFLATE_SUCCESS:
+      if (got != static_cast<std::size_t>(declared)) throw damaged(TStorageText::tr("Größe stimmt nicht"));
+      break;
+    case LIBDEFLATE_INSUFFICIENT_SPACE: throw damaged(TStorageText::tr("Größe stimmt nicht"));
+    default: throw damaged(TStorageText::tr("Die Daten sind beschädigt"));
+  }
+  if (libdeflate_crc32(0, data.constData(), data.size()) != st.crc)
+    throw damaged(TStorageText::tr("Die Daten sind beschädigt (Prüfsumme falsch)"));
+  return data;
+}
 }  // namespace
+
+TZipKeeper::TZipKeeper() : FOwner(Kept == nullptr) {
+  if (FOwner) Kept = new TKeptBuffers;
+}
+
+TZipKeeper::~TZipKeeper() {
+  if (!FOwner) return;
+  delete Kept;
+  Kept = nullptr;
+}
+
+void KeepForNextRead(QByteArray&& bytes) {
+  if (Kept && bytes.isDetached()) Kept->Inflated = std::move(bytes);
+}
 
 TZipReader::TZipReader(const QString& path) : FPath(path) {
   // libzip treats an empty file as an empty archive; it is no archive of ours.
@@ -99,6 +182,12 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   if (st.size > static_cast<zip_uint64_t>(limit) || FBytesRead + static_cast<qint64>(st.size) > MaxArchiveReadBytes)
     throw ERackoraError(
         TStorageText::tr("\"%1\" ist beschädigt: Eintrag \"%2\" ist zu groß.").arg(FileNameOf(FPath), entry));
+
+  if (IsWholeDeflate(st)) {
+    QByteArray data = InflateWhole(FZip, index, st, damaged);
+    FBytesRead += data.size();
+    return data;
+  }
 
   // Closed on every way out, including an allocation that fails.
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(FZip, index, 0), zip_fclose);

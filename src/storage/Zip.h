@@ -39,6 +39,24 @@ class TZipReader {
   qint64 FBytesRead = 0;
 };
 
+// While one lives on a thread, the buffers a TZipReader there reads deflated entries into are kept
+// for the next read on the thread, so a worker that reads many files does not take and touch fresh
+// memory for each. Meant for worker threads, which free the buffers when they end.
+class TZipKeeper {
+ public:
+  TZipKeeper();
+  ~TZipKeeper();
+  TZipKeeper(const TZipKeeper&) = delete;
+  TZipKeeper& operator=(const TZipKeeper&) = delete;
+
+ private:
+  bool FOwner;  // false for one made while another lives on the thread
+};
+
+// Gives bytes a TZipReader returned, no longer needed, to this thread's keeper for the next read;
+// frees them when no keeper lives here.
+void KeepForNextRead(QByteArray&& bytes);
+
 class TZipWriter {
  public:
   // Creates a new archive at path (an existing file of that name is replaced when Close succeeds).

@@ -42,7 +42,7 @@ std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
   if (!zip.IsOpen())
     throw ERackoraError(TStorageText::tr("\"%1\" ist keine gültige Standort-Datei.").arg(FileNameOf(fn)));
   auto site = std::make_unique<TSite>();
-  const std::optional<QByteArray> text = zip.Read("site.json");
+  std::optional<QByteArray> text = zip.Read("site.json");
   if (!text) throw ERackoraError(TStorageText::tr("\"%1\" enthält keine Standortdaten.").arg(FileNameOf(fn)));
   bool isObject = false;
   bool hasSite = false;
@@ -58,6 +58,7 @@ std::unique_ptr<TSite> ReadSiteFile(const QString& fn,
         if (hasSite) hasTypes = ReadTypes(zip, *doc, read);
       },
       SiteReadLimits());
+  KeepForNextRead(std::move(*text));
   if (!parsed || !isObject) throw ERackoraError(TStorageText::tr("Standortdaten sind beschädigt."));
   if (!hasSite) throw ERackoraError(TStorageText::tr("Standortdaten fehlen."));
 

@@ -9,6 +9,7 @@
 #include "StorageText.h"
 #include "uSiteFile.h"
 #include "uTypesFile.h"
+#include "Zip.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +123,9 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
   // Workers only read; everything that touches the library or the workspace happens here, file
   // by file in the order of their names, as a load of one file after the other would.
   const auto read = [&](int i) {
-    thread_local TKeepJsonParser keep;  // per worker, freed when the load's workers end
+    // Per worker, freed when the load's workers end.
+    thread_local TKeepJsonParser keepParser;
+    thread_local TZipKeeper keepBuffers;
     // Taken before reading: a write that races the load then shows as a change.
     TRead r{StampOf(paths[i]), {}};
     r.Site = ReadSiteFileDetached(paths[i]);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <set>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -360,6 +363,27 @@ TEST(NewId, FreshGuidTexts) {
   EXPECT_EQ(a.size(), 38);
   EXPECT_TRUE(IsGuidText(a)) << a.toStdString();
   EXPECT_NE(a, NewId());
+}
+
+// Ids are random (version 4, RFC 4122 variant), and threads do not repeat each other's: each draws
+// from its own generator, seeded on its own.
+TEST(NewId, RandomIdsDifferAcrossThreads) {
+  std::set<QString> seen;
+  std::mutex mutex;
+  const auto draw = [&] {
+    for (int i = 0; i < 1000; ++i) {
+      const QString id = NewId();
+      ASSERT_EQ(id[15], u'4') << id.toStdString();
+      ASSERT_TRUE(QStringLiteral("89AB").contains(id[20])) << id.toStdString();
+      const std::lock_guard lock(mutex);
+      seen.insert(id);
+    }
+  };
+  std::thread one(draw), two(draw);
+  draw();
+  one.join();
+  two.join();
+  EXPECT_EQ(seen.size(), 3000U);
 }
 
 // ---- Floor plan bytes ---------------------------------------------------------------------------
