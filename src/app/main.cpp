@@ -2,6 +2,7 @@
 // object, the main window and the event loop.
 #include "Application.h"
 #include "CommandLine.h"
+#include "HeapGrowth.h"
 #include "InstanceLink.h"
 #include "uDialogs.h"
 #include "uDraw.h"
@@ -49,6 +50,7 @@ QStringList WithoutToolkitOptions(const QStringList& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  GrowHeapsInLargeSteps();
   // Help, version and a wrong command line are answered before the application object loads the
   // platform, so they work without a display.
   QStringList rawArgs;

@@ -57,10 +57,7 @@ TPortLinks& TPortLinks::operator=(const TPortLinks& other) {
   return *this;
 }
 
-const TPortLink& TPortLinks::Get(TLinkSide side) const {
-  static const TPortLink none;
-  return FSides ? (*FSides)[side] : none;
-}
+const TPortLink TPortLinks::None;
 
 void TPortLinks::Set(TLinkSide side, const TPortLink& link) {
   if (!FSides) {
@@ -295,15 +292,18 @@ void TPatchPanel::ReadFields(TJsonSource& source) {
   Width = RackWidthFromText(source.Str("width", QString()));
   Kind = PanelKindFromInt(source.Int("kind", 0));
   TypeId = source.Str("deviceType", QString());
-  FPorts.clear();
+  // The ports a new device starts with are read into rather than freed and made anew: a large
+  // folder has a million of them.
+  std::size_t read = 0;
   source.Objects("ports", [&](TJsonSource& element) {
-    if (PortCount() >= MaxPorts) return false;
-    auto port = std::make_unique<TPort>();
-    port->ReadJSON(element);
-    port->Number = PortCount() + 1;
-    FPorts.push_back(std::move(port));
+    if (read >= MaxPorts) return false;
+    if (read == FPorts.size()) FPorts.push_back(std::make_unique<TPort>());
+    TPort& port = *FPorts[read++];
+    port.ReadJSON(element);
+    port.Number = static_cast<int>(read);
     return true;
   });
+  FPorts.resize(read);
 }
 
 // ---- Ports across the tree ----------------------------------------------------------------------

@@ -354,11 +354,12 @@ class TPortLinks {
   TPortLinks(TPortLinks&&) noexcept = default;
   TPortLinks& operator=(TPortLinks&&) noexcept = default;
 
-  const TPortLink& Get(TLinkSide side) const;
+  const TPortLink& Get(TLinkSide side) const { return FSides ? (*FSides)[side] : None; }
   void Set(TLinkSide side, const TPortLink& link);
   bool IsEmpty() const { return !FSides; }
 
  private:
+  static const TPortLink None;
   std::unique_ptr<std::array<TPortLink, 2>> FSides;
 };
 

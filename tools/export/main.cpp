@@ -7,6 +7,7 @@
 // German, else English.
 #include "LabelCsv.h"
 #include "LabelPages.h"
+#include "HeapGrowth.h"
 #include "Language.h"
 #include "OptionTable.h"
 #include "PageOutput.h"
@@ -399,6 +400,7 @@ int Export(const TOptions& options, QTextStream& out, QTextStream& err) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  GrowHeapsInLargeSteps();
   qputenv("QT_QPA_PLATFORM", "offscreen");  // never shows a window, so it runs without a display
   ProvideRuntimeFolder();                   // which the platform wants, and warns without
   QGuiApplication app(argc, argv);
