@@ -6,6 +6,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -24,19 +25,49 @@ T Take(simdjson::simdjson_result<T>&& result) {
   return value;
 }
 
+// The keys of the objects that hold an array, each object known by where its "{" stands. A key an
+// object lacks is otherwise searched for over the whole object, stepping over its arrays and so over
+// everything below it; readers ask for every key they know, and written files leave out the ones
+// without a value.
+class TKeyIndex {
+ public:
+  void Add(const char* object, std::vector<od::raw_json_string>&& keys) {
+    FEntries.push_back({object, std::move(keys)});
+  }
+  // Once all are added: the readers then ask in the order of the text.
+  void Sort() {
+    std::sort(FEntries.begin(), FEntries.end(), [](const TEntry& a, const TEntry& b) { return a.Object < b.Object; });
+  }
+  // The keys of the object at `object`, or nullptr when it is not listed or asked for out of order.
+  const std::vector<od::raw_json_string>* Keys(const char* object) {
+    while (FNext < FEntries.size() && FEntries[FNext].Object < object) ++FNext;
+    return FNext < FEntries.size() && FEntries[FNext].Object == object ? &FEntries[FNext].Keys : nullptr;
+  }
+
+ private:
+  struct TEntry {
+    const char* Object;
+    std::vector<od::raw_json_string> Keys;
+  };
+  std::vector<TEntry> FEntries;
+  std::size_t FNext = 0;
+};
+
 // The checks ParseJson makes while counting, made on the parsed document before the model reads it,
 // so the reading itself may skip what it does not need: the grammar, the depth and the number of
 // values (keys not counted). Leaves the document to be rewound.
 class TJsonCheck {
  public:
-  explicit TJsonCheck(const QString& source) : FSource(source) {}
+  TJsonCheck(const QString& source, TKeyIndex& keys) : FSource(source), FKeys(keys) {}
 
   bool Document(od::document& doc) {
     try {
       switch (Take(doc.type())) {
-        case od::json_type::object:
-          if (!Object(Take(doc.get_object()), 1)) return false;
+        case od::json_type::object: {
+          const char* start = Take(doc.raw_json_token()).data();
+          if (!Object(Take(doc.get_object()), 1, start)) return false;
           break;
+        }
         case od::json_type::array:
           if (!Array(Take(doc.get_array()), 1)) return false;
           break;
@@ -56,16 +87,29 @@ class TJsonCheck {
   // A value inside a container. Scalars are left to the iteration, which steps over them.
   bool Value(od::value v, int depth) {
     switch (Take(v.type())) {
-      case od::json_type::object: return Object(Take(v.get_object()), depth + 1);
+      case od::json_type::object: {
+        const char* start = v.raw_json_token().data();
+        return Object(Take(v.get_object()), depth + 1, start);
+      }
       case od::json_type::array: return Array(Take(v.get_array()), depth + 1);
       default: Count(); return true;
     }
   }
-  bool Object(od::object obj, int depth) {
+  bool Object(od::object obj, int depth, const char* start) {
     if (depth > MaxJsonDepth) return false;
     Count();
-    for (auto field : obj)
-      if (!Value(Take(std::move(field)).value(), depth)) return false;
+    // The keys of every object being walked, innermost last.
+    const std::size_t first = FOpenKeys.size();
+    bool holdsArray = false;
+    for (auto member : obj) {
+      od::field field = Take(std::move(member));
+      FOpenKeys.push_back(field.key());
+      od::value v = field.value();
+      holdsArray |= Take(v.type()) == od::json_type::array;
+      if (!Value(v, depth)) return false;
+    }
+    if (holdsArray) FKeys.Add(start, {FOpenKeys.begin() + static_cast<std::ptrdiff_t>(first), FOpenKeys.end()});
+    FOpenKeys.resize(first);
     return true;
   }
   bool Array(od::array array, int depth) {
@@ -87,6 +131,8 @@ class TJsonCheck {
   }
 
   const QString& FSource;
+  TKeyIndex& FKeys;
+  std::vector<od::raw_json_string> FOpenKeys;
   std::size_t FValues = 0;
 };
 
@@ -120,9 +166,10 @@ bool FewEnoughSeparators(const QByteArray& utf8) {
 // What the objects of one text share while it is read.
 class TReadState {
  public:
-  TReadState(const QString& source, const std::vector<TObjectLimit>& limits)
-      : FSource(source), FLimits(limits), FCounts(limits.size(), 0) {}
+  TReadState(const QString& source, const std::vector<TObjectLimit>& limits, TKeyIndex& keys)
+      : Keys(keys), FSource(source), FLimits(limits), FCounts(limits.size(), 0) {}
   TTextPool Texts;
+  TKeyIndex& Keys;
 
   // The limit of the arrays named key, or -1 when they have none.
   int LimitOf(const char* key) const {
@@ -145,7 +192,9 @@ class TReadState {
 // for in the written order cost one pass over the object.
 class TOnDemandSource final : public TJsonSource {
  public:
-  TOnDemandSource(od::object obj, TReadState& state) : FObj(obj), FState(state) {}
+  // `start` is where the object's "{" stands in the text.
+  TOnDemandSource(od::object obj, TReadState& state, const char* start)
+      : FObj(obj), FState(state), FKeys(state.Keys.Keys(start)) {}
 
   QString Str(const char* key, const QString& def) override {
     const TJsonScalar v = Scalar(key);
@@ -171,7 +220,8 @@ class TOnDemandSource final : public TJsonSource {
       od::value e = Take(std::move(element));
       if (Take(e.type()) != od::json_type::object) continue;
       FState.CountObject(limit);
-      TOnDemandSource source(Take(e.get_object()), FState);
+      const char* start = e.raw_json_token().data();
+      TOnDemandSource source(Take(e.get_object()), FState, start);
       if (!each(source)) break;
     }
     return true;
@@ -180,13 +230,17 @@ class TOnDemandSource final : public TJsonSource {
   bool Object(const char* key, const std::function<void(TJsonSource&)>& read) override {
     od::value v;
     if (!Find(key, v) || Take(v.type()) != od::json_type::object) return false;
-    TOnDemandSource source(Take(v.get_object()), FState);
+    const char* start = v.raw_json_token().data();
+    TOnDemandSource source(Take(v.get_object()), FState, start);
     read(source);
     return true;
   }
 
  private:
   bool Find(const char* key, od::value& v) {
+    if (FKeys && std::none_of(FKeys->begin(), FKeys->end(),
+                              [key](const od::raw_json_string& k) { return k.unsafe_is_equal(key); }))
+      return false;
     auto result = FObj.find_field_unordered(key);
     if (result.error() == simdjson::NO_SUCH_FIELD) return false;
     v = Take(std::move(result));
@@ -255,6 +309,7 @@ class TOnDemandSource final : public TJsonSource {
 
   od::object FObj;
   TReadState& FState;
+  const std::vector<od::raw_json_string>* FKeys;  // all its keys, when it holds an array
 };
 
 // The parser a TKeepJsonParser keeps on this thread, if any.
@@ -296,15 +351,18 @@ bool ReadJsonText(const QByteArray& utf8, const QString& source, const std::func
   od::parser& parser = borrowed.Kept ? *borrowed.Kept : ownParser;
   od::document doc;
   if (parser.iterate(text).get(doc) != simdjson::SUCCESS) return false;  // broken UTF-8 or strings, no value
-  if (!TJsonCheck(source).Document(doc)) return false;
+  TKeyIndex keys;
+  if (!TJsonCheck(source, keys).Document(doc)) return false;
+  keys.Sort();
   doc.rewind();
   try {
     if (Take(doc.type()) != od::json_type::object) {
       read(nullptr);
       return true;
     }
-    TReadState state(source, limits);
-    TOnDemandSource root(Take(doc.get_object()), state);
+    TReadState state(source, limits, keys);
+    const char* start = Take(doc.raw_json_token()).data();
+    TOnDemandSource root(Take(doc.get_object()), state, start);
     read(&root);
   } catch (const TDamagedJson&) {
     return false;
