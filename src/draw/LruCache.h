@@ -26,6 +26,10 @@ class TLruCache {
     FCache.insert(key, made.release(), std::max<qsizetype>(1, cost(result)));
     return result;
   }
+  void Clear() {
+    QMutexLocker lock(&FLock);
+    FCache.clear();
+  }
 
  private:
   QMutex FLock;
