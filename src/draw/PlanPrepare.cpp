@@ -1,5 +1,6 @@
 #include "PlanPrepare.h"
 
+#include "LruCache.h"
 #include "MarkerSprites.h"
 #include "PixelCopy.h"
 
@@ -35,3 +36,5 @@ void ClearPaintCaches() {
   ClearScaledCopies();
   ClearMarkerSprites();
 }
+
+qint64 PaintCacheFills() { return LruCacheFills; }

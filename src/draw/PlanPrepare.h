@@ -61,3 +61,5 @@ void PreparePlanMarkers(const TPlanCanvas& canvas, const TRectF& r, const std::v
 
 // Empties the caches of scaled copies, sprites and label widths: what a first paint starts from.
 void ClearPaintCaches();
+// How many scaled copies, sprites and label widths were made for those caches since the start.
+qint64 PaintCacheFills();

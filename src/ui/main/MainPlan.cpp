@@ -105,8 +105,9 @@ void TMainForm::PlanBoxPaint(QPainter& canvas) {
   if (!image && !preparer.Busy()) preparer.Drop();  // the image budget let go of the decoded plan
   const TPlanCanvas target = PlanCanvasOf(canvas);
   const TPlanPrepKey key = PlanPrepKey(target);
-  preparer.Want(key, [this, target] {
-    TPlanJob job;
+  preparer.Want(key, [this, target, floor = FPlanFloor] {
+    TPlanJob job;  // made when the job starts, maybe after another floor was chosen: then it is empty
+    if (floor != FPlanFloor) return job;
     if (const QImage* decoded = DecodedPlanImage(*FPlanFloor))
       job.Decoded = *decoded;
     else
