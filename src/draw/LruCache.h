@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 // Values all these caches made since the program started: benchmarks and tests see by it whether a
 // paint found everything it copies prepared.
@@ -31,6 +32,12 @@ class TLruCache {
     Value result = *made;
     FCache.insert(key, made.release(), std::max<qsizetype>(1, cost(result)));
     return result;
+  }
+  // The value for key when it is kept, without making it.
+  std::optional<Value> Find(const Key& key) {
+    QMutexLocker lock(&FLock);
+    if (const Value* v = FCache.object(key)) return *v;
+    return std::nullopt;
   }
   void Clear() {
     QMutexLocker lock(&FLock);

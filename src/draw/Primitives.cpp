@@ -197,7 +197,14 @@ bool DrawScaledCopy(QPainter& canvas, const QRectF& r, const QImage& image) {
 QImage PrepareScaledCopy(const QTransform& toDevice, const QSize& devicePixels, const QRectF& r, const QImage& image) {
   if (image.isNull() || toDevice.type() > QTransform::TxScale) return {};
   const QSize size = CopySize(toDevice.mapRect(r), image, double(devicePixels.width()) * devicePixels.height());
-  return size.isEmpty() ? QImage() : ScaledCopy(image, size);
+  if (size.isEmpty()) return {};
+  // Scaled outside the cache's lock: a paint on the window's thread needing another copy meanwhile
+  // must not wait for a large plan's.
+  const TScaledKey key{image.cacheKey(), size.width(), size.height()};
+  if (std::optional<QImage> kept = ScaledCopies().Find(key)) return *kept;
+  const QImage made = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return ScaledCopies().Get(
+      key, [&] { return made; }, [](const QImage& i) { return i.sizeInBytes(); });
 }
 
 void ClearScaledCopies() { ScaledCopies().Clear(); }
