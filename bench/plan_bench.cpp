@@ -100,7 +100,7 @@ void PaintFitted(const TFloor& floor, QImage& box, const QImage& plan) {
 // Each iteration paints a floor whose labels were never drawn, from empty caches. `prepared`: what
 // the window prepares before the first paint is done first, outside the timed region; its cost is
 // reported as "prepare_ms". The plan is decoded beforehand in both, as the window decodes it
-// before it shows it.
+// before it shows it. Qt's own glyph caches stay warm from one iteration to the next.
 void FirstPaint(benchmark::State& state, int w, int h, bool prepared) {
   const auto building = Building(w, h, 800);
   const auto& floor = static_cast<const TFloor&>(*building->Children().front());

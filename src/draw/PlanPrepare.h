@@ -17,8 +17,8 @@
 // The raster canvas the paint will draw on.
 struct TPlanCanvas {
   QTransform ToDevice;  // the painter's device transform: a uniform scale and a translation
-  QSize DevicePixels;   // the device's size in device pixels
-  QRectF Visible;       // the device's area in canvas units
+  QSize DevicePixels;   // width and height times the pixel ratio, as DrawImageScaled reckons the device
+  QRectF Visible;       // width and height in canvas units: markers wholly outside are not prepared
   int Dpi = 96;         // its logical resolution
   int DeviceType = 0;   // QPaintDevice::devType(): label widths are kept per kind of device
 };
