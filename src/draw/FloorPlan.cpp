@@ -1,5 +1,6 @@
 // A floor's plan image with a marker for every outlet placed on it, and the outlet hit test.
 #include "MarkerSprites.h"
+#include "PlanPrepare.h"
 #include "uDraw.h"
 
 #include <QImage>
@@ -59,9 +60,39 @@ TRectF OutletMarkerRect(const QPointF& centre, float radius, float labelWidth, f
   return area;
 }
 
+std::vector<TPlanMarker> PlanMarkers(const TConstPortRefs& outlets, const TPort* selectedPort, bool showLabels) {
+  std::vector<TPlanMarker> markers;
+  markers.reserve(outlets.size());
+  for (const TConstPortRef& ref : outlets)
+    markers.push_back({OutletCentre({0, 0, 1, 1}, *ref.Port), OutletColor(*ref.Port), ref.Port == selectedPort,
+                       showLabels ? OutletCaption(ref) : QString()});
+  return markers;
+}
+
+// The same places, sizes and widths as DrawPlan computes them, so the sprites' keys match.
+void PreparePlanMarkers(const TPlanCanvas& canvas, const TRectF& r, const std::vector<TPlanMarker>& markers,
+                        float radius, float fontSize) {
+  const bool labels = fontSize >= 1;
+  for (const TPlanMarker& m : markers) {
+    const QPointF centre = PlanBoxPoint(r, static_cast<float>(m.Fraction.x()), static_cast<float>(m.Fraction.y()));
+    const QString label = labels ? m.Label : QString();
+    const float width = label.isEmpty() ? 0 : OutletLabelWidth(canvas.Dpi, canvas.DeviceType, label, fontSize);
+    if (!OutletMarkerRect(centre, radius, width, fontSize, m.Highlight).ToQRectF().intersects(canvas.Visible)) continue;
+    PrepareDiscSprite(canvas.ToDevice, centre, radius, m.Color, m.Highlight);
+    if (!label.isEmpty())
+      PrepareLabelSprite(canvas.ToDevice, canvas.Dpi, LabelLeft(static_cast<float>(centre.x()), radius),
+                         LabelTop(static_cast<float>(centre.y()), fontSize), label, fontSize, width);
+  }
+}
+
 void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPort* selectedPort, float radius,
               float fontSize, bool showLabels, const TPlanPaintOptions& options) {
-  if (const QImage* image = PlanImage(floor)) {
+  if (options.StandIn && !options.StandIn->isNull()) {
+    FillBox(canvas, r, 0xFFFFFFFF, 0);
+    canvas.setOpacity(1);
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+    canvas.drawImage(r.ToQRectF(), *options.StandIn, QRectF(options.StandIn->rect()));
+  } else if (const QImage* image = PlanImage(floor)) {
     FillBox(canvas, r, 0xFFFFFFFF, 0);
     DrawImageScaled(canvas, r, *image);
   }

@@ -82,6 +82,41 @@ QSize LargerArea(const QSize& a, const QSize& b) {
   return qint64(b.width()) * b.height() > qint64(a.width()) * a.height() ? b : a;
 }
 
+// The size a picture's header claims, checked before any pixel is decoded; empty with `refusal`
+// set when the picture is not taken.
+QSize CheckedClaim(QImageReader& reader, const QByteArray& format, const QByteArray& bytes, QString& refusal) {
+  const QSize claimed = LargerArea(reader.size(), GifScreenSize(format, bytes));  // from the header
+  if (claimed.isEmpty()) {
+    refusal = reader.error() == QImageReader::UnsupportedFormatError
+                  ? UnsupportedFormatText()
+                  : TDrawText::tr("Der Bildkopf ist ungültig oder unvollständig.");
+    return {};
+  }
+  const qint64 maxPixels = format == "gif" ? MaxGifPixels : MaxImagePixels;
+  if (qint64(claimed.width()) * claimed.height() > maxPixels) {
+    refusal = TDrawText::tr("Das Bild ist mit %1 × %2 Pixeln zu groß; möglich sind höchstens %3 Millionen Pixel.")
+                  .arg(QString::number(claimed.width()), QString::number(claimed.height()),
+                       QString::number(maxPixels / 1'000'000));
+    return {};
+  }
+  return claimed;
+}
+
+// The size DecodeImage gives the bytes, read from the header alone; empty for bytes it refuses.
+QSize HeaderSize(const QByteArray& bytes, int maxSide) {
+  const QByteArray format = PictureFormat(bytes);
+  if (format.isEmpty()) return {};
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);
+  QString refusal;
+  const QSize claimed = CheckedClaim(reader, format, bytes, refusal);
+  if (claimed.isEmpty() || std::max(claimed.width(), claimed.height()) <= maxSide) return claimed;
+  return ScaledToFit(claimed, maxSide);
+}
+
 struct TPicture {
   QImage Image;
   QByteArray Format;    // the Qt format name ("png", "jpeg", …)
@@ -105,28 +140,17 @@ TPicture ReadPicture(const QByteArray& bytes, int maxSide) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, picture.Format);
   reader.setAutoDetectImageFormat(false);  // that format's decoder or none
-  const QSize claimed = LargerArea(reader.size(), GifScreenSize(picture.Format, bytes));  // from the header
-  if (claimed.isEmpty()) {
-    picture.Refusal = reader.error() == QImageReader::UnsupportedFormatError
-                          ? UnsupportedFormatText()
-                          : TDrawText::tr("Der Bildkopf ist ungültig oder unvollständig.");
-    return picture;
-  }
-  const qint64 maxPixels = picture.Format == "gif" ? MaxGifPixels : MaxImagePixels;
-  if (qint64(claimed.width()) * claimed.height() > maxPixels) {
-    picture.Refusal =
-        TDrawText::tr("Das Bild ist mit %1 × %2 Pixeln zu groß; möglich sind höchstens %3 Millionen Pixel.")
-            .arg(QString::number(claimed.width()), QString::number(claimed.height()),
-                 QString::number(maxPixels / 1'000'000));
-    return picture;
-  }
+  const QSize claimed = CheckedClaim(reader, picture.Format, bytes, picture.Refusal);
+  if (claimed.isEmpty()) return picture;
   // Decoders that can (JPEG, colour PNG) decode straight at the smaller size; for the others the reader
   // scales after decoding, so only the kept image is small.
   if (std::max(claimed.width(), claimed.height()) > maxSide) {
     reader.setScaledSize(ScaledToFit(claimed, maxSide));
     picture.Scaled = true;
   }
-  QImageReader::setAllocationLimit(ImageAllocationLimitMB);
+  // Set once: pictures are decoded on several threads, and the limit is one process-wide value.
+  static const bool limitSet = (QImageReader::setAllocationLimit(ImageAllocationLimitMB), true);
+  Q_UNUSED(limitSet);
   if (!reader.read(&picture.Image)) {
     picture.Refusal = ReaderErrorText(reader);
     picture.Image = QImage();
@@ -171,6 +195,11 @@ class TImageBudget {
   bool TakeDropped(const std::shared_ptr<QImage>& image) {
     const std::lock_guard lock(FMutex);
     return FDropped.erase(std::weak_ptr<QImage>(image)) > 0;
+  }
+  // True when the image was dropped and not decoded again since.
+  bool WasDropped(const std::shared_ptr<QImage>& image) {
+    const std::lock_guard lock(FMutex);
+    return FDropped.count(std::weak_ptr<QImage>(image)) > 0;
   }
   qint64 Total() {
     const std::lock_guard lock(FMutex);
@@ -248,6 +277,35 @@ const QImage* PanelImage(const TPatchPanel& panel) {
 const QImage* PlanImage(const TFloor& floor) {
   return CachedImage(floor.HasPlan(), floor.PlanData(), MaxPlanImageSide, floor.PlanCache(),
                      [&floor](std::shared_ptr<QImage> image) { floor.SetPlanCache(std::move(image)); });
+}
+
+const QImage* DecodedPlanImage(const TFloor& floor) {
+  const std::shared_ptr<QImage>& cache = floor.PlanCache();
+  if (!floor.HasPlan() || !cache || cache->isNull()) return nullptr;
+  ImageBudget().Touch(cache);
+  return cache.get();
+}
+
+QSize PlanImageSize(const TFloor& floor) {
+  if (!floor.HasPlan()) return {};
+  const std::shared_ptr<QImage>& cache = floor.PlanCache();
+  if (cache && !cache->isNull()) return cache->size();
+  if (cache && !ImageBudget().WasDropped(cache)) return {};  // tried: the bytes do not decode
+  return HeaderSize(floor.PlanData(), MaxPlanImageSide);
+}
+
+void AdoptPlanImage(const TFloor& floor, const QByteArray& bytes, QImage image) {
+  const QByteArray& own = floor.PlanData();
+  if (!floor.HasPlan() || !(own.constData() == bytes.constData() || own == bytes)) return;  // bytes changed since
+  const std::shared_ptr<QImage>& cache = floor.PlanCache();
+  if (!cache) {
+    floor.SetPlanCache(std::make_shared<QImage>(std::move(image)));
+  } else if (ImageBudget().TakeDropped(cache)) {
+    *cache = std::move(image);
+  } else {
+    return;  // decoded here meanwhile, or known not to decode
+  }
+  if (!floor.PlanCache()->isNull()) ImageBudget().Add(floor.PlanCache());
 }
 
 QString ImageFileFilterText() {

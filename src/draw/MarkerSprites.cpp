@@ -153,10 +153,71 @@ void DrawMarkerLabel(QPainter& canvas, float left, float top, const QString& lab
   TextInRect(canvas, box, label, f, 0xFF000000, taCenter, taCenter, true, false);
 }
 
+namespace {
+
+// A kept sprite and the whole device pixel its anchor falls on.
+struct TPlacedSprite {
+  QPoint Pixel;
+  TSprite Sprite;
+};
+
+TPlacedSprite DiscSprite(const QPointF& at, float scale, float radius, TArgb color, bool highlight) {
+  const TSplit x = SplitPixel(at.x(), DiscPhases), y = SplitPixel(at.y(), DiscPhases);
+  const TDiscKey key{scale, radius, color, highlight, x.Phase, y.Phase};
+  return {QPoint(x.Pixel, y.Pixel), Discs().Get(
+                                        key, [&] { return RenderDisc(key); }, ImageCost)};
+}
+
+TPlacedSprite LabelSprite(const QTransform& toDevice, int dpi, float left, float top, const QString& label,
+                          float fontSize, float width) {
+  const QPointF at = toDevice.map(QPointF(left, top));
+  const TSplit x = SplitPixel(at.x(), LabelPhases), y = SplitPixel(at.y(), LabelPhases);
+  const TLabelKey key{label, static_cast<float>(toDevice.m11()), fontSize, dpi, x.Phase, y.Phase};
+  const TSprite sprite = Labels().Get(
+      key,
+      [&] {
+        const QPoint margin = LabelMargin(key);
+        const QTransform toSprite = toDevice * QTransform::fromTranslate(margin.x() - x.Pixel, margin.y() - y.Pixel);
+        return RenderLabel(key, left, top, width, toSprite);
+      },
+      ImageCost);
+  return {QPoint(x.Pixel, y.Pixel), sprite};
+}
+
+}  // namespace
+
 float OutletLabelWidth(const QPaintDevice* device, const QString& label, float fontSize) {
   return Widths().Get(
       {label, fontSize, CanvasDpi(device), device ? device->devType() : 0},
       [&] { return TextWidth(device, label, fontSize, true); }, [](float) { return qsizetype(1); });
+}
+
+float OutletLabelWidth(int dpi, int deviceType, const QString& label, float fontSize) {
+  return Widths().Get(
+      {label, fontSize, dpi, deviceType},
+      [&] {
+        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);  // the resolution is all a measure takes from it
+        const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+        probe.setDotsPerMeterX(dpm);
+        probe.setDotsPerMeterY(dpm);
+        return TextWidth(&probe, label, fontSize, true);
+      },
+      [](float) { return qsizetype(1); });
+}
+
+void PrepareDiscSprite(const QTransform& toDevice, const QPointF& centre, float radius, TArgb color, bool highlight) {
+  DiscSprite(toDevice.map(centre), static_cast<float>(toDevice.m11()), radius, color, highlight);
+}
+
+void PrepareLabelSprite(const QTransform& toDevice, int dpi, float left, float top, const QString& label,
+                        float fontSize, float width) {
+  LabelSprite(toDevice, dpi, left, top, label, fontSize, width);
+}
+
+void ClearMarkerSprites() {
+  Discs().Clear();
+  Labels().Clear();
+  Widths().Clear();
 }
 
 TMarkerSprites::TMarkerSprites(QPainter& canvas, bool wanted) : FCanvas(canvas) {
@@ -184,14 +245,9 @@ void TMarkerSprites::Disc(const QPointF& centre, float radius, TArgb color, bool
     DrawMarkerDisc(FCanvas, centre, radius, color, highlight);
     return;
   }
-  const QPointF at = FToDevice.map(centre);
-  const TSplit x = SplitPixel(at.x(), DiscPhases), y = SplitPixel(at.y(), DiscPhases);
-  const QPoint pixel(x.Pixel, y.Pixel);
-  const TDiscKey key{FScale, radius, color, highlight, x.Phase, y.Phase};
-  const TSprite sprite = Discs().Get(
-      key, [&] { return RenderDisc(key); }, ImageCost);
-  if (!sprite.Image.isNull()) {
-    FCanvas.drawImage(FFromDevice.map(pixel + sprite.Offset), sprite.Image);
+  const TPlacedSprite placed = DiscSprite(FToDevice.map(centre), FScale, radius, color, highlight);
+  if (!placed.Sprite.Image.isNull()) {
+    FCanvas.drawImage(FFromDevice.map(placed.Pixel + placed.Sprite.Offset), placed.Sprite.Image);
     return;
   }
   DrawDirectly([&] { DrawMarkerDisc(FCanvas, centre, radius, color, highlight); });
@@ -202,20 +258,9 @@ void TMarkerSprites::Label(float left, float top, const QString& label, float fo
     DrawMarkerLabel(FCanvas, left, top, label, fontSize, width);
     return;
   }
-  const QPointF at = FToDevice.map(QPointF(left, top));
-  const TSplit x = SplitPixel(at.x(), LabelPhases), y = SplitPixel(at.y(), LabelPhases);
-  const QPoint pixel(x.Pixel, y.Pixel);
-  const TLabelKey key{label, FScale, fontSize, FDpi, x.Phase, y.Phase};
-  const TSprite sprite = Labels().Get(
-      key,
-      [&] {
-        const QPoint margin = LabelMargin(key);
-        const QTransform toSprite = FToDevice * QTransform::fromTranslate(margin.x() - x.Pixel, margin.y() - y.Pixel);
-        return RenderLabel(key, left, top, width, toSprite);
-      },
-      ImageCost);
-  if (!sprite.Image.isNull()) {
-    FCanvas.drawImage(FFromDevice.map(pixel + sprite.Offset), sprite.Image);
+  const TPlacedSprite placed = LabelSprite(FToDevice, FDpi, left, top, label, fontSize, width);
+  if (!placed.Sprite.Image.isNull()) {
+    FCanvas.drawImage(FFromDevice.map(placed.Pixel + placed.Sprite.Offset), placed.Sprite.Image);
     return;
   }
   DrawDirectly([&] { DrawMarkerLabel(FCanvas, left, top, label, fontSize, width); });

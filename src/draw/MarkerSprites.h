@@ -27,6 +27,18 @@ void DrawMarkerDisc(QPainter& canvas, const QPointF& centre, float radius, TArgb
 // The label box with its top-left corner at (left, top), canvas units; width is the text's.
 void DrawMarkerLabel(QPainter& canvas, float left, float top, const QString& label, float fontSize, float width);
 
+// Render into the kept sprites what TMarkerSprites::Disc and ::Label copy for the same shapes on a
+// canvas whose device transform is `toDevice` (a uniform scale and a translation) and whose
+// resolution is `dpi`, so that the paint finds them ready. Safe on any thread.
+void PrepareDiscSprite(const QTransform& toDevice, const QPointF& centre, float radius, TArgb color, bool highlight);
+void PrepareLabelSprite(const QTransform& toDevice, int dpi, float left, float top, const QString& label,
+                        float fontSize, float width);
+// As OutletLabelWidth for a device of that resolution and QPaintDevice::devType(), measured and
+// kept from any thread: the metrics depend on nothing else of the device.
+float OutletLabelWidth(int dpi, int deviceType, const QString& label, float fontSize);
+// Empties the kept sprites and label widths.
+void ClearMarkerSprites();
+
 // While it lives, the canvas draws markers and labels by copying pre-rendered images to whole
 // device pixels. The images are rendered at the sub-pixel offset the position needs (discs to an
 // eighth of a pixel, labels at the offset of their first use), so the result matches drawing the

@@ -158,30 +158,56 @@ TLruCache<TScaledKey, QImage>& ScaledCopies() {
   return cache;
 }
 
+// The size of the copy of `image` that fills `onDevice` (device pixels) on a device of
+// `deviceArea` pixels; empty when the picture is drawn directly instead.
+QSize CopySize(const QRectF& onDevice, const QImage& image, double deviceArea) {
+  const QSize size(static_cast<int>(std::lround(onDevice.width())), static_cast<int>(std::lround(onDevice.height())));
+  const double copyArea = double(size.width()) * size.height();
+  if (size.isEmpty() || size == image.size() || copyArea > MaxCopyPerDeviceArea * deviceArea ||
+      copyArea * 4 > ScaledCopyBytes / 2)
+    return {};
+  return size;
+}
+
+QImage ScaledCopy(const QImage& image, const QSize& size) {
+  return ScaledCopies().Get(
+      {image.cacheKey(), size.width(), size.height()},
+      [&] { return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); },
+      [](const QImage& i) { return i.sizeInBytes(); });
+}
+
 // Draws the picture into r from a kept copy of its size on the device, pixel for pixel; false
 // when the canvas is no raster canvas, is rotated or sheared, or the copy would not pay.
 bool DrawScaledCopy(QPainter& canvas, const QRectF& r, const QImage& image) {
   if (!IsPixelCanvas(canvas)) return false;
   const QPaintDevice* device = canvas.device();
   const QRectF onDevice = canvas.deviceTransform().mapRect(r);
-  const QSize size(static_cast<int>(std::lround(onDevice.width())), static_cast<int>(std::lround(onDevice.height())));
   const qreal ratio = device->devicePixelRatio();
-  const double deviceArea = double(device->width()) * device->height() * ratio * ratio;
-  const double copyArea = double(size.width()) * size.height();
-  if (size.isEmpty() || size == image.size() || copyArea > MaxCopyPerDeviceArea * deviceArea ||
-      copyArea * 4 > ScaledCopyBytes / 2)
-    return false;
+  const QSize size = CopySize(onDevice, image, double(device->width()) * device->height() * ratio * ratio);
+  if (size.isEmpty()) return false;
   const std::optional<QTransform> fromDevice = BeginPixelCopy(canvas);
   if (!fromDevice) return false;
-  const QImage copy = ScaledCopies().Get(
-      {image.cacheKey(), size.width(), size.height()},
-      [&] { return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); },
-      [](const QImage& i) { return i.sizeInBytes(); });
+  const QImage copy = ScaledCopy(image, size);
   canvas.drawImage(QRectF(fromDevice->map(onDevice.topLeft()), QSizeF(size)), copy);
   canvas.restore();
   return true;
 }
 }  // namespace
+
+QImage PrepareScaledCopy(const QTransform& toDevice, const QSize& devicePixels, const QRectF& r, const QImage& image) {
+  if (image.isNull() || toDevice.type() > QTransform::TxScale) return {};
+  const QSize size = CopySize(toDevice.mapRect(r), image, double(devicePixels.width()) * devicePixels.height());
+  if (size.isEmpty()) return {};
+  // Scaled outside the cache's lock: a paint on the window's thread needing another copy meanwhile
+  // must not wait for a large plan's.
+  const TScaledKey key{image.cacheKey(), size.width(), size.height()};
+  if (std::optional<QImage> kept = ScaledCopies().Find(key)) return *kept;
+  const QImage made = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return ScaledCopies().Get(
+      key, [&] { return made; }, [](const QImage& i) { return i.sizeInBytes(); });
+}
+
+void ClearScaledCopies() { ScaledCopies().Clear(); }
 
 void DrawImageScaled(QPainter& canvas, const TRectF& r, const QImage& image) {
   if (image.isNull() || !(r.Width() > 0) || !(r.Height() > 0)) return;

@@ -8,6 +8,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,14 @@ TArgb KindColor(const TPatchPanel& panel);
 const QImage* TypeImage(const TDeviceType* type);
 const QImage* PanelImage(const TPatchPanel& panel);
 const QImage* PlanImage(const TFloor& floor);
+// The floor's plan when it is decoded already, else nullptr; never decodes.
+const QImage* DecodedPlanImage(const TFloor& floor);
+// The size PlanImage has or will have, from the plan's header while it is not decoded (the
+// decoders' own checks come later); empty for no plan and for bytes that do not decode.
+QSize PlanImageSize(const TFloor& floor);
+// Keeps `image`, decoded from `bytes` elsewhere (another thread), as the floor's decoded plan when
+// those are still its bytes and it holds no decoded plan.
+void AdoptPlanImage(const TFloor& floor, const QByteArray& bytes, QImage image);
 
 // Longest side in pixels of a decoded plan and of a decoded device front: what the views and pages
 // show at most. Larger images are decoded scaled down to it.
@@ -173,6 +182,9 @@ struct TPlanPaintOptions {
   bool Sprites = true;  // pixel canvases copy markers and labels from pre-rendered images
   // The floor's outlets when the caller holds them already (PortsOnFloor walks the whole site).
   const TConstPortRefs* Outlets = nullptr;
+  // Drawn stretched into r instead of the plan: a copy of it at another zoom, quick to show while
+  // the copy for this zoom is made elsewhere.
+  const QImage* StandIn = nullptr;
 };
 void DrawPlan(QPainter& canvas, const TRectF& r, const TFloor& floor, const TPort* selectedPort, float radius,
               float fontSize, bool showLabels, const TPlanPaintOptions& options = {});

@@ -32,17 +32,17 @@
         <translation>The image data could not be read.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+54"/>
         <source>Der Bildkopf ist ungültig oder unvollständig.</source>
         <translation>The image header is invalid or incomplete.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß; möglich sind höchstens %3 Millionen Pixel.</source>
         <translation>At %1 × %2 pixels the image is too large; at most %3 million pixels are possible.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+215"/>
         <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Alle Dateien (*)</source>
         <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</translation>
     </message>
@@ -734,7 +734,7 @@ Tip: please export PDF files as PNG or JPG first.</translation>
 <context>
     <name>TExportText</name>
     <message>
-        <location filename="../../tools/export/main.cpp" line="+42"/>
+        <location filename="../../tools/export/main.cpp" line="+43"/>
         <source>Aufruf: rackora-export STANDORT ZIEL [--width PX] [--labels ART [--sheet BOGEN] [--start N]]</source>
         <translation>Usage: rackora-export SITE TARGET [--width PX] [--labels KIND [--sheet SHEET] [--start N]]</translation>
     </message>
@@ -932,19 +932,19 @@ Options:
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+28"/>
         <source>Es gibt keine Etiketten; es wurde nichts geschrieben.</source>
         <translation>There are no labels; nothing was written.</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+25"/>
+        <location line="+11"/>
+        <location line="+21"/>
         <source>%1 auf %2 als PDF nach &quot;%3&quot; geschrieben.</source>
         <comment>labels on sheets</comment>
         <translation>%1 on %2 written as PDF to &quot;%3&quot;.</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="-20"/>
         <source>%1 Streifen</source>
         <translation>
             <numerusform>%1 strip</numerusform>
@@ -960,7 +960,7 @@ Options:
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+16"/>
+        <location line="+12"/>
         <source>%1 Etiketten als CSV nach &quot;%2&quot; geschrieben.</source>
         <translation>
             <numerusform>%1 label written as CSV to &quot;%2&quot;.</numerusform>
@@ -1168,7 +1168,7 @@ Options:
         <translation>Turquoise</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+61"/>
         <source>de_DE</source>
         <comment>locale of the texts</comment>
         <extracomment>The locale (language_COUNTRY) whose digit grouping and decimal point the texts use.</extracomment>
@@ -1266,7 +1266,7 @@ Options:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Bemerkung</source>
         <translation>Notes</translation>
     </message>
@@ -1624,7 +1624,7 @@ Options:
     </message>
     <message>
         <location filename="../storage/SafeWrite.cpp" line="+88"/>
-        <location filename="../storage/uWorkspace.cpp" line="+90"/>
+        <location filename="../storage/uWorkspace.cpp" line="+94"/>
         <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden.</source>
         <translation>The folder &quot;%1&quot; cannot be created.</translation>
     </message>
@@ -1798,7 +1798,7 @@ Options:
         <translation>&quot;%1&quot; contains damaged device type data.</translation>
     </message>
     <message>
-        <location filename="../storage/uWorkspace.cpp" line="-33"/>
+        <location filename="../storage/uWorkspace.cpp" line="-36"/>
         <source>%1: Ältere Fassung des Standorts &quot;%2&quot; aus einem unterbrochenen Speichern, als &quot;%3&quot; beiseitegelegt.</source>
         <translation>%1: an older version of the site &quot;%2&quot; from an interrupted save, set aside as &quot;%3&quot;.</translation>
     </message>
@@ -1808,7 +1808,7 @@ Options:
         <translation>Sites</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Der Ordner &quot;%1&quot; kann nicht gelesen werden.</source>
         <translation>The folder &quot;%1&quot; cannot be read.</translation>
     </message>

@@ -468,7 +468,7 @@ Options:
         <translation>&amp;Include the room</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Bezeichnung</source>
         <translation>Label</translation>
     </message>
@@ -563,7 +563,7 @@ Options:
         <translation>&amp;First free label:</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+92"/>
         <source>Streifen werden auf normales A4-Papier (quer) gedruckt und an den Schnittmarken ausgeschnitten.</source>
         <translation>Strips are printed on plain A4 paper (landscape) and cut out along the cut marks.</translation>
     </message>
@@ -573,18 +573,18 @@ Options:
         <translation>Choose the actual size (100 %) in the print dialog so that the labels sit on the sheet.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Für die Auswahl gibt es keine Geräte mit Ports.</source>
         <translation>The selection has no devices with ports.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+9"/>
+        <location line="+1"/>
+        <location line="+8"/>
         <source>%1 auf %2</source>
         <translation>%1 on %2</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>%1 Streifen</source>
         <comment>one</comment>
         <translation>%1 strip</translation>
@@ -606,7 +606,7 @@ Options:
         <translation>%1 pages</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Für die Auswahl gibt es keine Etiketten dieser Art.</source>
         <translation>The selection has no labels of this kind.</translation>
     </message>
@@ -806,7 +806,7 @@ Continue anyway?</translation>
         <location line="+29"/>
         <location line="+37"/>
         <location line="+31"/>
-        <location filename="../ui/main/MainPlan.cpp" line="+308"/>
+        <location filename="../ui/main/MainPlan.cpp" line="+367"/>
         <source>Bitte zuerst einen Port in der Tabelle auswählen.</source>
         <translation>Please select a port in the table first.</translation>
     </message>
@@ -1017,14 +1017,19 @@ Continue anyway?</translation>
         <translation>Change the number of ports of %1</translation>
     </message>
     <message>
-        <location filename="../ui/main/MainPlan.cpp" line="-229"/>
+        <location filename="../ui/main/MainPlan.cpp" line="-271"/>
         <source>Kein Grundriss vorhanden.<byte value="xd"/>
 „Grundriss laden…“ wählt ein Bild aus.</source>
         <translation>No floor plan yet.<byte value="xd"/>
 “Load floor plan…” chooses an image.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+29"/>
+        <source>Grundriss wird geladen …</source>
+        <translation>Loading the floor plan …</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Die Dose ist bereits auf Etage &quot;%1&quot; platziert. Hierher verschieben?</source>
         <translation>The outlet is placed on floor &quot;%1&quot; already. Move it here?</translation>
     </message>
@@ -1089,7 +1094,7 @@ Continue anyway?</translation>
         <translation>Remove outlet %1 from the floor plan</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Port %1 ist noch nicht platziert – klicken Sie in den Grundriss, um die Dose zu setzen.</source>
         <translation>Port %1 is not placed yet – click into the floor plan to place the outlet.</translation>
     </message>
@@ -1365,12 +1370,12 @@ Continue anyway?</translation>
         <translation>Clear port %1 of %2</translation>
     </message>
     <message>
-        <location filename="../ui/main/MainStartup.cpp" line="+28"/>
+        <location filename="../ui/main/MainStartup.cpp" line="+30"/>
         <source>Der eingestellte Datenordner ist kein gültiger Pfad; es wird der Standard-Datenordner verwendet:</source>
         <translation>The data folder set in the settings is no valid path; the default data folder is used:</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Folgende Dateien konnten nicht geladen werden:</source>
         <translation>The following files could not be loaded:</translation>
     </message>

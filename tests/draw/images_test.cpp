@@ -312,9 +312,25 @@ TEST_P(ImageCacheTest, PlanImageDecodesOncePerChangeOfTheBytes) {
   EXPECT_EQ(PlanImage(floor)->size(), QSize(16, 10));
 }
 
+// The window lays the plan out from its size before a worker thread has decoded it.
+TEST_P(ImageCacheTest, PlanImageSizeIsKnownBeforeDecodingAndAgreesAfterwards) {
+  TFloor floor;
+  floor.SetPlan(GetParam().Bytes(), ".png");
+  const QSize before = PlanImageSize(floor);
+  EXPECT_FALSE(floor.PlanCache()) << "decoded for its size";
+  const QImage* image = PlanImage(floor);
+  if (image) {
+    EXPECT_EQ(before, image->size());
+  }
+  EXPECT_EQ(PlanImageSize(floor), image ? image->size() : QSize());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Bytes, ImageCacheTest,
     ::testing::Values(TCacheCase{"Png", [] { return EncodedImage(8, 4, 0xFFFF0000); }, true},
+                      TCacheCase{"WiderThanAnyPlanIsShown", [] { return EncodedImage(6500, 40, 0xFF336699); }, true},
+                      TCacheCase{"JpegWiderThanAnyPlanIsShown",
+                                 [] { return EncodedImage(6500, 40, 0xFF336699, "JPG"); }, true},
                       TCacheCase{"NotAnImage", [] { return QByteArray("no image here"); }, false},
                       TCacheCase{"Truncated", [] { return EncodedImage(8, 4, 0xFFFF0000).left(30); }, false},
                       TCacheCase{"Bomb", PngBomb, false},
@@ -323,6 +339,47 @@ INSTANTIATE_TEST_SUITE_P(
                       TCacheCase{"MngThatTakes4GB", [] { return Hostile("image-mng-154-bytes-4gb.mng"); }, false},
                       TCacheCase{"ProgressiveJpegClaiming30000Squared",
                                  [] { return Hostile("image-progressive-jpeg-30000x30000-5gb.jpg"); }, false}),
+    CaseName());
+
+// A plan decoded on another thread is kept only while the floor still holds the bytes it came from
+// and has no decoded plan of its own.
+struct TAdoptCase {
+  const char* Name;
+  std::function<void(TFloor&)> Meanwhile;
+  bool Adopted;
+};
+
+class AdoptPlanTest : public ::testing::TestWithParam<TAdoptCase> {};
+
+TEST_P(AdoptPlanTest, KeepsTheImageOnlyForTheSameBytes) {
+  TFloor floor;
+  const QByteArray bytes = EncodedImage(40, 30, 0xFF0000FF);
+  floor.SetPlan(bytes, ".png");
+  const QImage elsewhere = DecodeImage(bytes, MaxPlanImageSide);
+  GetParam().Meanwhile(floor);
+  const QImage* before = DecodedPlanImage(floor);
+  AdoptPlanImage(floor, bytes, elsewhere);
+  const QImage* after = DecodedPlanImage(floor);
+  if (GetParam().Adopted) {
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->cacheKey(), elsewhere.cacheKey());
+    EXPECT_EQ(PlanImage(floor), after);  // not decoded again
+  } else {
+    EXPECT_EQ(after, before);
+    if (after) {
+      EXPECT_NE(after->cacheKey(), elsewhere.cacheKey());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, AdoptPlanTest,
+    ::testing::Values(
+        TAdoptCase{"Unchanged", [](TFloor&) {}, true},
+        TAdoptCase{"SameBytesAgain", [](TFloor& f) { f.SetPlan(EncodedImage(40, 30, 0xFF0000FF), ".png"); }, true},
+        TAdoptCase{"OtherBytes", [](TFloor& f) { f.SetPlan(EncodedImage(40, 30, 0xFF00FF00), ".png"); }, false},
+        TAdoptCase{"PlanRemoved", [](TFloor& f) { f.ClearPlan(); }, false},
+        TAdoptCase{"DecodedHereMeanwhile", [](TFloor& f) { PlanImage(f); }, false}),
     CaseName());
 
 TEST(ImageCache, NoTypeOrNoImageIsNone) {

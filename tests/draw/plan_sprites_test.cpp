@@ -2,6 +2,7 @@
 // exposed area leaves out no marker that reaches into it, and a PDF keeps its labels as text.
 #include "DrawTestUtil.h"
 #include "PdfTools.h"
+#include "PlanPrepare.h"
 
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -37,18 +38,30 @@ struct TSpriteCase {
   QPointF Shift;  // canvas units
 };
 
+// The canvas of a case, as PaintScene paints on it.
+struct TSceneCanvas {
+  QImage Image;
+  QPainter Painter;
+  explicit TSceneCanvas(const TSpriteCase& c)
+      : Image(int(700 * c.Ratio), int(520 * c.Ratio), QImage::Format_ARGB32_Premultiplied) {
+    Image.setDevicePixelRatio(c.Ratio);
+    Image.fill(0xFFFFFFFF);
+    Painter.begin(&Image);
+    PrepareCanvas(Painter);
+    Painter.translate(c.Shift);
+    Painter.scale(c.Scale, c.Scale);
+  }
+};
+
+const TRectF SceneRect{10.3f, 7.6f, 610.3f, 467.6f};
+
 QImage PaintScene(const TSpriteScene& scene, const TSpriteCase& c, const TPlanPaintOptions& options,
-                  const QRectF& clip = QRectF()) {
-  QImage image(int(700 * c.Ratio), int(520 * c.Ratio), QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(c.Ratio);
-  image.fill(0xFFFFFFFF);
-  QPainter p(&image);
-  PrepareCanvas(p);
-  p.translate(c.Shift);
-  p.scale(c.Scale, c.Scale);
-  if (!clip.isEmpty()) p.setClipRect(clip);
-  DrawPlan(p, {10.3f, 7.6f, 610.3f, 467.6f}, *scene.Floor, scene.Selected(), 9, 12, true, options);
-  return image;
+                  const QRectF& clip = QRectF(), const TRectF& r = SceneRect) {
+  TSceneCanvas canvas(c);
+  if (!clip.isEmpty()) canvas.Painter.setClipRect(clip);
+  DrawPlan(canvas.Painter, r, *scene.Floor, scene.Selected(), 9, 12, true, options);
+  canvas.Painter.end();
+  return canvas.Image;
 }
 
 // The largest difference of any channel between two images of one size.
@@ -95,6 +108,33 @@ TEST_P(PlanSpriteTest, ExposedAreaGetsEveryMarkerThatReachesIt) {
     EXPECT_EQ(LargestDifference(part, clippedFull), 0) << strip.x() << "," << strip.y();
     EXPECT_NE(LargestDifference(part, full), 0);  // the strip did leave something out
   }
+}
+
+// After PreparePlan of the view, the first paint of the device's area (as a window paints its
+// box) makes no sprite, width or scaled copy of its own, and looks as a first paint that makes them.
+TEST_P(PlanSpriteTest, PreparedFirstPaintMakesNothingAndLooksTheSame) {
+  TSpriteScene scene;
+  scene.Floor->SetPlan(EncodedImage(1200, 920, 0xFFE8ECF0), ".png");
+  const QImage plan = *PlanImage(*scene.Floor);
+  const TPlanView view{0.5f, 10.3f, 7.6f};
+  const TRectF r = PlanImageRect(view, plan.width(), plan.height());
+  TPlanJob job;
+  job.Decoded = plan;
+  job.View = view;
+  job.Canvas = PlanCanvasOf(TSceneCanvas(GetParam()).Painter);
+  job.Markers = PlanMarkers(PortsOnFloor(static_cast<const TFloor*>(scene.Floor)), scene.Selected(), true);
+  job.Radius = 9;
+  job.FontSize = 12;
+  const TPlanPaintOptions options{job.Canvas.Visible};
+  ClearPaintCaches();
+  const QImage unprepared = PaintScene(scene, GetParam(), options, QRectF(), r);
+
+  ClearPaintCaches();
+  PreparePlan(job);
+  const qint64 fills = PaintCacheFills();
+  const QImage first = PaintScene(scene, GetParam(), options, QRectF(), r);
+  EXPECT_EQ(PaintCacheFills(), fills);
+  EXPECT_EQ(LargestDifference(first, unprepared), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvases, PlanSpriteTest,

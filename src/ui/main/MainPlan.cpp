@@ -3,6 +3,7 @@
 #include "AppTheme.h"
 #include "PaintBox.h"
 #include "PlanCommands.h"
+#include "PlanPreparer.h"
 #include "uDialogs.h"
 #include "uDraw.h"
 #include "uMain.h"
@@ -50,39 +51,96 @@ void TMainForm::SetPlanView(const TPlanView& view) {
   FPanY = view.PanY;
 }
 
+// The plan's geometry comes from its size, known from the header before the worker thread has
+// decoded it: the view fits, and clicks land where the markers will be, from the first paint on.
+bool TMainForm::HasPlanImage() const { return FPlanFloor && !PlanImageSize(*FPlanFloor).isEmpty(); }
+
 TRectF TMainForm::PlanImageRect() const {
-  const QImage* image = FPlanFloor ? PlanImage(*FPlanFloor) : nullptr;
-  return image ? ::PlanImageRect(PlanView(), image->width(), image->height()) : TRectF{};
+  const QSize size = FPlanFloor ? PlanImageSize(*FPlanFloor) : QSize();
+  return size.isEmpty() ? TRectF{} : ::PlanImageRect(PlanView(), size.width(), size.height());
 }
 
 void TMainForm::FitPlan() {
-  const QImage* image = FPlanFloor ? PlanImage(*FPlanFloor) : nullptr;
-  if (!image) return;
+  const QSize size = FPlanFloor ? PlanImageSize(*FPlanFloor) : QSize();
+  if (size.isEmpty()) return;
   SetPlanView(::FitPlan(PlanView(), static_cast<float>(FPlanBox->width()), static_cast<float>(FPlanBox->height()),
-                        image->width(), image->height()));
+                        size.width(), size.height()));
+}
+
+TPlanPreparer& TMainForm::PlanPreparer() {
+  if (!FPlanPrep)
+    FPlanPrep = std::make_unique<TPlanPreparer>(
+        [this](const TPlanPrepKey& key, const TPreparedPlan& plan) { PlanPrepared(key, plan); });
+  return *FPlanPrep;
+}
+
+TPlanPrepKey TMainForm::PlanPrepKey(const TPlanCanvas& canvas) const {
+  return {FPlanFloor, FPlanFloor->PlanData().constData(), FZoom, canvas.ToDevice.m11(), canvas.Dpi};
+}
+
+void TMainForm::PlanPrepared(const TPlanPrepKey& key, const TPreparedPlan& plan) {
+  if (key.Floor != FPlanFloor) return;  // another floor is shown now
+  AdoptPlanImage(*FPlanFloor, plan.Bytes, plan.Image);
+  FPlanBox->update();
+}
+
+void TMainForm::FinishPlanPreparation() {
+  if (FPlanPrep) FPlanPrep->Finish();
 }
 
 void TMainForm::PlanBoxPaint(QPainter& canvas) {
   if (!FPlanFloor) return;
-  if (PlanImage(*FPlanFloor)) {
-    if (FAutoFit) FitPlan();
-    const TRectF r = PlanImageRect();
-    FillBox(canvas, {r.Left + 4, r.Top + 4, r.Right + 4, r.Bottom + 4}, 0x40000000, 0);
-    // A dragged marker repaints only its old and new place: leave out the markers elsewhere, and
-    // use the outlets found at the press rather than walking the site on every step.
-    TPlanPaintOptions options;
-    options.Exposed = FPlanBox->Exposed().boundingRect();
-    if (FDrag.Port) options.Outlets = &FDragOutlets;
-    DrawPlan(canvas, r, *FPlanFloor, FPlanSel, MarkerRadius, LabelSize, true, options);
-  } else {
-    const TRectF box{0, 0, static_cast<float>(FPlanBox->width()), static_cast<float>(FPlanBox->height())};
-    TextInRect(canvas, box, tr("Kein Grundriss vorhanden.\r\n„Grundriss laden…“ wählt ein Bild aus."), 16,
-               IsDarkTheme() ? 0xFFA8B0B8 : 0xFF404850, taCenter, taCenter, false, true);
+  const TRectF box{0, 0, static_cast<float>(FPlanBox->width()), static_cast<float>(FPlanBox->height())};
+  const TArgb textColor = IsDarkTheme() ? 0xFFA8B0B8 : 0xFF404850;
+  if (!HasPlanImage()) {
+    TextInRect(canvas, box, tr("Kein Grundriss vorhanden.\r\n„Grundriss laden…“ wählt ein Bild aus."), 16, textColor,
+               taCenter, taCenter, false, true);
+    return;
   }
+  if (FAutoFit) FitPlan();
+  // Decoding, the scaled copy and the label sprites of this view are made on the worker thread;
+  // the paint asks for them and copies them once they are there.
+  const QImage* image = DecodedPlanImage(*FPlanFloor);
+  TPlanPreparer& preparer = PlanPreparer();
+  if (!image && !preparer.Busy()) preparer.Drop();  // the image budget let go of the decoded plan
+  const TPlanCanvas target = PlanCanvasOf(canvas);
+  const TPlanPrepKey key = PlanPrepKey(target);
+  preparer.Want(key, [this, target, floor = FPlanFloor] {
+    TPlanJob job;  // made when the job starts, maybe after another floor was chosen: then it is empty
+    if (floor != FPlanFloor) return job;
+    if (const QImage* decoded = DecodedPlanImage(*FPlanFloor))
+      job.Decoded = *decoded;
+    else
+      job.Bytes = FPlanFloor->PlanData();
+    job.View = PlanView();
+    job.Canvas = target;
+    job.Markers = PlanMarkers(PortsOnFloor(static_cast<const TFloor*>(FPlanFloor)), FPlanSel, true);
+    job.Radius = MarkerRadius;
+    job.FontSize = LabelSize;
+    return job;
+  });
+  const TPreparedPlan* ready = preparer.Ready();
+  const TPlanPrepKey& readyKey = preparer.ReadyKey();
+  if (!image || !ready || readyKey.Floor != key.Floor || readyKey.Bytes != key.Bytes) {
+    TextInRect(canvas, box, tr("Grundriss wird geladen …"), 16, textColor, taCenter, taCenter, false, true);
+    return;
+  }
+  const TRectF r = PlanImageRect();
+  FillBox(canvas, {r.Left + 4, r.Top + 4, r.Right + 4, r.Bottom + 4}, 0x40000000, 0);
+  // A dragged marker repaints only its old and new place: leave out the markers elsewhere, and
+  // use the outlets found at the press rather than walking the site on every step.
+  TPlanPaintOptions options;
+  options.Exposed = FPlanBox->Exposed().boundingRect();
+  if (FDrag.Port) options.Outlets = &FDragOutlets;
+  // While another zoom's preparation is all there is, its copy stands in, without labels: drawing
+  // them here would render each one on this thread.
+  const bool current = readyKey == key;
+  if (!current && !ready->Scaled.isNull()) options.StandIn = &ready->Scaled;
+  DrawPlan(canvas, r, *FPlanFloor, FPlanSel, MarkerRadius, LabelSize, current, options);
 }
 
 bool TMainForm::PlanMouseWheel(float wheelDelta) {
-  if (!FPlanFloor || !PlanImage(*FPlanFloor)) return false;
+  if (!HasPlanImage()) return false;
   if (FAutoFit) FitPlan();  // zooming starts from the fitted view
   SetPlanView(ZoomPlanAt(PlanView(), wheelDelta, FMousePt));
   FAutoFit = false;
@@ -98,7 +156,7 @@ void TMainForm::StartPlanPan(const QPointF& pt) {
 
 void TMainForm::PlanMouseDown(Qt::MouseButton button, bool doubleClick, const QPointF& pt) {
   FMousePt = pt;
-  if (!FPlanFloor || !PlanImage(*FPlanFloor)) return;
+  if (!HasPlanImage()) return;
   const TRectF r = PlanImageRect();
   const TPortRefs outlets = PortsOnFloor(FPlanFloor);
   const TPortRef hit = OutletAt(r, outlets, pt, MarkerRadius);
@@ -155,7 +213,7 @@ void TMainForm::PlanMouseMove(const QPointF& pt) {
     FLastPt = pt;
     FAutoFit = false;
     FPlanBox->update();
-  } else if (FPlanFloor && PlanImage(*FPlanFloor)) {
+  } else if (HasPlanImage()) {
     const bool overMarker = OutletAt(PlanImageRect(), *FPlanFloor, pt, MarkerRadius).Port;
     FPlanBox->setCursor(overMarker ? Qt::SizeAllCursor : Qt::ArrowCursor);
   }
@@ -297,6 +355,7 @@ void TMainForm::RemovePlacement() {
 void TMainForm::ForgetPlanState() {
   FPlanFloor = nullptr;
   FPlanSel = nullptr;
+  if (FPlanPrep) FPlanPrep->Drop();  // a result on its way may be for a floor that is gone
   FListRefs.clear();
   EndDrag();  // an undo pressed during a drag may take the dragged outlet away
 }

@@ -3,6 +3,8 @@
 #include "FolderLoadProgress.h"
 #include "uDialogs.h"
 #include "uMain.h"
+
+#include "PlanPreparer.h"
 #include "uSample.h"
 #include "uSettings.h"
 

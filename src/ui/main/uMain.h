@@ -43,6 +43,10 @@ class QWidget;
 class TButtonBar;
 class TDialogs;
 class TPaintBox;
+class TPlanPreparer;
+struct TPlanCanvas;
+struct TPlanPrepKey;
+struct TPreparedPlan;
 class TTreeItem;
 struct TPlanView;
 struct TRectF;
@@ -155,6 +159,8 @@ class TMainForm : public QMainWindow {
   // The plan editor lets go of its floor, selected outlet and list entries: the elements they
   // point to are about to go (a deleted or replaced site, another data folder).
   void ForgetPlanState();
+  // Waits for the plan's preparation on the worker thread and takes its result.
+  void FinishPlanPreparation();
 
   // ---- Element commands
   // Whether AddElement(kind) has a place with e selected: a site always, other kinds below the
@@ -327,6 +333,10 @@ class TMainForm : public QMainWindow {
   void ConnectPlanArea();
   void PlanAreaShown();
   void PlanBoxPaint(QPainter& canvas);
+  bool HasPlanImage() const;
+  TPlanPreparer& PlanPreparer();
+  TPlanPrepKey PlanPrepKey(const TPlanCanvas& canvas) const;
+  void PlanPrepared(const TPlanPrepKey& key, const TPreparedPlan& plan);
   void PlanMouseDown(Qt::MouseButton button, bool doubleClick, const QPointF& pt);
   void PlanMouseMove(const QPointF& pt);
   void PlanMouseUp();
@@ -363,7 +373,8 @@ class TMainForm : public QMainWindow {
   TConstPortRefs FDragOutlets;  // the floor's outlets, fixed while a marker is dragged
   bool FDragMoved = false, FPanning = false;
   QPointF FLastPt, FMousePt;
-  QPointF FDragFrom;  // the dragged outlet's fractions at the press, restored by Escape
+  QPointF FDragFrom;                         // the dragged outlet's fractions at the press, restored by Escape
+  std::unique_ptr<TPlanPreparer> FPlanPrep;  // made on first use
 
   // Controls
   TButtonBar* FToolBar = nullptr;
