@@ -1,5 +1,8 @@
 #include "HeapGrowth.h"
 
+#include <cstdlib>  // defines __GLIBC__ with the C library's headers
+#include <vector>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -8,5 +11,17 @@ void GrowHeapsInLargeSteps() {
 #if defined(__GLIBC__)
   constexpr int step = 8 * 1024 * 1024;
   mallopt(M_TOP_PAD, step);
+#endif
+}
+
+void OpenThreadHeap() {
+#if defined(__GLIBC__)
+  // Below the size the library maps on their own, so they come from the thread's heap, whose
+  // largest size on 64-bit systems is 64 MB.
+  constexpr std::size_t block = 120 * 1024, room = 60 * 1024 * 1024;
+  std::vector<void*> blocks;
+  blocks.reserve(room / block);
+  for (std::size_t taken = 0; taken < room; taken += block) blocks.push_back(std::malloc(block));
+  for (void* b : blocks) std::free(b);
 #endif
 }

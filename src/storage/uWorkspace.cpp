@@ -3,6 +3,7 @@
 
 #include "BackgroundFree.h"
 #include "FileErrorText.h"
+#include "HeapGrowth.h"
 #include "JsonTextReader.h"
 #include "OrderedReads.h"
 #include "SafeWrite.h"
@@ -124,6 +125,7 @@ void TWorkspace::LoadFolder(const QString& folder, QStringList* errors, const TL
   // by file in the order of their names, as a load of one file after the other would.
   const auto read = [&](int i) {
     // Per worker, freed when the load's workers end.
+    [[maybe_unused]] thread_local const bool heapOpened = (OpenThreadHeap(), true);
     thread_local TKeepJsonParser keepParser;
     thread_local TZipKeeper keepBuffers;
     // Taken before reading: a write that races the load then shows as a change.
