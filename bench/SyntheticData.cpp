@@ -25,7 +25,9 @@ std::unique_ptr<TSite> BuildLargeSite(const TSiteSize& size) {
           panel->HeightHE = 2;
           panel->SetPortCount(size.PortsPerPanel);
           for (const auto& port : panel->Ports()) {
-            port->SetCaption(QStringLiteral("D%1.%2").arg(f).arg(port->Number));
+            port->SetCaption(size.DistinctTexts
+                                 ? QStringLiteral("D%1.%2.%3/%4").arg(f).arg(r + 1).arg(p + 1).arg(port->Number)
+                                 : QStringLiteral("D%1.%2").arg(f).arg(port->Number));
             // A documented installation numbers its rooms on: one per device.
             port->SetTarget(QStringLiteral("Büro %1.%2 Dose %3")
                                 .arg(f)
@@ -41,7 +43,14 @@ std::unique_ptr<TSite> BuildLargeSite(const TSiteSize& size) {
             if (!size.Documented) continue;
             port->SetRemote(QStringLiteral("SW-%1-%2 Gi%3/0/%4").arg(f).arg(r + 1).arg(p + 1).arg(port->Number));
             port->SetVLAN(QString::number(100 + (p * 7 + port->Number) % 40));
-            if (port->Number % 6 == 0)
+            if (size.DistinctTexts)
+              port->SetNotes(QStringLiteral("Dose %1.%2.%3/%4 geprüft, Protokoll %5")
+                                 .arg(f)
+                                 .arg(r + 1)
+                                 .arg(p + 1)
+                                 .arg(port->Number)
+                                 .arg(b * 1000000 + f * 100000 + r * 1000 + p * 100 + port->Number));
+            else if (port->Number % 6 == 0)
               port->SetNotes(QStringLiteral("geprüft %1/2024, Protokoll %2")
                                  .arg(p % 12 + 1)
                                  .arg(b * 10000 + f * 1000 + r * 100 + port->Number));

@@ -13,6 +13,9 @@ struct TSiteSize {
   // some) and every fourth device's ports placed on the plan; else caption, target, cable and
   // colour, every port placed.
   bool Documented = false;
+  // With Documented: no two ports share a caption, target, remote end or note, and every port has
+  // a note, as where each outlet is named by its room and every patch is logged.
+  bool DistinctTexts = false;
 };
 
 std::unique_ptr<TSite> BuildLargeSite(const TSiteSize& size);

@@ -35,23 +35,30 @@ namespace {
 
 constexpr int SiteFiles = 100;
 constexpr TSiteSize SiteSize{1, 4, 5, 20, 24, true};
-// Names the generated folder: change it whenever the generator or the file format changes.
-const QString FolderVersion = QStringLiteral("v2-100x1.4.5.20.24-documented");
+constexpr TSiteSize DistinctSiteSize{1, 4, 5, 20, 24, true, true};
 
-QString LargeFolder() {
-  const QString folder = QDir::temp().filePath("rackora-folder-bench-" + FolderVersion);
+// A folder of SiteFiles generated sites, made once in the temporary folder. Its name carries the
+// version: change it whenever the generator or the file format changes.
+QString GeneratedFolder(const QString& version, const TSiteSize& size) {
+  const QString folder = QDir::temp().filePath("rackora-folder-bench-" + version);
   const QString complete = QDir(folder).filePath(".vollständig");
   if (QFileInfo::exists(complete)) return folder;
   QDir(folder).removeRecursively();
   QDir().mkpath(folder);
   for (int i = 1; i <= SiteFiles; ++i) {
-    std::unique_ptr<TSite> site = BuildLargeSite(SiteSize);
+    std::unique_ptr<TSite> site = BuildLargeSite(size);
     site->Name = QStringLiteral("Standort %1").arg(i, 3, 10, QChar('0'));
     TWorkspace::WriteSiteFile(*site, QDir(folder).filePath(site->Name + ".kbsite"));
   }
   QFile marker(complete);
   if (!marker.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot mark the bench folder complete");
   return folder;
+}
+
+QString LargeFolder() { return GeneratedFolder(QStringLiteral("v2-100x1.4.5.20.24-documented"), SiteSize); }
+// The same installation where no two ports share a caption, target, remote end or note.
+QString DistinctTextsFolder() {
+  return GeneratedFolder(QStringLiteral("v2-100x1.4.5.20.24-distinct"), DistinctSiteSize);
 }
 
 QStringList SiteFilesOf(const QString& folder) {
@@ -92,6 +99,12 @@ qint64 StatusBytes(const std::string& key) {
   while (std::getline(status, line))
     if (line.rfind(key + ":", 0) == 0) return std::stoll(line.substr(key.size() + 1)) * 1024;
   return 0;
+}
+
+// The bytes of the heap's blocks in use, with the allocator's bookkeeping of each.
+qint64 HeapBytesInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<qint64>(info.uordblks + info.hblkhd);
 }
 
 // Starts a new peak of resident memory at the present size.
@@ -210,9 +223,8 @@ double ProcessCpuSeconds() {
 qint64 LastModelBytes = 0;
 
 // Loading the folder, with the model's size per port and, in the same run, the load's CPU time
-// against the floor's (FloorRatio).
-void BM_LoadFolder(benchmark::State& state) {
-  const QString folder = LargeFolder();
+// against the floor's (FloorRatio). Returns the model's bytes.
+qint64 LoadFolder(benchmark::State& state, const QString& folder) {
   const QStringList files = SiteFilesOf(folder);
   qint64 jsonBytes = 0;
   for (const QString& f : files) jsonBytes += InflateSiteJson(f);
@@ -224,6 +236,7 @@ void BM_LoadFolder(benchmark::State& state) {
     auto ws = std::make_unique<TWorkspace>();
     malloc_trim(0);
     const qint64 before = StatusBytes("VmRSS");
+    const qint64 heldBefore = HeapBytesInUse();
     ResetPeakMemory();
     const double loadStart = ProcessCpuSeconds();
     state.ResumeTiming();
@@ -234,8 +247,9 @@ void BM_LoadFolder(benchmark::State& state) {
     state.PauseTiming();
     loadCpu += ProcessCpuSeconds() - loadStart;
     peak = StatusBytes("VmHWM") - before;
-    malloc_trim(0);  // what the readers freed is no part of the model
-    kept = StatusBytes("VmRSS") - before;
+    // What the model holds of the heap, blocks and their bookkeeping: unlike the resident memory,
+    // this does not depend on what earlier runs left resident.
+    kept = HeapBytesInUse() - heldBefore;
     if (!errors.isEmpty()) state.SkipWithError(errors.join('\n').toStdString().c_str());
     sites = ws->Sites().size();
     racks = devices = ports = 0;
@@ -263,13 +277,22 @@ void BM_LoadFolder(benchmark::State& state) {
   state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
   state.counters["peak_per_json"] = static_cast<double>(peak) / static_cast<double>(jsonBytes);
   state.counters["model_MB"] = static_cast<double>(kept) / 1e6;
-  LastModelBytes = kept;
   state.counters["BytesPerPort"] = ports ? static_cast<double>(kept) / static_cast<double>(ports) : 0;
   state.counters["model_per_json"] = static_cast<double>(kept) / static_cast<double>(jsonBytes);
   state.counters["floor_cpu_s"] = floorCpu / static_cast<double>(state.iterations());
   state.counters["FloorRatio"] = floorCpu > 0 ? loadCpu / floorCpu : 0;
+  return kept;
 }
+
+void BM_LoadFolder(benchmark::State& state) { LastModelBytes = LoadFolder(state, LargeFolder()); }
 BENCHMARK(BM_LoadFolder)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()->MeasureProcessCPUTime();
+
+void BM_LoadFolderDistinctTexts(benchmark::State& state) { LoadFolder(state, DistinctTextsFolder()); }
+BENCHMARK(BM_LoadFolderDistinctTexts)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // Switching the data folder: what the window waits for while the old sites go (handing them to
 // the freeing thread) against freeing them in place as before, with what the freeing thread then
