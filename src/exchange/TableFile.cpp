@@ -320,7 +320,7 @@ class TWorkbook {
  private:
   TZipReader FZip;
   QString FName;
-  const TTableLimits& FLimits;
+  const TTableLimits FLimits;  // a copy: callers may pass a temporary
 };
 }  // namespace
 

@@ -100,6 +100,7 @@ bool ReadExactly(zip_file_t* file, char* into, zip_int64_t size) {
   char extra;
   return zip_fread(file, &extra, 1) == 0;
 }
+
 // Reads the compressed bytes and inflates them in one go into a buffer of the declared size,
 // checking the CRC over it: libdeflate does both several times faster than zlib's stream, and
 // this is most of the work of opening a large site.
@@ -190,7 +191,7 @@ std::optional<QByteArray> TZipReader::Read(const QString& entry, qint64 limit) {
   }
 
   // Closed on every way out, including an allocation that fails.
-  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(FZip, index, 0), zip_fclose);
+  const TZipFile file(zip_fopen_index(FZip, index, 0), zip_fclose);
   if (!file) throw damaged(ZipErrorText(zip_get_error(FZip)));
   // One allocation of the final size for what the header declares, checked above against the
   // limits. A lying header must not make us reserve far more than the data can hold, so the start

@@ -201,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AboutTest, BlanksInTheWebAddressAreOpenedEncoded) {
   const std::pair<const char*, const char*> cases[] = {{"www.example.de/über uns", "https://www.example.de/über%20uns"},
                                                        {"http://x.example/a b/c d", "http://x.example/a%20b/c%20d"}};
-  for (const auto& [web, opened] : cases) {
+  for (const auto& c : cases) {
+    const char* web = c.first;  // plain variables: the lambda below captures them
+    const char* opened = c.second;
     ShowAbout("[Hersteller]\nWeb=" + QByteArray(web) + "\n", [&](QDialog& dialog) {
       QLabel* link = Label(dialog, QString::fromUtf8(web));
       ASSERT_NE(link, nullptr);

@@ -78,7 +78,9 @@ TEST_F(PreviewTest, PngNamesReplaceAKnownExtensionAndKeepOtherDots) {
   const std::pair<const char*, const char*> cases[] = {
       {"Schrank.jpg", "Schrank"}, {"Schrank.PDF", "Schrank"}, {"Rack 1.2", "Rack 1.2"}};
   Open();
-  for (const auto& [chosen, base] : cases) {
+  for (const auto& c : cases) {
+    const char* chosen = c.first;  // plain variables: the lambda below captures them
+    const char* base = c.second;
     Preview("Rack A1", [&](TPreviewForm& form) {
       Dialogs.ExpectSaveFile(Out(chosen), "PNG");
       Dialogs.ExpectMessage("3 Seite(n) gespeichert.");

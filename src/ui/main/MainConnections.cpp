@@ -170,7 +170,8 @@ void TMainForm::DisconnectPorts() {
   CommitOpenEditors();
   TPatchPanel* p = CurrentPanel();
   TSite* site = SiteOf(p);
-  const auto [first, count] = SelectedPortRows();
+  const auto [selectedFirst, count] = SelectedPortRows();
+  const int first = selectedFirst;  // a plain variable: the step's function below captures it
   if (!site || first < 0 || first >= p->PortCount()) {
     FDialogs.ShowMessage(tr("Bitte zuerst einen Port in der Tabelle auswählen."));
     return;
