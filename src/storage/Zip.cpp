@@ -75,9 +75,8 @@ zip_int64_t PlausibleSize(const zip_stat_t& st) {
 bool IsWholeDeflate(const zip_stat_t& st) {
   constexpr zip_uint64_t needed =
       ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
-  return (st.valid & needed) == needed && st.comp_method == ZIP_CM_DEFLATE &&
-         st.encryption_method == ZIP_EM_NONE && st.comp_size <= MaxArchiveReadBytes &&
-         static_cast<zip_int64_t>(st.size) <= PlausibleSize(st);
+  return (st.valid & needed) == needed && st.comp_method == ZIP_CM_DEFLATE && st.encryption_method == ZIP_EM_NONE &&
+         st.comp_size <= MaxArchiveReadBytes && static_cast<zip_int64_t>(st.size) <= PlausibleSize(st);
 }
 
 using TZipFile = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
@@ -149,7 +148,8 @@ TZipKeeper::~TZipKeeper() {
 }
 
 void KeepForNextRead(QByteArray&& bytes) {
-  if (Kept && bytes.isDetached()) Kept->Inflated = std::move(bytes);
+  QByteArray given = std::move(bytes);  // freed here unless kept, not when the caller's copy goes
+  if (Kept && given.isDetached()) Kept->Inflated = std::move(given);
 }
 
 TZipReader::TZipReader(const QString& path) : FPath(path) {
