@@ -288,11 +288,7 @@ void BM_LoadFolder(benchmark::State& state) { LastModelBytes = LoadFolder(state,
 BENCHMARK(BM_LoadFolder)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_LoadFolderDistinctTexts(benchmark::State& state) { LoadFolder(state, DistinctTextsFolder()); }
-BENCHMARK(BM_LoadFolderDistinctTexts)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_LoadFolderDistinctTexts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Switching the data folder: what the window waits for while the old sites go (handing them to
 // the freeing thread) against freeing them in place as before, with what the freeing thread then

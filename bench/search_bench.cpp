@@ -41,7 +41,9 @@ void Document(TPort& port, const TPatchPanel& device, int building, int floor, i
       case 0:
       case 1:
       case 2:
-      case 3: port.SetTarget(QStringLiteral("Büro %1.%2 Dose %3").arg(floor).arg(ZeroPad(room, 3)).arg(n % 4 + 1)); break;
+      case 3:
+        port.SetTarget(QStringLiteral("Büro %1.%2 Dose %3").arg(floor).arg(ZeroPad(room, 3)).arg(n % 4 + 1));
+        break;
       case 4: port.SetTarget(QStringLiteral("Arbeitsplatz %1").arg(room * 4 + n % 4)); break;
       case 5: port.SetTarget(QStringLiteral("Drucker %1-%2").arg(floor).arg(Pick(random, 20))); break;
       case 6: port.SetTarget(QStringLiteral("WLAN-AP %1.%2").arg(floor).arg(Pick(random, 30))); break;
@@ -52,7 +54,9 @@ void Document(TPort& port, const TPatchPanel& device, int building, int floor, i
     if (random() % 3 == 0) port.SetRemote(QStringLiteral("SW-%1-%2 Gi1/0/%3").arg(floor).arg(rack + 1).arg(n));
   }
   const unsigned cable = random() % 20;
-  port.SetCableType(cable < 11 ? QStringLiteral("Cat6A") : cable < 15 ? QStringLiteral("Cat7") : CableTypes[cable % 11]);
+  port.SetCableType(cable < 11   ? QStringLiteral("Cat6A")
+                    : cable < 15 ? QStringLiteral("Cat7")
+                                 : CableTypes[cable % 11]);
   port.SetColor(PortColorNames[random() % 12]);
   port.SetVLAN(QString::fromUtf8(Vlans[random() % 10]));
   const unsigned note = random() % 400;
@@ -196,8 +200,7 @@ class TScan {
       if (FInName[static_cast<std::size_t>(w)]) return true;
       if (IsNumber(word) && ContainsText(QString::number(port.Number), word)) return true;
       for (int field = 1; field <= 7; ++field)
-        if (ContainsText(linked ? FShown[static_cast<std::size_t>(field - 1)] : port.Text(field), word))
-          return true;
+        if (ContainsText(linked ? FShown[static_cast<std::size_t>(field - 1)] : port.Text(field), word)) return true;
       return linked && ContainsText(FEnds, word);
     });
     if (all) Hit(device, port.Number);

@@ -109,8 +109,8 @@ void DrawPortGrid(QPainter& canvas, const TRectF& r, const TPatchPanel& panel, b
       const float top = jack.Bottom + g.CellH * 0.03f;
       const TRectF strip{cell.Left + g.CellW * 0.04f, top, cell.Right - g.CellW * 0.04f, top + g.LabH};
       FillBox(canvas, strip, 0xFFF8F8F0, 0);
-      TextInRect(canvas, strip, port.Caption().isEmpty() ? port.Target() : port.Caption(), g.LabSize, 0xFF000000, taCenter,
-                 taCenter, false, true);
+      TextInRect(canvas, strip, port.Caption().isEmpty() ? port.Target() : port.Caption(), g.LabSize, 0xFF000000,
+                 taCenter, taCenter, false, true);
     }
   }
 }

@@ -8,9 +8,9 @@
 #include "OrderedReads.h"
 #include "SafeWrite.h"
 #include "StorageText.h"
+#include "Zip.h"
 #include "uSiteFile.h"
 #include "uTypesFile.h"
-#include "Zip.h"
 
 #include <QDir>
 #include <QFile>

@@ -366,7 +366,8 @@ TEST_P(LinksLeavingTest, CountedAndCutAtTheFarEndOnly) {
   // The ends at or below n are all kept, so that n can go back as it was.
   const TTexts inside = LinkEnds(s.Site, n);
   for (const std::string& end : inside) EXPECT_NE(std::ranges::find(after, end), after.end()) << end;
-  for (const TPortChange& change : journal) EXPECT_TRUE(change.After.Remote().isEmpty() && change.After.Target().isEmpty());
+  for (const TPortChange& change : journal)
+    EXPECT_TRUE(change.After.Remote().isEmpty() && change.After.Target().isEmpty());
 
   RestoreBefore(s.Site, journal);
   EXPECT_EQ(s.Json(), json);

@@ -5,9 +5,9 @@
 // sites go to a TARGET ending in .pdf (label sheets, or strips on plain A4) or .csv. The reason and
 // a non-zero exit code when something cannot be read or written. It speaks the system's language:
 // German, else English.
+#include "HeapGrowth.h"
 #include "LabelCsv.h"
 #include "LabelPages.h"
-#include "HeapGrowth.h"
 #include "Language.h"
 #include "OptionTable.h"
 #include "PageOutput.h"

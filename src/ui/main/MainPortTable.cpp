@@ -130,8 +130,9 @@ void TMainForm::ApplyCableToAllPorts() {
     return;
   }
   const TPort source = *p->Ports()[row];
-  if (!Confirm(tr("Kabel \"%1\" und Farbe \"%2\" auf alle %3 Ports übernehmen?")
-                   .arg(ListValueText(source.CableType()), ListValueText(source.Color()), QString::number(p->PortCount()))))
+  if (!Confirm(
+          tr("Kabel \"%1\" und Farbe \"%2\" auf alle %3 Ports übernehmen?")
+              .arg(ListValueText(source.CableType()), ListValueText(source.Color()), QString::number(p->PortCount()))))
     return;
   Apply(new TChangeDeviceCommand(*FWs->Root(), *p, tr("Kabel und Farbe auf alle Ports von %1 übernehmen").arg(p->Name),
                                  [source](TPatchPanel& device) {
