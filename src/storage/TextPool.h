@@ -1,7 +1,7 @@
 #pragma once
-// The texts of one file being read, each decoded once. A site repeats the same cable types,
-// colours, VLANs and floor ids on thousands of ports; implicitly shared copies of one QString cost
-// neither an allocation nor memory of their own.
+// The texts of one file being read, each decoded once. A site repeats the same names, kinds and
+// device ids of connections across its elements; implicitly shared copies of one QString cost
+// neither an allocation nor memory of their own. (Port texts go into the ports' own blocks.)
 
 #include <QString>
 
