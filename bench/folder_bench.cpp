@@ -1,9 +1,9 @@
 // Start-up with a large data folder: 100 site files of 20 racks, 400 devices and 9,600 ports
-// each, about 5 MB of site JSON per file. Loading the folder is set beside merely inflating every
-// site.json on as many threads as the load reads with, the least any load has to do; its peak
-// memory is measured against the JSON bytes, and the cost of the fresh memory its model needs is
-// measured on its own. What is compared shares one unit, in wall time and in the CPU time of all
-// threads.
+// each, about 5 MB of site JSON per file, and a variant in which no two ports share a text.
+// Loading the folder is set beside its floor in the same run (FloorRatio): reading and inflating
+// every site.json on the load's threads, one pass over every value, and fresh memory of the
+// model's size. The model's size is given per port (BytesPerPort) and against the JSON bytes.
+// What is compared shares one unit, in wall time and in the CPU time of all threads.
 #include "BackgroundFree.h"
 #include "OrderedReads.h"
 #include "SyntheticData.h"
