@@ -47,7 +47,8 @@ class TPortTexts {
 };
 
 // Collects a port's texts in order while it is read, so the block is allocated once at the end.
-// The bytes are gathered in a buffer of the reading thread, which keeps its size for the next port.
+// The bytes are gathered in a buffer of the reading thread, which keeps its size for the next port;
+// so one builder at a time per thread.
 class TPortTextsBuilder {
  public:
   TPortTextsBuilder();
