@@ -24,9 +24,9 @@ class TDocCommand : public QUndoCommand {
   // The site this step changes, and the site itself (nullptr when it is gone).
   const QString& SiteId() const { return FSiteId; }
   // Every site the step changes: its own, and more for a step such as an import of many sites.
-  virtual QStringList Sites() const { return {FSiteId}; }
-  // Whether Sites() holds the site; asked for every step on every push, so without a list.
-  virtual bool Touches(const QString& siteId) const { return siteId == FSiteId; }
+  QStringList Sites() const { return QStringList{FSiteId} + FMoreSites; }
+  // Whether Sites() holds the site; asked for every step on every push, so without making the list.
+  bool Touches(const QString& siteId) const { return siteId == FSiteId || FMoreSites.contains(siteId); }
   TSite* Site() const { return ResolveAs<TSite>(FRoot, {FSiteId, FSiteId}); }
   // Unique for the program's run, in the order the steps were made; never 0.
   quint64 Serial() const { return FSerial; }
@@ -44,10 +44,15 @@ class TDocCommand : public QUndoCommand {
   TDocNode& Root() const { return FRoot; }
   void SetShownAfterDo(const TShownPlace& place) { FAfterDo = place; }
   void SetShownAfterUndo(const TShownPlace& place) { FAfterUndo = place; }
+  // Another site the step changes, after its own; each is taken once.
+  void AddSite(const QString& siteId) {
+    if (siteId != FSiteId && !FMoreSites.contains(siteId)) FMoreSites << siteId;
+  }
 
  private:
   TDocNode& FRoot;
   QString FSiteId;
+  QStringList FMoreSites;
   quint64 FSerial;
   TShownPlace FAfterDo;
   TShownPlace FAfterUndo;

@@ -10,9 +10,8 @@ TElementRef FirstDevice(const std::vector<TPortEdit>& edits) {
 
 TEditPortsCommand::TEditPortsCommand(TDocNode& root, std::vector<TPortEdit> edits, const QString& text)
     : TDocCommand(root, FirstDevice(edits), text), FEdits(std::move(edits)) {
-  for (const TPortEdit& edit : FEdits)
-    if (!FSites.contains(edit.Site)) FSites << edit.Site;
-  FJournals.resize(static_cast<std::size_t>(FSites.size()));
+  for (const TPortEdit& edit : FEdits) AddSite(edit.Site);
+  FJournals.resize(static_cast<std::size_t>(Sites().size()));
   if (!FEdits.empty()) {
     SetShownAfterDo({FirstDevice(FEdits), FEdits.front().Port});
     SetShownAfterUndo({FirstDevice(FEdits), FEdits.front().Port});
@@ -20,8 +19,9 @@ TEditPortsCommand::TEditPortsCommand(TDocNode& root, std::vector<TPortEdit> edit
 }
 
 void TEditPortsCommand::redo() {
-  for (qsizetype s = 0; s < FSites.size(); ++s) {
-    auto* site = ResolveAs<TSite>(Root(), {FSites[s], FSites[s]});
+  const QStringList sites = Sites();
+  for (qsizetype s = 0; s < sites.size(); ++s) {
+    auto* site = ResolveAs<TSite>(Root(), {sites[s], sites[s]});
     if (!site) continue;
     TPortJournal& journal = FJournals[static_cast<std::size_t>(s)];
     if (FEdits.empty()) {
@@ -29,7 +29,7 @@ void TEditPortsCommand::redo() {
       continue;
     }
     for (const TPortEdit& edit : FEdits) {
-      if (edit.Site != FSites[s]) continue;
+      if (edit.Site != sites[s]) continue;
       const TPortRef port = PortOfSite(*site, edit.Device, edit.Port);
       if (!port.Port) continue;
       // Connections first: connecting writes the end's name into the text the edit may set.
@@ -52,7 +52,8 @@ void TEditPortsCommand::redo() {
 }
 
 void TEditPortsCommand::undo() {
-  for (qsizetype s = FSites.size() - 1; s >= 0; --s)
-    if (auto* site = ResolveAs<TSite>(Root(), {FSites[s], FSites[s]}))
+  const QStringList sites = Sites();
+  for (qsizetype s = sites.size() - 1; s >= 0; --s)
+    if (auto* site = ResolveAs<TSite>(Root(), {sites[s], sites[s]}))
       RestoreBefore(*site, FJournals[static_cast<std::size_t>(s)]);
 }

@@ -22,13 +22,10 @@ class TEditPortsCommand : public TDocCommand {
  public:
   // edits must not be empty; the window shows the first edit's device after the step.
   TEditPortsCommand(TDocNode& root, std::vector<TPortEdit> edits, const QString& text);
-  QStringList Sites() const override { return FSites; }
-  bool Touches(const QString& siteId) const override { return FSites.contains(siteId); }
   void redo() override;
   void undo() override;
 
  private:
-  std::vector<TPortEdit> FEdits;  // until the step is first done
-  QStringList FSites;
-  std::vector<TPortJournal> FJournals;  // per site of FSites
+  std::vector<TPortEdit> FEdits;        // until the step is first done
+  std::vector<TPortJournal> FJournals;  // per site, in the order of Sites()
 };
