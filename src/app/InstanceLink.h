@@ -24,8 +24,6 @@ class TInstanceLink {
   // Stops listening and removes the socket.
   void Close() { FServer.close(); }
 
-  const QString& SocketName() const { return FName; }
-
  private:
   void Receive();
 

@@ -312,7 +312,7 @@ QString ImageFileFilterText() {
   return TDrawText::tr("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Alle Dateien (*)");
 }
 
-QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QString& ext) {
+QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QString& ext, TImageSubject subject) {
   QFile file(fileName);
   const auto unreadable = [&] {
     return ERackoraError(TDrawText::tr("Die Datei \"%1\" konnte nicht gelesen werden: %2")
@@ -327,9 +327,11 @@ QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QS
 
   const TPicture picture = ReadPicture(data, maxSize > 0 ? maxSize : std::numeric_limits<int>::max());
   if (!picture.Refusal.isEmpty())
-    return TDrawText::tr(
-               "Das Bild konnte nicht gelesen werden: %1\r\n"
-               "Tipp: PDF-Dateien bitte vorher als PNG oder JPG exportieren.")
+    return (subject == TImageSubject::Plan
+                ? TDrawText::tr("Das Bild konnte nicht gelesen werden: %1\r\n"
+                                "Tipp: PDF-Pläne bitte vorher als PNG oder JPG exportieren.")
+                : TDrawText::tr("Das Bild konnte nicht gelesen werden: %1\r\n"
+                                "Tipp: PDF-Dateien bitte vorher als PNG oder JPG exportieren."))
         .arg(picture.Refusal);
   if (picture.Image.isNull()) return EmptyImageText();
 

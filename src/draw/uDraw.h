@@ -121,7 +121,10 @@ QString ImageFileFilterText();
 // taken, empty on success; on success data/ext hold the bytes to store and their extension: a PNG
 // or JPEG file within maxSize keeps its bytes, anything else is stored as PNG. Throws ERackoraError
 // when the file cannot be read at all.
-QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QString& ext);
+// The tip of a refusal names the image as `subject` is: a file in general, or a floor plan.
+enum class TImageSubject { File, Plan };
+QString LoadImageFile(const QString& fileName, int maxSize, QByteArray& data, QString& ext,
+                      TImageSubject subject = TImageSubject::File);
 
 // ---- Device fronts ------------------------------------------------------------------------------
 

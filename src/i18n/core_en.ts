@@ -54,12 +54,19 @@
     <message>
         <location line="+12"/>
         <source>Das Bild konnte nicht gelesen werden: %1<byte value="xd"/>
+Tipp: PDF-Pläne bitte vorher als PNG oder JPG exportieren.</source>
+        <translation>The image could not be read: %1<byte value="xd"/>
+Tip: please export PDF plans as PNG or JPG first.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Das Bild konnte nicht gelesen werden: %1<byte value="xd"/>
 Tipp: PDF-Dateien bitte vorher als PNG oder JPG exportieren.</source>
         <translation>The image could not be read: %1<byte value="xd"/>
 Tip: please export PDF files as PNG or JPG first.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Das Bild konnte nicht als PNG gespeichert werden: %1</source>
         <translation>The image could not be saved as PNG: %1</translation>
     </message>
@@ -734,7 +741,7 @@ Tip: please export PDF files as PNG or JPG first.</translation>
 <context>
     <name>TExportText</name>
     <message>
-        <location filename="../../tools/export/main.cpp" line="+43"/>
+        <location filename="../../tools/export/main.cpp" line="+44"/>
         <source>Aufruf: rackora-export STANDORT ZIEL [--width PX] [--labels ART [--sheet BOGEN] [--start N]]</source>
         <translation>Usage: rackora-export SITE TARGET [--width PX] [--labels KIND [--sheet SHEET] [--start N]]</translation>
     </message>
@@ -986,7 +993,7 @@ Options:
     <message>
         <location line="+12"/>
         <location line="+7"/>
-        <location line="+42"/>
+        <location line="+43"/>
         <location line="+2"/>
         <location line="+5"/>
         <source>Export fehlgeschlagen: %1</source>
@@ -1006,7 +1013,7 @@ Options:
 <context>
     <name>TModelText</name>
     <message>
-        <location filename="../model/Text.cpp" line="+48"/>
+        <location filename="../model/Text.cpp" line="+50"/>
         <source>Projekt</source>
         <translation>Project</translation>
     </message>
@@ -1168,7 +1175,7 @@ Options:
         <translation>Turquoise</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+76"/>
         <source>de_DE</source>
         <comment>locale of the texts</comment>
         <extracomment>The locale (language_COUNTRY) whose digit grouping and decimal point the texts use.</extracomment>
@@ -1199,7 +1206,7 @@ Options:
         <translation>%1  (%2, %3 U, %4 ports)</translation>
     </message>
     <message>
-        <location filename="../model/Json.cpp" line="+81"/>
+        <location filename="../model/Json.cpp" line="+83"/>
         <source>&quot;%1&quot; ist kein gültiger Ganzzahlwert.</source>
         <translation>&quot;%1&quot; is not a valid integer.</translation>
     </message>
@@ -1209,7 +1216,7 @@ Options:
         <translation>%1 (%2, %3 U)</translation>
     </message>
     <message>
-        <location filename="../model/Ports.cpp" line="+259"/>
+        <location filename="../model/Ports.cpp" line="+258"/>
         <source>HE %1</source>
         <translation>U %1</translation>
     </message>
@@ -1598,12 +1605,12 @@ Options:
     </message>
     <message>
         <location filename="../storage/JsonText.cpp" line="+45"/>
-        <location filename="../storage/JsonTextReader.cpp" line="+54"/>
+        <location filename="../storage/JsonTextReader.cpp" line="+85"/>
         <source>%1 ist zu groß.</source>
         <translation>%1 is too large.</translation>
     </message>
     <message>
-        <location filename="../storage/JsonTextReader.cpp" line="+81"/>
+        <location filename="../storage/JsonTextReader.cpp" line="+97"/>
         <source>%1 ist zu groß: %2</source>
         <translation>%1 is too large: %2</translation>
     </message>
@@ -1624,7 +1631,7 @@ Options:
     </message>
     <message>
         <location filename="../storage/SafeWrite.cpp" line="+88"/>
-        <location filename="../storage/uWorkspace.cpp" line="+94"/>
+        <location filename="../storage/uWorkspace.cpp" line="+96"/>
         <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden.</source>
         <translation>The folder &quot;%1&quot; cannot be created.</translation>
     </message>
@@ -1641,9 +1648,9 @@ Options:
     <message>
         <location line="+10"/>
         <location filename="../storage/SafeWriteDevice.cpp" line="+18"/>
-        <location filename="../storage/uSiteFile.cpp" line="+125"/>
+        <location filename="../storage/uSiteFile.cpp" line="+126"/>
         <location filename="../storage/uTypesFile.cpp" line="+49"/>
-        <location filename="../storage/Zip.cpp" line="+146"/>
+        <location filename="../storage/Zip.cpp" line="+236"/>
         <location line="+10"/>
         <source>&quot;%1&quot; kann nicht gespeichert werden: %2</source>
         <translation>&quot;%1&quot; cannot be saved: %2</translation>
@@ -1762,7 +1769,7 @@ Options:
         <translation>Wall rack %1</translation>
     </message>
     <message>
-        <location filename="../storage/uSiteFile.cpp" line="-82"/>
+        <location filename="../storage/uSiteFile.cpp" line="-83"/>
         <source>&quot;%1&quot; ist keine gültige Standort-Datei.</source>
         <translation>&quot;%1&quot; is not a valid site file.</translation>
     </message>
@@ -1778,7 +1785,7 @@ Options:
         <translation>Entry &quot;%1&quot; in &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Standortdaten sind beschädigt.</source>
         <translation>The site data is damaged.</translation>
     </message>
@@ -1813,7 +1820,7 @@ Options:
         <translation>The folder &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>%1: Standort &quot;%2&quot;, %3 Verbindung(en)</source>
         <translation>%1: site &quot;%2&quot;, %3 connection(s)</translation>
     </message>
@@ -1828,18 +1835,20 @@ Options:
         <translation>The old file &quot;%1&quot; cannot be deleted.</translation>
     </message>
     <message>
-        <location filename="../storage/Zip.cpp" line="-133"/>
+        <location filename="../storage/Zip.cpp" line="-220"/>
+        <location line="+109"/>
         <source>Die Daten sind beschädigt (Prüfsumme falsch)</source>
         <translation>The data is damaged (wrong checksum)</translation>
     </message>
     <message>
+        <location line="-108"/>
         <location line="+1"/>
-        <location line="+1"/>
+        <location line="+104"/>
         <source>Die Daten sind beschädigt</source>
         <translation>The data is damaged</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-103"/>
         <source>Das ZIP-Archiv ist beschädigt</source>
         <translation>The ZIP archive is damaged</translation>
     </message>
@@ -1912,7 +1921,7 @@ Options:
         <translation>Error processing the ZIP archive (%1)</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+118"/>
         <source>&quot;%1&quot; ist beschädigt: Eintrag &quot;%2&quot; kann nicht gelesen werden (%3).</source>
         <translation>&quot;%1&quot; is damaged: the entry &quot;%2&quot; cannot be read (%3).</translation>
     </message>
@@ -1922,7 +1931,10 @@ Options:
         <translation>&quot;%1&quot; is damaged: the entry &quot;%2&quot; is too large.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="-70"/>
+        <location line="+14"/>
+        <location line="+2"/>
+        <location line="+90"/>
         <location line="+1"/>
         <source>Größe stimmt nicht</source>
         <translation>Size mismatch</translation>

@@ -72,13 +72,7 @@
         <translation>Fax %1</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>dd.MM.yyyy</source>
-        <extracomment>The format of a date as QDateTime::toString takes it.</extracomment>
-        <translation>yyyy-MM-dd</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>unbekannter Compiler</source>
         <translation>unknown compiler</translation>
     </message>
@@ -804,14 +798,14 @@ Continue anyway?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+31"/>
-        <location filename="../ui/main/MainPlan.cpp" line="+367"/>
+        <location filename="../ui/main/MainPlan.cpp" line="+366"/>
         <source>Bitte zuerst einen Port in der Tabelle auswählen.</source>
         <translation>Please select a port in the table first.</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-58"/>
         <source>%1 der Ports sind als Dose im Grundriss platziert. Mit einem Trunk ist ein Port keine Dose mehr: die Platzierung wird entfernt. Fortfahren?</source>
         <translation>%1 of the ports are placed on the floor plan as outlets. With a trunk a port is no longer an outlet: its placement is removed. Continue?</translation>
     </message>
@@ -821,7 +815,7 @@ Continue anyway?</translation>
         <translation>Connect %1 ports of %2 to %3</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Die gewählten Ports sind mit keinem anderen Port verbunden.</source>
         <translation>The selected ports are not connected to any other port.</translation>
     </message>
@@ -1017,7 +1011,7 @@ Continue anyway?</translation>
         <translation>Change the number of ports of %1</translation>
     </message>
     <message>
-        <location filename="../ui/main/MainPlan.cpp" line="-271"/>
+        <location filename="../ui/main/MainPlan.cpp" line="-270"/>
         <source>Kein Grundriss vorhanden.<byte value="xd"/>
 „Grundriss laden…“ wählt ein Bild aus.</source>
         <translation>No floor plan yet.<byte value="xd"/>
@@ -1049,17 +1043,7 @@ Continue anyway?</translation>
         <translation>Load floor plan for &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Tipp: PDF-Dateien</source>
-        <translation>export PDF files</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Tipp: PDF-Pläne</source>
-        <translation>export PDF plans</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Grundriss von %1 laden</source>
         <translation>Load floor plan of %1</translation>
     </message>
@@ -1099,7 +1083,7 @@ Continue anyway?</translation>
         <translation>Port %1 is not placed yet – click into the floor plan to place the outlet.</translation>
     </message>
     <message>
-        <location filename="../ui/main/MainPortCells.cpp" line="+58"/>
+        <location filename="../ui/main/MainPortCells.cpp" line="+64"/>
         <source>Die neuen Texte ersetzen Verbindungen. Fortfahren?</source>
         <translation>The new texts replace connections. Continue?</translation>
     </message>
@@ -1185,7 +1169,7 @@ Continue anyway?</translation>
         <translation>Fill series in %1 cells of %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Bitte zuerst Ports in der Tabelle auswählen.</source>
         <translation>Please select ports in the table first.</translation>
     </message>
@@ -1273,7 +1257,7 @@ Continue anyway?</translation>
         <translation>Export failed: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%1 Port(s) exportiert nach %2</source>
         <translation>%1 port(s) exported to %2</translation>
     </message>
@@ -1350,7 +1334,7 @@ Continue anyway?</translation>
         <translation>Please select a row with a cable type/color first.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Kabel &quot;%1&quot; und Farbe &quot;%2&quot; auf alle %3 Ports übernehmen?</source>
         <translation>Apply cable &quot;%1&quot; and color &quot;%2&quot; to all %3 ports?</translation>
     </message>
@@ -1826,12 +1810,12 @@ If both programs save changes, they may overwrite each other&apos;s.</translatio
         <translation>Data folder</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Inhalt</source>
         <translation>Contents</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>%1 Standort(e), %2 Patchpanels/Geräte, %3 Gerätetyp(en)</source>
         <translation>%1 site(s), %2 patch panels/devices, %3 device type(s)</translation>
     </message>
@@ -2320,7 +2304,7 @@ If both programs save changes, they may overwrite each other&apos;s.</translatio
 <context>
     <name>TThemeText</name>
     <message>
-        <location filename="../ui/theme/AppTheme.cpp" line="+16"/>
+        <location filename="../ui/theme/AppTheme.cpp" line="+17"/>
         <source>Hell (Windows)</source>
         <translation>Light (Windows)</translation>
     </message>

@@ -70,8 +70,8 @@ void TAboutForm::Build(const QString& iniFileName, const QString& sysInfo) {
   FHeader->OnPaint = [this](QPainter& canvas) { HeaderPaint(canvas); };
 
   int y = 132;
-  AddTextLabel(y, tr("Version %1  ·  erstellt am %2").arg(ProgramVersion(), ProgramFileDate().toString(DateFormat())),
-               12, false);
+  AddTextLabel(y, tr("Version %1  ·  erstellt am %2").arg(ProgramVersion(), ShownDate(ProgramFileDate().date())), 12,
+               false);
   y += 22;
   AddTextLabel(y, tr("Dokumentiert Standorte, Gebäude, Etagen, Räume, Netzwerkschränke (19\" und 10\"),"), 12, false);
   y += 18;

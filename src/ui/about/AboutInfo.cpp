@@ -33,9 +33,9 @@ const std::pair<const char*, const char*> MakerDefaults[] = {
     {"Web", "www.rackora.example"},
     {"EMail", "support@rackora.example"},
 };
+}  // namespace
 
 QString InfoLine(const QString& label, const QString& value) { return label.leftJustified(14) + ": " + value; }
-}  // namespace
 
 QString DefaultMakerValue(const QString& key) {
   for (const auto& [name, value] : MakerDefaults)
@@ -58,11 +58,6 @@ QString PhoneLine(const QString& phone, const QString& fax) {
   if (!phone.isEmpty()) return phoneText;
   if (!fax.isEmpty()) return faxText;
   return {};
-}
-
-QString DateFormat() {
-  //: The format of a date as QDateTime::toString takes it.
-  return TAboutText::tr("dd.MM.yyyy");
 }
 
 QString WebTarget(const QString& web) { return SameText(web.left(4), QStringLiteral("http")) ? web : "https://" + web; }
@@ -126,7 +121,7 @@ QString OperatingSystemText() {
 QString SystemInfoText(const QString& iniFileName, const QString& summary) {
   const QStringList lines = {
       InfoLine(TAboutText::tr("Programm"),
-               "Rackora " + ProgramVersion() + "  (" + ProgramFileDate().toString(DateFormat() + " HH:mm") + ")"),
+               "Rackora " + ProgramVersion() + "  (" + ShownDateTime(ProgramFileDate()) + ")"),
       InfoLine(TAboutText::tr("Programmdatei"), QCoreApplication::applicationFilePath()),
       InfoLine(TAboutText::tr("Compiler"), CompilerText()),
       InfoLine(TAboutText::tr("Betriebssystem"), OperatingSystemText()),

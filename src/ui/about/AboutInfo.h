@@ -15,8 +15,8 @@ QString DefaultMakerValue(const QString& key);
 QString AddressLine(const QString& address);
 // "Telefon …  ·  Fax …", or the one of them that is set; empty when neither is.
 QString PhoneLine(const QString& phone, const QString& fax);
-// How the about dialog and the system information write a date: "dd.MM.yyyy" in German.
-QString DateFormat();
+// A line of the system information: the label padded to one width, ": ", the value.
+QString InfoLine(const QString& label, const QString& value);
 // The web value as a link: as written when it starts with "http" (any case), else "https://" + it.
 QString WebTarget(const QString& web);
 // "Rackora " and the version: the subject of mails from the about dialog.

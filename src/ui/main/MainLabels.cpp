@@ -4,18 +4,12 @@
 #include "uDialogs.h"
 #include "uMain.h"
 
-#include <set>
-
 void TMainForm::PrintLabels() {
   CommitOpenEditors();
   const TDocNode* selection = FCurrent ? static_cast<const TDocNode*>(FCurrent) : FWs->Root();
   std::vector<int> marked;
-  if (const TPatchPanel* panel = CurrentPanel()) {
-    std::set<int> rows;
-    for (const auto& cell : SelectedCells()) rows.insert(cell.first);
-    for (const int row : rows)
-      if (row >= 0 && row < panel->PortCount()) marked.push_back(panel->Ports()[row]->Number);
-  }
+  if (const TPatchPanel* panel = CurrentPanel())
+    for (const int row : SelectedRows()) marked.push_back(panel->Ports()[static_cast<std::size_t>(row)]->Number);
   TLabelDialog dialog(this, *selection, std::move(marked), FDialogs);
   FDialogs.ShowModal(dialog);
 }

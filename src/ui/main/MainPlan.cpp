@@ -302,10 +302,9 @@ void TMainForm::LoadPlan() {
   if (file.isEmpty()) return;
   QByteArray data;
   QString ext;
-  QString refusal = LoadImageFile(file, MaxPlanImageSide, data, ext);
+  const QString refusal = LoadImageFile(file, MaxPlanImageSide, data, ext, TImageSubject::Plan);
   if (!refusal.isEmpty()) {
-    // The shared image intake's tip speaks of files; for plans it names the plans.
-    FDialogs.ShowMessage(refusal.replace(tr("Tipp: PDF-Dateien"), tr("Tipp: PDF-Pläne")));
+    FDialogs.ShowMessage(refusal);
     return;
   }
   Apply(new TSetPlanCommand(*FWs->Root(), *FPlanFloor, data, ext, tr("Grundriss von %1 laden").arg(FPlanFloor->Name)));

@@ -38,6 +38,12 @@ std::vector<std::pair<int, int>> TMainForm::SelectedCells() const {
   return {cells.begin(), cells.end()};
 }
 
+std::set<int> TMainForm::SelectedRows() const {
+  std::set<int> rows;
+  for (const auto& cell : SelectedCells()) rows.insert(cell.first);
+  return rows;
+}
+
 QString TMainForm::ColumnCaption(int col) const {
   const QTableWidgetItem* heading = FGrid->horizontalHeaderItem(col);
   return heading ? heading->text() : QString();
@@ -195,8 +201,7 @@ void TMainForm::FillSeries() {
 void TMainForm::SetPortFields() {
   CommitOpenEditors();
   TPatchPanel* p = CurrentPanel();
-  std::set<int> rows;
-  for (const auto& cell : SelectedCells()) rows.insert(cell.first);
+  const std::set<int> rows = SelectedRows();
   if (!p || rows.empty()) {
     FDialogs.ShowMessage(tr("Bitte zuerst Ports in der Tabelle auswählen."));
     return;

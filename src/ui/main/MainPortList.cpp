@@ -32,8 +32,7 @@ void TMainForm::ExportPortList() {
     FDialogs.ShowMessage(tr("Export fehlgeschlagen: ") + e.Message());
     return;
   }
-  // The count grouped as the window's language writes numbers: "1.234" in German.
-  FStatus->setText(tr("%1 Port(s) exportiert nach %2").arg(QLocale().toString(rows), QDir::toNativeSeparators(path)));
+  FStatus->setText(tr("%1 Port(s) exportiert nach %2").arg(ShownCount(rows), QDir::toNativeSeparators(path)));
 }
 
 void TMainForm::ImportPortList() {

@@ -617,9 +617,9 @@ QString TMainForm::SummaryText() const {
   int panels = 0;
   ForEachNode<const TDocNode>(*FWs->Root(), [&](const TDocNode& n) { panels += n.NodeType() == ntPanel; });
   // The folder in full, also when long: the memo scrolls, and the copied text must name it exactly.
-  // Captions padded as those of the system information above them.
-  return tr("Datenordner").leftJustified(14) + ": " + FWs->Folder() + "\r\n" + tr("Inhalt").leftJustified(14) + ": " +
-         tr("%1 Standort(e), %2 Patchpanels/Geräte, %3 Gerätetyp(en)")
-             .arg(QString::number(FWs->Root()->Children().size()), QString::number(panels),
-                  QString::number(TypeLibrary().Items().size()));
+  // Lines as those of the system information above them.
+  return InfoLine(tr("Datenordner"), FWs->Folder()) + "\r\n" +
+         InfoLine(tr("Inhalt"), tr("%1 Standort(e), %2 Patchpanels/Geräte, %3 Gerätetyp(en)")
+                                    .arg(QString::number(FWs->Root()->Children().size()), QString::number(panels),
+                                         QString::number(TypeLibrary().Items().size())));
 }

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <utility>
 
 class QAction;
@@ -310,6 +311,8 @@ class TMainForm : public QMainWindow {
     QString Text;
   };
   std::vector<std::pair<int, int>> SelectedCells() const;
+  // The rows of those cells, each once, in order.
+  std::set<int> SelectedRows() const;
   // A cell's text as the table shows it: cable types and colours in the window's language. What is
   // typed or pasted into such a cell is stored by its German key, other texts as they are.
   static QString CellText(const TPatchPanel& p, const TPort& port, int col);

@@ -12,13 +12,13 @@
 #include <algorithm>
 
 const std::array<QString, 4> ThemeNames = {"Hell", "Dunkel", "Dunkel-Blau", "Dunkel-Orange"};
-// Translated when shown (ThemeCaption), as the table is made before any translation is loaded.
-const std::array<QString, 4> ThemeCaptions = {QT_TRANSLATE_NOOP("TThemeText", "Hell (Windows)"),
-                                              QT_TRANSLATE_NOOP("TThemeText", "Dunkel – grüne Akzente"),
-                                              QT_TRANSLATE_NOOP("TThemeText", "Dunkel – blaue Akzente"),
-                                              QT_TRANSLATE_NOOP("TThemeText", "Dunkel – orange Akzente")};
-
 namespace {
+// German; translated when shown (ThemeCaption).
+const char* const ThemeCaptions[] = {QT_TRANSLATE_NOOP("TThemeText", "Hell (Windows)"),
+                                     QT_TRANSLATE_NOOP("TThemeText", "Dunkel – grüne Akzente"),
+                                     QT_TRANSLATE_NOOP("TThemeText", "Dunkel – blaue Akzente"),
+                                     QT_TRANSLATE_NOOP("TThemeText", "Dunkel – orange Akzente")};
+
 int GCurrentTheme = 0;
 QString GLightStyleName;  // the toolkit's default style, remembered before the first switch
 
@@ -57,7 +57,7 @@ int CurrentTheme() { return GCurrentTheme; }
 bool IsDarkTheme() { return GCurrentTheme != 0; }
 QString ThemeName(int index) { return ThemeNames[std::clamp(index, 0, 3)]; }
 QString ThemeCaption(int index) {
-  return QCoreApplication::translate("TThemeText", ThemeCaptions[std::clamp(index, 0, 3)].toUtf8().constData());
+  return QCoreApplication::translate("TThemeText", ThemeCaptions[std::clamp(index, 0, 3)]);
 }
 
 int ThemeFromName(const QString& text) {

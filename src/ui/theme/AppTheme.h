@@ -6,8 +6,7 @@
 #include <array>
 #include <cstdint>
 
-extern const std::array<QString, 4> ThemeNames;     // stored in the settings
-extern const std::array<QString, 4> ThemeCaptions;  // German; shown through ThemeCaption
+extern const std::array<QString, 4> ThemeNames;  // stored in the settings
 
 int CurrentTheme();
 bool IsDarkTheme();
