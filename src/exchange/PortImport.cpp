@@ -70,15 +70,13 @@ struct TDeviceIndex {
 
 // "Gerät · Port n" of a device of the site; the error text when it names none.
 std::optional<TPortLink> ParseEnd(const TSite& site, const TDeviceIndex& index, const QString& text, QString& error) {
-  const QString marker = QStringLiteral(" · Port ");
-  const qsizetype at = text.lastIndexOf(marker);
-  bool ok = false;
-  const int number = at > 0 ? text.mid(at + marker.size()).trimmed().toInt(&ok) : 0;
-  if (!ok) {
+  QString name;
+  int number = 0;
+  if (!SplitPortName(text, name, number)) {
     error = TExchangeText::tr("\"Verbunden mit\" ist nicht \"Gerät · Port Nummer\": \"%1\"").arg(ElideMiddle(text, 60));
     return std::nullopt;
   }
-  const auto named = index.ByName.constFind(Folded(text.left(at)));
+  const auto named = index.ByName.constFind(Folded(name));
   if (named != index.ByName.cend())
     for (const TIndexedDevice& indexed : *named)
       if (const TPatchPanel* device = indexed.Device; indexed.Site == &site) {
@@ -90,7 +88,7 @@ std::optional<TPortLink> ParseEnd(const TSite& site, const TDeviceIndex& index, 
         return TPortLink{device->Id, number};
       }
   error = TExchangeText::tr("\"Verbunden mit\": ein Gerät \"%1\" gibt es in diesem Standort nicht")
-              .arg(ElideMiddle(text.left(at), 60));
+              .arg(ElideMiddle(name, 60));
   return std::nullopt;
 }
 }  // namespace

@@ -333,8 +333,22 @@ QString OutletCaption(const TConstPortRef& r) {
   return QStringLiteral("%1/%2").arg(r.Panel->Name, QString::number(r.Port->Number));
 }
 
+namespace {
+const QString PortNameMarker = QStringLiteral(" · Port ");
+}  // namespace
+
 // Not translated: "Port" is the same word in English, and "Verbunden mit" cells are read by it.
-QString PortName(const TPatchPanel& device, int number) { return device.Name % u" · Port " % QString::number(number); }
+QString PortName(const TPatchPanel& device, int number) {
+  return device.Name % PortNameMarker % QString::number(number);
+}
+
+bool SplitPortName(const QString& text, QString& device, int& number) {
+  const qsizetype at = text.lastIndexOf(PortNameMarker);
+  bool ok = false;
+  number = at > 0 ? text.mid(at + PortNameMarker.size()).toInt(&ok) : 0;
+  device = ok ? text.left(at) : QString();
+  return ok;
+}
 
 QString OutletText(const TConstPortRef& r) {
   QString text = PortName(*r.Panel, r.Port->Number);

@@ -518,6 +518,9 @@ QString OutletText(const TConstPortRef& r);
 // How a port is named beside its device: "SW-Core-01 · Port 5", in both languages; the port-list
 // import reads connections back by it.
 QString PortName(const TPatchPanel& device, int number);
+// The device's name and the port number of a text in that form (the last " · Port " counts);
+// false when the text is not in it.
+bool SplitPortName(const QString& text, QString& device, int& number);
 
 // ---- Device types -------------------------------------------------------------------------------
 

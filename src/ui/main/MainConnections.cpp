@@ -23,11 +23,9 @@ TSite* SiteOf(TDocNode* e) { return e ? static_cast<TSite*>(e->Ancestor(ntSite))
 TPortRef PortNamedBy(TSite& site, const QString& text) {
   const QString typed = TrimBlanks(text);
   if (typed.isEmpty()) return {};
-  const QString marker = QStringLiteral(" · Port ");
-  const qsizetype at = typed.lastIndexOf(marker);
-  bool numbered = false;
-  const int number = at > 0 ? typed.mid(at + marker.size()).toInt(&numbered) : 0;
-  const QString name = at > 0 ? typed.left(at) : QString();
+  QString name;
+  int number = 0;
+  const bool numbered = SplitPortName(typed, name, number);
   TPortRef byName, byCaption;
   int captions = 0;
   ForEachNode<TDocNode>(site, [&](TDocNode& n) {
