@@ -38,8 +38,7 @@ QString TColDef::ShownTitle() const { return TDrawText::tr(Title); }
 
 QString PortFieldText(const TPatchPanel& panel, const TPort& port, int field) {
   if (field == 0) return QString::number(port.Number);
-  const QString text = PortShownText(panel, port, field);
-  return field == 4 || field == 5 ? ListValueText(text) : text;
+  return ShownFieldText(field, PortShownText(panel, port, field));
 }
 
 float FrontHeightMM(const TPatchPanel& panel) {

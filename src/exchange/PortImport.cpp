@@ -248,8 +248,7 @@ TImportPlan PlanPortImport(const TProject& root, const TTable& table, const QStr
       if ((field == 3 && patched) || (field == 2 && trunked)) continue;
       const QString now = PortShownText(*device, port, field);
       // A cable type or colour in either language is stored as the German one.
-      const QString wanted =
-          field == 4 || field == 5 ? listValues.Key(cell(fieldColumn[field])) : cell(fieldColumn[field]);
+      const QString wanted = IsListField(field) ? listValues.Key(cell(fieldColumn[field])) : cell(fieldColumn[field]);
       if (wanted != now) change.Texts.push_back({field, now, wanted});
     }
     if (change.Texts.empty() && !linksChange) {

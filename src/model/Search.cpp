@@ -97,8 +97,7 @@ std::vector<TSearchField> FieldsOf(const TDocNode& element, int port) {
         QT_TRANSLATE_NOOP("TModelText", "Bemerkung")};
     // Cable type and colour as the window shows them, so that "blue" finds "Blau" in English.
     for (int field = 1; field <= 7; ++field)
-      add(captions[field - 1],
-          field == 4 || field == 5 ? ListValueText(PortShownText(device, p, field)) : PortShownText(device, p, field));
+      add(captions[field - 1], ShownFieldText(field, PortShownText(device, p, field)));
     if (p.HasLinks())
       if (const auto* site = static_cast<const TSite*>(device.Ancestor(ntSite))) {
         QStringList ends;

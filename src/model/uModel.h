@@ -114,6 +114,17 @@ QString ListValueText(const QString& stored);
 // What a shown or typed list value is stored as: "Blue" or "blue" → "Blau" in English; any other
 // text as it is, so that German typed in the English window stays too.
 QString ListValueKey(const QString& shown);
+// Whether a port's text field (numbered as TPort::Text numbers them) takes list values: the cable
+// type and the colour.
+inline bool IsListField(int field) { return field == 4 || field == 5; }
+// A port text field's value as shown, and what a shown or typed one is stored as: list values
+// through ListValueText and ListValueKey, other texts as they are.
+inline QString ShownFieldText(int field, const QString& stored) {
+  return IsListField(field) ? ListValueText(stored) : stored;
+}
+inline QString StoredFieldText(int field, const QString& shown) {
+  return IsListField(field) ? ListValueKey(shown) : shown;
+}
 
 constexpr int MaxPorts = 96;
 

@@ -16,19 +16,13 @@ QTableWidgetItem* Cell(const QString& text, bool editable) {
   if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
   return item;
 }
-
-// The columns whose values come from the pick lists: "Kabel" and "Farbe".
-bool IsListColumn(int col) { return col == 4 || col == 5; }
 }  // namespace
 
 QString TMainForm::CellText(const TPatchPanel& p, const TPort& port, int col) {
-  const QString text = PortShownText(p, port, col);
-  return IsListColumn(col) ? ListValueText(text) : text;
+  return ShownFieldText(col, PortShownText(p, port, col));
 }
 
-QString TMainForm::StoredCellText(int col, const QString& text) {
-  return IsListColumn(col) ? ListValueKey(text) : text;
-}
+QString TMainForm::StoredCellText(int col, const QString& text) { return StoredFieldText(col, text); }
 
 QString TMainForm::PlacementText(const TPort& port, const TDocNode* node) const {
   if (!port.IsPlaced()) return QString();

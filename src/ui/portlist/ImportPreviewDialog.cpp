@@ -62,9 +62,8 @@ TImportPreviewDialog::TImportPreviewDialog(QWidget* parent, const QString& fileN
                                                    .arg(change.Row)});
       for (const TImportChange::TText& text : change.Texts) {
         // Cable types and colours as the port table shows them.
-        const bool listValue = text.Field == 4 || text.Field == 5;
-        const QString before = listValue ? ListValueText(text.Old) : text.Old;
-        const QString after = listValue ? ListValueText(text.New) : text.New;
+        const QString before = ShownFieldText(text.Field, text.Old);
+        const QString after = ShownFieldText(text.Field, text.New);
         new QTreeWidgetItem(
             port, {QStringLiteral("%1: %2 → %3").arg(PortFieldHeading(text.Field), Quoted(before), Quoted(after))});
       }
