@@ -32,9 +32,11 @@ constexpr int MaxHeightHE = 10;
 // The refusal of one file; thrown inside the reader and caught at its entry.
 struct TRefusal {
   QString Text;
+  bool Rejected = false;  // a readable definition of something the program cannot hold
 };
 
 [[noreturn]] void Refuse(const QString& text) { throw TRefusal{text}; }
+[[noreturn]] void Reject(const QString& text) { throw TRefusal{text, true}; }
 
 QString Quoted(const char* key) { return u'"' + QString::fromLatin1(key) + u'"'; }
 
@@ -164,11 +166,10 @@ int HeightOf(const TValue& node) {
   double height = 0;
   if (!node->IsScalar() || !YAML::convert<double>::decode(*node, height) || std::isnan(height))
     Refuse(TExchangeText::tr("%1 ist keine Zahl").arg(Quoted("u_height")));
-  if (height == 0) Refuse(TExchangeText::tr("Abgelehnt: Höhe 0 HE (Wand- oder Fachgerät)"));
-  if (height < 0) Refuse(TExchangeText::tr("Abgelehnt: Höhe %1 HE").arg(ShownNumber(height)));
+  if (height == 0) Reject(TExchangeText::tr("Höhe 0 HE (Wand- oder Fachgerät)"));
+  if (height < 0) Reject(TExchangeText::tr("Höhe %1 HE").arg(ShownNumber(height)));
   if (height > MaxHeightHE)
-    Refuse(TExchangeText::tr("Abgelehnt: Höhe %1 HE, höchstens %2")
-               .arg(ShownNumber(height), QString::number(MaxHeightHE)));
+    Reject(TExchangeText::tr("Höhe %1 HE, höchstens %2").arg(ShownNumber(height), QString::number(MaxHeightHE)));
   return static_cast<int>(std::ceil(height));
 }
 
@@ -248,14 +249,21 @@ void ReadDefinition(const QByteArray& text, const QString& root, TYamlType& resu
     type->Kind = pkOther;
   }
   if (ports > static_cast<std::size_t>(MaxPorts))
-    Refuse(
-        TExchangeText::tr("Abgelehnt: %1 Ports, höchstens %2").arg(QString::number(ports), QString::number(MaxPorts)));
+    Reject(TExchangeText::tr("%1 Ports, höchstens %2").arg(QString::number(ports), QString::number(MaxPorts)));
   type->PortCount = static_cast<int>(ports);
 
   result.ImageRefusal = TakeFrontImage(*type, root, type->Manufacturer, slug);
   result.Type = std::move(type);
 }
 
+// The result as refused: no type, and the reason with and without the file's name.
+void SetRefusal(TYamlType& result, const TRefusal& refusal) {
+  result.Type.reset();
+  result.ImageRefusal.clear();
+  result.Reason = refusal.Text;
+  const QString reason = refusal.Rejected ? TExchangeText::tr("Abgelehnt: %1").arg(refusal.Text) : refusal.Text;
+  result.Refusal = u'"' + QFileInfo(result.File).fileName() + "\": " + reason;
+}
 }  // namespace
 
 TYamlType ReadYamlType(const QString& file, const QString& root) {
@@ -263,8 +271,7 @@ TYamlType ReadYamlType(const QString& file, const QString& root) {
   if (!f.open(QIODevice::ReadOnly)) {
     TYamlType result;
     result.File = file;
-    result.Refusal =
-        QStringLiteral("\"%1\": %2").arg(QFileInfo(file).fileName(), TExchangeText::tr("Datei nicht lesbar"));
+    SetRefusal(result, {TExchangeText::tr("Datei nicht lesbar")});
     return result;
   }
   // One byte more than allowed tells a file that is too big, without reading all of it.
@@ -277,16 +284,11 @@ TYamlType ReadYamlTypeText(const QByteArray& text, const QString& file, const QS
   try {
     ReadDefinition(text, root, result);
   } catch (const TRefusal& refusal) {
-    result.Refusal = refusal.Text;
+    SetRefusal(result, refusal);
   } catch (const YAML::Exception&) {
-    result.Refusal = TExchangeText::tr("Keine YAML-Datei");
+    SetRefusal(result, {TExchangeText::tr("Keine YAML-Datei")});
   } catch (const std::exception&) {
-    result.Refusal = TExchangeText::tr("Datei nicht lesbar");
-  }
-  if (!result.Refusal.isEmpty()) {
-    result.Type.reset();
-    result.ImageRefusal.clear();
-    result.Refusal = u'"' + QFileInfo(file).fileName() + "\": " + result.Refusal;
+    SetRefusal(result, {TExchangeText::tr("Datei nicht lesbar")});
   }
   return result;
 }

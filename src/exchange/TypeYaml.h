@@ -14,7 +14,8 @@
 struct TYamlType {
   QString File;                       // the definition's file
   std::unique_ptr<TDeviceType> Type;  // the mapped type; none when refused
-  QString Refusal;                    // why the file gives no type; empty when it does
+  QString Refusal;                    // why the file gives no type, after its name; empty when it does
+  QString Reason;                     // the same without the file's name and "Abgelehnt: "
   QString ImageRefusal;               // why a front picture found for the type was not taken
 };
 

@@ -52,7 +52,7 @@
         <translation>The file &quot;%1&quot; could not be read: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Das Bild konnte nicht gelesen werden: %1<byte value="xd"/>
 Tipp: PDF-Pläne bitte vorher als PNG oder JPG exportieren.</source>
         <translation>The image could not be read: %1<byte value="xd"/>
@@ -134,7 +134,7 @@ Tip: please export PDF files as PNG or JPG first.</translation>
         <translation>Far end</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+132"/>
         <source>%1: %2 (Fortsetzung)</source>
         <translation>%1: %2 (continued)</translation>
     </message>
@@ -373,7 +373,7 @@ Tip: please export PDF files as PNG or JPG first.</translation>
         <translation>The labels do not fit on an A4 sheet (210 × 297 mm): they reach %1 × %2 mm.</translation>
     </message>
     <message>
-        <location filename="../exchange/PortImport.cpp" line="+78"/>
+        <location filename="../exchange/PortImport.cpp" line="+76"/>
         <source>&quot;Verbunden mit&quot; ist nicht &quot;Gerät · Port Nummer&quot;: &quot;%1&quot;</source>
         <translation>&quot;Connected to&quot; is not &quot;device · Port number&quot;: &quot;%1&quot;</translation>
     </message>
@@ -628,7 +628,7 @@ Tip: please export PDF files as PNG or JPG first.</translation>
         <translation>The sheet has more than %1 rows.</translation>
     </message>
     <message>
-        <location filename="../exchange/TypeYaml.cpp" line="+80"/>
+        <location filename="../exchange/TypeYaml.cpp" line="+82"/>
         <source>%1 ist kein Text</source>
         <translation>%1 is not text</translation>
     </message>
@@ -682,21 +682,31 @@ Tip: please export PDF files as PNG or JPG first.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Abgelehnt: Höhe 0 HE (Wand- oder Fachgerät)</source>
-        <translation>Refused: height 0 U (a wall-mounted or shelf device)</translation>
+        <source>Höhe 0 HE (Wand- oder Fachgerät)</source>
+        <translation>height 0 U (a wall-mounted or shelf device)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Abgelehnt: Höhe %1 HE</source>
-        <translation>Refused: height %1 U</translation>
+        <source>Höhe %1 HE</source>
+        <translation>height %1 U</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Abgelehnt: Höhe %1 HE, höchstens %2</source>
-        <translation>Refused: height %1 U, at most %2</translation>
+        <source>Höhe %1 HE, höchstens %2</source>
+        <translation>height %1 U, at most %2</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+81"/>
+        <source>%1 Ports, höchstens %2</source>
+        <translation>%1 ports, at most %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Abgelehnt: %1</source>
+        <translation>Refused: %1</translation>
+    </message>
+    <message>
+        <location line="-56"/>
         <source>Datei größer als 1 MB</source>
         <translation>File larger than 1 MB</translation>
     </message>
@@ -712,12 +722,12 @@ Tip: please export PDF files as PNG or JPG first.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+66"/>
+        <location line="+72"/>
         <source>Keine YAML-Datei</source>
         <translation>Not a YAML file</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-71"/>
         <source>Keine YAML-Datei: Fehler in Zeile %1, Spalte %2</source>
         <translation>Not a YAML file: error in line %1, column %2</translation>
     </message>
@@ -727,12 +737,7 @@ Tip: please export PDF files as PNG or JPG first.</translation>
         <translation>Not a YAML file: no type definition (keys such as &quot;model&quot; are missing)</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>Abgelehnt: %1 Ports, höchstens %2</source>
-        <translation>Refused: %1 ports, at most %2</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+53"/>
         <location line="+17"/>
         <source>Datei nicht lesbar</source>
         <translation>File not readable</translation>
@@ -1273,7 +1278,7 @@ Options:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Bemerkung</source>
         <translation>Notes</translation>
     </message>

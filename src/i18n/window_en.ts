@@ -344,7 +344,7 @@ Options:
         <translation>%1 · Port %2 (row %3)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Verbunden mit: %1 → %2</source>
         <translation>Connected to: %1 → %2</translation>
     </message>
@@ -766,7 +766,7 @@ Continue anyway?</translation>
         <translation>%1 site(s) have been changed. Save the changes?</translation>
     </message>
     <message>
-        <location filename="../ui/main/MainConnections.cpp" line="+49"/>
+        <location filename="../ui/main/MainConnections.cpp" line="+47"/>
         <source>%1 Verbindung(en) zu anderen Ports werden gelöst.</source>
         <translation>%1 connection(s) to other ports will be disconnected.</translation>
     </message>
@@ -1289,7 +1289,7 @@ Continue anyway?</translation>
         <translation>Import port list %1 (%2 ports)</translation>
     </message>
     <message>
-        <location filename="../ui/main/MainPortTable.cpp" line="+99"/>
+        <location filename="../ui/main/MainPortTable.cpp" line="+93"/>
         <source>nein</source>
         <translation>no</translation>
     </message>
@@ -2405,12 +2405,7 @@ If both programs save changes, they may overwrite each other&apos;s.</translatio
         <translation>new</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Abgelehnt: </source>
-        <translation>Refused: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>abgelehnt: %1</source>
         <translation>refused: %1</translation>
     </message>

@@ -49,12 +49,8 @@ TTypeImportDialog::TTypeImportDialog(QWidget* parent, const std::vector<TYamlTyp
       row->setText(6, existing[i] ? tr("vorhanden – Haken: aktualisieren") : tr("neu"));
       row->setCheckState(0, existing[i] ? Qt::Unchecked : Qt::Checked);
     } else {
-      // The file has a column of its own; the reason follows "abgelehnt" once.
-      QString reason = definition.Refusal;
-      const QString named = QStringLiteral("\"%1\": ").arg(QFileInfo(definition.File).fileName());
-      if (reason.startsWith(named)) reason = reason.mid(named.size());
-      if (const QString refused = tr("Abgelehnt: "); reason.startsWith(refused)) reason = reason.mid(refused.size());
-      row->setText(6, tr("abgelehnt: %1").arg(reason));
+      // The file has a column of its own; the reason follows "abgelehnt".
+      row->setText(6, tr("abgelehnt: %1").arg(definition.Reason));
       row->setToolTip(6, definition.Refusal);
       row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);  // readable, only without a box
     }
