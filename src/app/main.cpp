@@ -90,16 +90,18 @@ int main(int argc, char** argv) {
   TMainForm window(dialogs);  // loads the data folder
   dialogs.SetOwner(&window);
   window.show();
-  link.Listen([&window](const QString& file) {
+  // Queued, so that the import's questions appear over the shown window and do not run inside the
+  // socket's signal.
+  const auto importLater = [&window](const QString& file) {
+    if (!file.isEmpty()) QTimer::singleShot(0, &window, [&window, file] { window.ImportSiteFile(file); });
+  };
+  link.Listen([&window, importLater](const QString& file) {
     window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window.raise();
     window.activateWindow();
-    // Queued, so that the import's questions do not run inside the socket's signal.
-    if (!file.isEmpty()) QTimer::singleShot(0, &window, [&window, file] { window.ImportSiteFile(file); });
+    importLater(file);
   });
-  // Queued, so the import's questions appear over the shown window.
-  if (!early.SiteFile.isEmpty())
-    QTimer::singleShot(0, &window, [&window, file = early.SiteFile] { window.ImportSiteFile(file); });
+  importLater(early.SiteFile);
   const int code = app.exec();
   // Freeing a model of a million ports piece by piece takes half a second that nobody waits for:
   // everything is saved or was declined by now, so the program ends here without freeing it.
