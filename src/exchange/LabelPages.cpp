@@ -220,21 +220,35 @@ void TLabelSheetPages::DrawPreview(QPainter& canvas, const TRectF& r, int index)
 
 double TStripPages::MaxPieceWidth() { return A4HeightMM - 2 * (StripMargin + MarkGap + MarkLength); }
 
-TStripPages::TStripPages(std::vector<TStripPiece> pieces) : FPieces(std::move(pieces)) {
-  const TMeasure measure;
+void TStripPages::Place(const std::vector<TStripPiece>& pieces, std::vector<TPlace>& places,
+                        std::vector<int>& pageStarts) {
   const double left = StripMargin + MarkGap + MarkLength, bottom = A4WidthMM - StripMargin;
   double y = StripMargin;
   int page = -1;
-  for (size_t i = 0; i < FPieces.size(); ++i) {
-    const TStripPiece& piece = FPieces[i];
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const TStripPiece& piece = pieces[i];
     const double blockHeight = CaptionRoom + piece.Height + MarkGap + MarkLength;
     if (page < 0 || y + blockHeight > bottom) {
       ++page;
       y = StripMargin;
-      FPageStarts.push_back(static_cast<int>(i));
+      pageStarts.push_back(static_cast<int>(i));
     }
-    FPlaces.push_back({page, QRectF(left, y + CaptionRoom, piece.Width, piece.Height)});
+    places.push_back({page, QRectF(left, y + CaptionRoom, piece.Width, piece.Height)});
     y += blockHeight + 3;
+  }
+}
+
+int TStripPages::PageCount(const std::vector<TStripPiece>& pieces) {
+  std::vector<TPlace> places;
+  std::vector<int> pageStarts;
+  Place(pieces, places, pageStarts);
+  return static_cast<int>(pageStarts.size());
+}
+
+TStripPages::TStripPages(std::vector<TStripPiece> pieces) : FPieces(std::move(pieces)) {
+  Place(FPieces, FPlaces, FPageStarts);
+  const TMeasure measure;
+  for (const TStripPiece& piece : FPieces) {
     // The fields of a piece share the size of the one that needs the smallest.
     double shared = TitleMaxMM;
     for (const TStripField& field : piece.Fields)

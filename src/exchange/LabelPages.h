@@ -70,6 +70,8 @@ class TStripPages : public TPageSource {
 
   // The widest piece a page takes: the printable width less the room of the cut marks.
   static double MaxPieceWidth();
+  // The pages the pieces take; their texts need not be fitted for that.
+  static int PageCount(const std::vector<TStripPiece>& pieces);
 
   int Count() const override { return static_cast<int>(FPageStarts.size()); }
   QPageLayout::Orientation Orientation() const override { return QPageLayout::Landscape; }
@@ -90,6 +92,9 @@ class TStripPages : public TPageSource {
     int Page = 0;
     QRectF Rect;
   };
+  // The pieces one below the other: each one's place, and the first piece of each page.
+  static void Place(const std::vector<TStripPiece>& pieces, std::vector<TPlace>& places, std::vector<int>& pageStarts);
+
   std::vector<TStripPiece> FPieces;
   std::vector<std::vector<TLabelFit>> FFits;  // per piece, per field
   std::vector<TPlace> FPlaces;

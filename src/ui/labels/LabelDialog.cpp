@@ -205,9 +205,9 @@ void TLabelDialog::ChoiceChanged() {
   if (!FStatus) return;  // still being built
   const TLabelChoice choice = Settings().Choice;
   if (choice.Kind == lkStrips) {
-    std::vector<TStripPiece> pieces = PanelStrips(FSelection, choice, TStripPages::MaxPieceWidth());
+    const std::vector<TStripPiece> pieces = PanelStrips(FSelection, choice, TStripPages::MaxPieceWidth());
     FCount = static_cast<qsizetype>(pieces.size());
-    FStripPages = pieces.empty() ? 0 : TStripPages(std::move(pieces)).Count();
+    FStripPages = TStripPages::PageCount(pieces);
   } else {
     FCount = static_cast<qsizetype>(CollectLabels(FSelection, choice).size());
   }
