@@ -56,11 +56,32 @@ struct TLineText {
   double Weight, MaxMM;
 };
 
+double Padding(const QSizeF& sizeMM) { return std::clamp(0.07 * std::min(sizeMM.width(), sizeMM.height()), 1.0, 3.0); }
+
+QRectF Padded(const QSizeF& sizeMM, double pad) {
+  return {pad, pad, sizeMM.width() - 2 * pad, sizeMM.height() - 2 * pad};
+}
+
+// A line as large as its share of the area's height (`weights`: all lines' weights) and the
+// area's width allow; not below the smallest size unless the height is less.
+double LineSize(const TMeasure& measure, const TLineText& line, const QRectF& area, double weights) {
+  const double minMM = MinLabelTextPt * PointMM;
+  const double byHeight = area.height() * line.Weight / weights / measure.HeightPerEm(line.Bold);
+  const double advance = measure.Advance(line.Text, line.Bold);
+  const double byWidth = advance > 0 ? area.width() * 0.98 / advance : line.MaxMM;
+  return std::max(std::min({byHeight, byWidth, line.MaxMM}), std::min(minMM, byHeight));
+}
+
+// The size Fit gives a label of the one main line `text`, without fitting it.
+double TitleSize(const TMeasure& measure, const QString& text, const QSizeF& sizeMM) {
+  return LineSize(measure, {text, true, TitleWeight, TitleMaxMM}, Padded(sizeMM, Padding(sizeMM)), TitleWeight);
+}
+
 // titleMaxMM: the largest size of the main line (a strip's fields share one).
 TLabelFit Fit(const TMeasure& measure, const TLabel& label, const QSizeF& sizeMM, double titleMaxMM = TitleMaxMM) {
   TLabelFit fit;
-  const double pad = std::clamp(0.07 * std::min(sizeMM.width(), sizeMM.height()), 1.0, 3.0);
-  QRectF area(pad, pad, sizeMM.width() - 2 * pad, sizeMM.height() - 2 * pad);
+  const double pad = Padding(sizeMM);
+  QRectF area = Padded(sizeMM, pad);
   if (!label.Qr.isEmpty()) {
     const double side = std::min(area.height(), area.width() * 0.4);
     fit.Qr = QRectF(area.left(), area.top() + (area.height() - side) / 2, side, side);
@@ -82,13 +103,8 @@ TLabelFit Fit(const TMeasure& measure, const TLabel& label, const QSizeF& sizeMM
   // Each line as large as its share of the height and the width allow; the smaller lines below
   // the main one share the size of the smallest, so that they read as one block.
   const double total = weights();
-  std::vector<double> sizes, byHeights;
-  for (const TLineText& line : lines) {
-    byHeights.push_back(area.height() * line.Weight / total / measure.HeightPerEm(line.Bold));
-    const double advance = measure.Advance(line.Text, line.Bold);
-    const double byWidth = advance > 0 ? area.width() * 0.98 / advance : line.MaxMM;
-    sizes.push_back(std::max(std::min({byHeights.back(), byWidth, line.MaxMM}), std::min(minMM, byHeights.back())));
-  }
+  std::vector<double> sizes;
+  for (const TLineText& line : lines) sizes.push_back(LineSize(measure, line, area, total));
   if (sizes.size() > 1) {
     const double common = *std::min_element(sizes.begin() + 1, sizes.end());
     std::fill(sizes.begin() + 1, sizes.end(), common);
@@ -252,8 +268,7 @@ TStripPages::TStripPages(std::vector<TStripPiece> pieces) : FPieces(std::move(pi
     // The fields of a piece share the size of the one that needs the smallest.
     double shared = TitleMaxMM;
     for (const TStripField& field : piece.Fields)
-      shared =
-          std::min(shared, Fit(measure, TLabel{field.Text, {}, {}}, QSizeF(field.Width, piece.Height)).Lines[0].SizeMM);
+      shared = std::min(shared, TitleSize(measure, field.Text, QSizeF(field.Width, piece.Height)));
     std::vector<TLabelFit>& fits = FFits.emplace_back();
     for (const TStripField& field : piece.Fields)
       fits.push_back(Fit(measure, TLabel{field.Text, {}, {}}, QSizeF(field.Width, piece.Height), shared));
