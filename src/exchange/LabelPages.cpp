@@ -187,13 +187,13 @@ TLabelFit FitLabel(const TLabel& label, const QSizeF& sizeMM) { return Fit(TMeas
 
 // ---- Label sheets -------------------------------------------------------------------------------
 
-TLabelSheetPages::TLabelSheetPages(std::vector<TLabel> labels, const TLabelSheet& sheet, int start)
-    : FLabels(std::move(labels)), FSheet(sheet), FStart(std::clamp(start, 0, std::max(sheet.PerSheet() - 1, 0))) {
+TLabelSheetPages::TLabelSheetPages(const std::vector<TLabel>& labels, const TLabelSheet& sheet, int start)
+    : FSheet(sheet), FStart(std::clamp(start, 0, std::max(sheet.PerSheet() - 1, 0))) {
   const TMeasure measure;
   const QSizeF size(sheet.Width, sheet.Height);
-  FFits.reserve(FLabels.size());
-  FCodes.reserve(FLabels.size());
-  for (const TLabel& label : FLabels) {
+  FFits.reserve(labels.size());
+  FCodes.reserve(labels.size());
+  for (const TLabel& label : labels) {
     TQrCode code = label.Qr.isEmpty() ? TQrCode() : EncodeQr(label.Qr);
     if (label.Qr.isEmpty() || code.Size > 0) {
       FFits.push_back(Fit(measure, label, size));
@@ -206,8 +206,8 @@ TLabelSheetPages::TLabelSheetPages(std::vector<TLabel> labels, const TLabelSheet
 }
 
 int TLabelSheetPages::Count() const {
-  if (FLabels.empty() || FSheet.PerSheet() <= 0) return 0;
-  return SheetOf(static_cast<int>(FLabels.size()) - 1) + 1;
+  if (FFits.empty() || FSheet.PerSheet() <= 0) return 0;
+  return SheetOf(static_cast<int>(FFits.size()) - 1) + 1;
 }
 
 int TLabelSheetPages::Shortened() const { return CountShortened(FFits); }
@@ -216,7 +216,7 @@ void TLabelSheetPages::Draw(QPainter& canvas, const TRectF& r, int index) const 
   const TSheetMap map(canvas, r, A4WidthMM);
   const int per = FSheet.PerSheet();
   const int first = std::max(index * per - FStart, 0);
-  const int last = std::min((index + 1) * per - FStart, static_cast<int>(FLabels.size()));
+  const int last = std::min((index + 1) * per - FStart, static_cast<int>(FFits.size()));
   for (int i = first; i < last; ++i) DrawFitted(canvas, map, LabelRect(i).topLeft(), FFits[i], &FCodes[i]);
 }
 
@@ -226,7 +226,7 @@ void TLabelSheetPages::DrawPreview(QPainter& canvas, const TRectF& r, int index)
   for (int slot = 0; slot < per; ++slot) {
     const int label = index * per + slot - FStart;
     const QRectF rect = FSheet.LabelRect(slot);
-    if (label < 0 || label >= static_cast<int>(FLabels.size())) FillBox(canvas, map.MapF(rect), FreeSlotGrey, 0);
+    if (label < 0 || label >= static_cast<int>(FFits.size())) FillBox(canvas, map.MapF(rect), FreeSlotGrey, 0);
     Outline(canvas, map, rect, OutlineGrey, 0.2);
   }
   Draw(canvas, r, index);

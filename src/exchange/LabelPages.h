@@ -37,7 +37,7 @@ TLabelFit FitLabel(const TLabel& label, const QSizeF& sizeMM);
 // Labels on label sheets, from slot `start` (0-based) of the first sheet on.
 class TLabelSheetPages : public TPageSource {
  public:
-  TLabelSheetPages(std::vector<TLabel> labels, const TLabelSheet& sheet, int start);
+  TLabelSheetPages(const std::vector<TLabel>& labels, const TLabelSheet& sheet, int start);
 
   int Count() const override;
   QPageLayout::Orientation Orientation() const override { return QPageLayout::Portrait; }
@@ -55,7 +55,6 @@ class TLabelSheetPages : public TPageSource {
   QRectF LabelRect(int i) const { return FSheet.LabelRect((FStart + i) % FSheet.PerSheet()); }
 
  private:
-  std::vector<TLabel> FLabels;
   std::vector<TLabelFit> FFits;
   std::vector<TQrCode> FCodes;
   TLabelSheet FSheet;

@@ -346,7 +346,7 @@ void ExportLabels(std::vector<std::unique_ptr<TSite>> sites, const TOptions& opt
              [](int n) { return TExportText::tr("%1 Seiten", nullptr, n).arg(QString::number(n)); });
     return;
   }
-  std::vector<TLabel> labels = CollectLabels(*root, choice);
+  const std::vector<TLabel> labels = CollectLabels(*root, choice);
   if (labels.empty()) {
     out << nothing << Qt::endl;
     return;
@@ -359,7 +359,7 @@ void ExportLabels(std::vector<std::unique_ptr<TSite>> sites, const TOptions& opt
         << Qt::endl;
     return;
   }
-  const TLabelSheetPages pages(std::move(labels), options.Sheet, options.Start);
+  const TLabelSheetPages pages(labels, options.Sheet, options.Start);
   writePdf(pages, TExportText::tr("%1 Etiketten", nullptr, Numerus(count)).arg(ShownCount(count)),
            [](int n) { return TExportText::tr("%1 Bögen", nullptr, n).arg(QString::number(n)); });
 }
