@@ -135,6 +135,16 @@ std::vector<TLabel> OutletLabels(const TDocNode& selection, const TLabelChoice& 
   return labels;
 }
 
+// "PP-A1-01/5": a port as cable labels name it.
+QString LabelPortName(const TPatchPanel& device, int number) { return device.Name % u'/' % QString::number(number); }
+
+// "HS/PP-A1-01/5": the same with the site's short name (its name when it has none) for the QR code.
+QString QrPortName(const TSite* site, const TPatchPanel& device, int number) {
+  QString siteName;
+  if (site) siteName = TrimBlanks(site->ShortName).isEmpty() ? site->Name : TrimBlanks(site->ShortName);
+  return siteName % u'/' % LabelPortName(device, number);
+}
+
 // "Cat6A · Blau": what the near end's fields say about the cable, in the program's language.
 QString CableText(const TPort& port) {
   QStringList parts;
@@ -185,23 +195,17 @@ std::vector<TLabel> CableLabels(const TDocNode& selection, const TLabelChoice& c
 
 std::vector<TLabel> StripLabels(const TDocNode& selection, const TLabelChoice& choice) {
   std::vector<TLabel> labels;
-  for (const TStripPiece& piece : PanelStrips(selection, choice, 1e9)) {
-    for (const TStripField& field : piece.Fields)
-      if (Chosen(choice, field.Number))
-        labels.push_back({field.Text, {piece.Device % u" · Port " % QString::number(field.Number)}, {}});
+  for (const TPatchPanel* device : DevicesWithPorts(selection)) {
+    std::vector<TStripPiece> pieces;
+    AddStrips(pieces, *device, choice, 1e9);
+    for (const TStripPiece& piece : pieces)
+      for (const TStripField& field : piece.Fields)
+        if (Chosen(choice, field.Number)) labels.push_back({field.Text, {PortName(*device, field.Number)}, {}});
   }
   return labels;
 }
 
 }  // namespace
-
-QString LabelPortName(const TPatchPanel& device, int number) { return device.Name % u'/' % QString::number(number); }
-
-QString QrPortName(const TSite* site, const TPatchPanel& device, int number) {
-  QString siteName;
-  if (site) siteName = TrimBlanks(site->ShortName).isEmpty() ? site->Name : TrimBlanks(site->ShortName);
-  return siteName % u'/' % LabelPortName(device, number);
-}
 
 std::vector<TStripPiece> PanelStrips(const TDocNode& selection, const TLabelChoice& choice, double maxWidth) {
   std::vector<TStripPiece> pieces;
