@@ -153,12 +153,14 @@ QString CableText(const TPort& port) {
   return parts.join(QStringLiteral(" · "));
 }
 
-TLabel CableLabel(const TSite* site, const TConstPortRef& near, const QString& farText, const QString& farQr) {
+// The label of the near end, named nearName and nearQr, whose other end is farText and farQr.
+TLabel CableLabel(const TConstPortRef& near, const QString& nearName, const QString& nearQr, const QString& farText,
+                  const QString& farQr) {
   TLabel label;
-  label.Text = LabelPortName(*near.Panel, near.Port->Number);
+  label.Text = nearName;
   if (!farText.isEmpty()) label.Lines << (u"→ " % farText);
   if (const QString cable = CableText(*near.Port); !cable.isEmpty()) label.Lines << cable;
-  label.Qr = QrPortName(site, *near.Panel, near.Port->Number);
+  label.Qr = nearQr;
   if (!farQr.isEmpty()) label.Qr += u'>' % farQr;
   return label;
 }
@@ -182,13 +184,14 @@ std::vector<TLabel> CableLabels(const TDocNode& selection, const TLabelChoice& c
       const QString farName = LabelPortName(*far.Panel, far.Port->Number);
       const QString nearQr = QrPortName(site, *near.Panel, near.Port->Number);
       const QString farQr = QrPortName(site, *far.Panel, far.Port->Number);
-      labels.push_back(CableLabel(site, near, farName, farQr));
-      labels.push_back(CableLabel(site, far, nearName, nearQr));
+      labels.push_back(CableLabel(near, nearName, nearQr, farName, farQr));
+      labels.push_back(CableLabel(far, farName, farQr, nearName, nearQr));
     }
     if (linked) continue;
     const QString remote = TrimBlanks(near.Port->Remote());
     if (remote.isEmpty() && choice.OnlyUsed) continue;
-    labels.push_back(CableLabel(site, near, remote, QString()));
+    labels.push_back(CableLabel(near, LabelPortName(*near.Panel, near.Port->Number),
+                                QrPortName(site, *near.Panel, near.Port->Number), remote, QString()));
   }
   return labels;
 }
