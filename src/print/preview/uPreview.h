@@ -72,8 +72,6 @@ class TPreviewForm : public QDialog {
   bool PageKey(const QKeyEvent& event);
   QPushButton* AddButton(QHBoxLayout& row, const QString& text, int width, void (TPreviewForm::*click)());
   void ShowPage();
-  // Asks for a file name; empty when cancelled.
-  QString AskFileName(const QString& title, const QString& filter, const QString& suggestedName);
 
   std::shared_ptr<const TPageSource> FSheets;
   TDialogs& FDialogs;

@@ -10,9 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,14 +19,13 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
 
-// The folder the save dialogs start in: where labels were saved last, first the documents folder.
-QString& SaveFolder() {
-  static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+// Where labels were saved last.
+TSaveFolder& SaveFolder() {
+  static TSaveFolder folder;
   return folder;
 }
 
@@ -331,9 +328,7 @@ void TLabelDialog::PrintClick() {
 
 QString TLabelDialog::AskFileName(const QString& title, const QString& filter, const QString& suffix) {
   const QString stem = Settings().Choice.Kind == lkStrips ? tr("Patchpanel-Streifen") : tr("Etiketten");
-  const QString chosen = FDialogs.SaveFileName(title, filter, QDir(SaveFolder()).filePath(stem + suffix));
-  if (!chosen.isEmpty()) SaveFolder() = QFileInfo(chosen).absolutePath();
-  return chosen;
+  return SaveFolder().AskFileName(FDialogs, title, filter, stem + suffix);
 }
 
 void TLabelDialog::SavePdfClick() {
