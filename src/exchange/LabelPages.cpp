@@ -205,10 +205,7 @@ TLabelSheetPages::TLabelSheetPages(const std::vector<TLabel>& labels, const TLab
   }
 }
 
-int TLabelSheetPages::Count() const {
-  if (FFits.empty() || FSheet.PerSheet() <= 0) return 0;
-  return SheetOf(static_cast<int>(FFits.size()) - 1) + 1;
-}
+int TLabelSheetPages::Count() const { return SheetCount(static_cast<qsizetype>(FFits.size()), FSheet, FStart); }
 
 int TLabelSheetPages::Shortened() const { return CountShortened(FFits); }
 

@@ -212,9 +212,11 @@ void TLabelDialog::ChoiceChanged() {
 }
 
 void TLabelDialog::ShowSheet() {
-  const int index = FSheet->currentIndex();
-  const bool own = index < 0 || index >= static_cast<int>(BuiltInSheets().size());
-  const TLabelSheet& sheet = own ? FOwnSheet : BuiltInSheets()[index];
+  TLabelSettings shown;
+  shown.Sheet = FSheet->currentIndex();
+  shown.Custom = FOwnSheet;
+  const bool own = shown.IsCustom();
+  const TLabelSheet sheet = shown.ChosenSheet();
   const QSignalBlocker columns(FColumns), rows(FRows);
   FColumns->setValue(sheet.Columns);
   FRows->setValue(sheet.Rows);
@@ -283,7 +285,7 @@ QString TLabelDialog::StatusText() const {
   const TLabelSheet sheet = s.ChosenSheet();
   if (const QString problem = SheetProblem(sheet); !problem.isEmpty()) return problem;
   if (FCount == 0) return tr("Für die Auswahl gibt es keine Etiketten dieser Art.");
-  const qsizetype sheets = (s.Start - 1 + FCount + sheet.PerSheet() - 1) / sheet.PerSheet();
+  const qsizetype sheets = SheetCount(FCount, sheet, s.Start - 1);
   return tr("%1 auf %2")
       .arg(CountText(FCount, tr("%1 Etikett"), tr("%1 Etiketten")), CountText(sheets, tr("%1 Bogen"), tr("%1 Bögen")));
 }
