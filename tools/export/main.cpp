@@ -46,8 +46,6 @@ QString Usage() {
 // The n of a translated count phrase, which chooses its grammatical number.
 int Numerus(qint64 count) { return static_cast<int>(std::min<qint64>(count, INT_MAX)); }
 
-const QString DefaultSheetKey = QStringLiteral("70x37");
-
 // The label kinds by the names the command line gives them.
 const std::vector<std::pair<QString, TLabelKind>>& LabelKinds() {
   static const std::vector<std::pair<QString, TLabelKind>> kinds{{QStringLiteral("strips"), lkStrips},
@@ -80,7 +78,7 @@ struct TOptions {
   QString Output;  // a folder for PNG files, or a file ending in .pdf, .csv or .xlsx
   int WidthPx = ExportWidthPx;
   std::optional<TLabelKind> Labels;  // labels instead of pages or the port list
-  TLabelSheet Sheet = *SheetByKey(DefaultSheetKey);
+  TLabelSheet Sheet = BuiltInSheets()[0];
   int Start = 0;  // the first sheet's first slot taken, 0-based
   bool Help = false;
   bool Version = false;
@@ -99,7 +97,7 @@ std::vector<TOptionDef> OptionDefs() {
        {{"sheet"},
         TExportText::tr("BOGEN", "value of --sheet"),
         TExportText::tr("Etikettenbogen nach Etikettengröße in mm: %1 (Vorgabe %2; nicht für strips)")
-            .arg(SheetKeys(true), DefaultSheetKey)},
+            .arg(SheetKeys(true), SheetKey(BuiltInSheets()[0]))},
        {{"start"},
         TExportText::tr("N", "value of --start"),
         TExportText::tr("Platz des ersten Etiketts auf dem ersten Bogen, zeilenweise gezählt (Vorgabe 1): "
