@@ -36,7 +36,6 @@ class TPrintPages : public TPageSource {
  public:
   explicit TPrintPages(TPageList pages) : FPages(std::move(pages)) {}
 
-  const TPageList& Pages() const { return FPages; }
   int Count() const override { return static_cast<int>(FPages.size()); }
   QPageLayout::Orientation Orientation() const override { return QPageLayout::Landscape; }
   QString Title() const override;

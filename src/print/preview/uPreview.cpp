@@ -72,9 +72,6 @@ void TPreviewPage::paintEvent(QPaintEvent*) {
   painter.drawImage(target, FImage);
 }
 
-TPreviewForm::TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dialogs)
-    : TPreviewForm(owner, std::make_shared<TPrintPages>(pages), dialogs) {}
-
 TPreviewForm::TPreviewForm(QWidget* owner, std::shared_ptr<const TPageSource> sheets, TDialogs& dialogs)
     : QDialog(owner), FSheets(std::move(sheets)), FDialogs(dialogs) {
   setWindowTitle(FSheets->Orientation() == QPageLayout::Landscape ? tr("Druckvorschau – A4 quer")

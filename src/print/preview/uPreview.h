@@ -52,7 +52,6 @@ class TPreviewForm : public QDialog {
 
  public:
   TPreviewForm(QWidget* owner, std::shared_ptr<const TPageSource> sheets, TDialogs& dialogs);
-  TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dialogs);
 
   int Index() const { return FIndex; }
   TPreviewPage* Page() const { return FImage; }
