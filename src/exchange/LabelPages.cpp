@@ -176,8 +176,7 @@ void CutMarks(QPainter& canvas, const TSheetMap& map, const QRectF& r) {
     }
 }
 
-template <typename TFits>
-int CountShortened(const TFits& fits) {
+int CountShortened(const std::vector<TLabelFit>& fits) {
   return static_cast<int>(std::count_if(fits.begin(), fits.end(), [](const TLabelFit& f) { return f.Shortened; }));
 }
 
