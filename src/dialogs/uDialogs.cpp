@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -16,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <utility>
@@ -172,3 +174,11 @@ void TQtDialogs::OpenWithDesktop(const QString& pathOrUrl) {
 
 void TQtDialogs::SetClipboardText(const QString& text) { QApplication::clipboard()->setText(text); }
 QString TQtDialogs::ClipboardText() { return QApplication::clipboard()->text(); }
+
+TSaveFolder::TSaveFolder() : FPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {}
+
+QString TSaveFolder::AskFileName(TDialogs& dialogs, const QString& title, const QString& filter, const QString& name) {
+  const QString chosen = dialogs.SaveFileName(title, filter, QDir(FPath).filePath(name));
+  if (!chosen.isEmpty()) FPath = QFileInfo(chosen).absolutePath();
+  return chosen;
+}

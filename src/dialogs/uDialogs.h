@@ -42,6 +42,19 @@ class TDialogs {
   virtual QString ClipboardText() = 0;
 };
 
+// Where a window's save dialogs start: the folder the user saved into last, first the documents
+// folder. Each window keeps its own.
+class TSaveFolder {
+ public:
+  TSaveFolder();
+  // The file chosen in a save dialog that suggests `name` in the folder; empty when cancelled. Its
+  // folder is where the next one starts.
+  QString AskFileName(TDialogs& dialogs, const QString& title, const QString& filter, const QString& name);
+
+ private:
+  QString FPath;
+};
+
 // The real dialogs, parented to `owner` or to the modal window open over it; their titles are the
 // application name.
 class TQtDialogs : public TDialogs {

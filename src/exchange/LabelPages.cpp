@@ -56,11 +56,32 @@ struct TLineText {
   double Weight, MaxMM;
 };
 
+double Padding(const QSizeF& sizeMM) { return std::clamp(0.07 * std::min(sizeMM.width(), sizeMM.height()), 1.0, 3.0); }
+
+QRectF Padded(const QSizeF& sizeMM, double pad) {
+  return {pad, pad, sizeMM.width() - 2 * pad, sizeMM.height() - 2 * pad};
+}
+
+// A line as large as its share of the area's height (`weights`: all lines' weights) and the
+// area's width allow; not below the smallest size unless the height is less.
+double LineSize(const TMeasure& measure, const TLineText& line, const QRectF& area, double weights) {
+  const double minMM = MinLabelTextPt * PointMM;
+  const double byHeight = area.height() * line.Weight / weights / measure.HeightPerEm(line.Bold);
+  const double advance = measure.Advance(line.Text, line.Bold);
+  const double byWidth = advance > 0 ? area.width() * 0.98 / advance : line.MaxMM;
+  return std::max(std::min({byHeight, byWidth, line.MaxMM}), std::min(minMM, byHeight));
+}
+
+// The size Fit gives a label of the one main line `text`, without fitting it.
+double TitleSize(const TMeasure& measure, const QString& text, const QSizeF& sizeMM) {
+  return LineSize(measure, {text, true, TitleWeight, TitleMaxMM}, Padded(sizeMM, Padding(sizeMM)), TitleWeight);
+}
+
 // titleMaxMM: the largest size of the main line (a strip's fields share one).
 TLabelFit Fit(const TMeasure& measure, const TLabel& label, const QSizeF& sizeMM, double titleMaxMM = TitleMaxMM) {
   TLabelFit fit;
-  const double pad = std::clamp(0.07 * std::min(sizeMM.width(), sizeMM.height()), 1.0, 3.0);
-  QRectF area(pad, pad, sizeMM.width() - 2 * pad, sizeMM.height() - 2 * pad);
+  const double pad = Padding(sizeMM);
+  QRectF area = Padded(sizeMM, pad);
   if (!label.Qr.isEmpty()) {
     const double side = std::min(area.height(), area.width() * 0.4);
     fit.Qr = QRectF(area.left(), area.top() + (area.height() - side) / 2, side, side);
@@ -82,13 +103,8 @@ TLabelFit Fit(const TMeasure& measure, const TLabel& label, const QSizeF& sizeMM
   // Each line as large as its share of the height and the width allow; the smaller lines below
   // the main one share the size of the smallest, so that they read as one block.
   const double total = weights();
-  std::vector<double> sizes, byHeights;
-  for (const TLineText& line : lines) {
-    byHeights.push_back(area.height() * line.Weight / total / measure.HeightPerEm(line.Bold));
-    const double advance = measure.Advance(line.Text, line.Bold);
-    const double byWidth = advance > 0 ? area.width() * 0.98 / advance : line.MaxMM;
-    sizes.push_back(std::max(std::min({byHeights.back(), byWidth, line.MaxMM}), std::min(minMM, byHeights.back())));
-  }
+  std::vector<double> sizes;
+  for (const TLineText& line : lines) sizes.push_back(LineSize(measure, line, area, total));
   if (sizes.size() > 1) {
     const double common = *std::min_element(sizes.begin() + 1, sizes.end());
     std::fill(sizes.begin() + 1, sizes.end(), common);
@@ -160,8 +176,7 @@ void CutMarks(QPainter& canvas, const TSheetMap& map, const QRectF& r) {
     }
 }
 
-template <typename TFits>
-int CountShortened(const TFits& fits) {
+int CountShortened(const std::vector<TLabelFit>& fits) {
   return static_cast<int>(std::count_if(fits.begin(), fits.end(), [](const TLabelFit& f) { return f.Shortened; }));
 }
 
@@ -171,13 +186,13 @@ TLabelFit FitLabel(const TLabel& label, const QSizeF& sizeMM) { return Fit(TMeas
 
 // ---- Label sheets -------------------------------------------------------------------------------
 
-TLabelSheetPages::TLabelSheetPages(std::vector<TLabel> labels, const TLabelSheet& sheet, int start)
-    : FLabels(std::move(labels)), FSheet(sheet), FStart(std::clamp(start, 0, std::max(sheet.PerSheet() - 1, 0))) {
+TLabelSheetPages::TLabelSheetPages(const std::vector<TLabel>& labels, const TLabelSheet& sheet, int start)
+    : FSheet(sheet), FStart(std::clamp(start, 0, std::max(sheet.PerSheet() - 1, 0))) {
   const TMeasure measure;
   const QSizeF size(sheet.Width, sheet.Height);
-  FFits.reserve(FLabels.size());
-  FCodes.reserve(FLabels.size());
-  for (const TLabel& label : FLabels) {
+  FFits.reserve(labels.size());
+  FCodes.reserve(labels.size());
+  for (const TLabel& label : labels) {
     TQrCode code = label.Qr.isEmpty() ? TQrCode() : EncodeQr(label.Qr);
     if (label.Qr.isEmpty() || code.Size > 0) {
       FFits.push_back(Fit(measure, label, size));
@@ -189,10 +204,7 @@ TLabelSheetPages::TLabelSheetPages(std::vector<TLabel> labels, const TLabelSheet
   }
 }
 
-int TLabelSheetPages::Count() const {
-  if (FLabels.empty() || FSheet.PerSheet() <= 0) return 0;
-  return SheetOf(static_cast<int>(FLabels.size()) - 1) + 1;
-}
+int TLabelSheetPages::Count() const { return SheetCount(static_cast<qsizetype>(FFits.size()), FSheet, FStart); }
 
 int TLabelSheetPages::Shortened() const { return CountShortened(FFits); }
 
@@ -200,7 +212,7 @@ void TLabelSheetPages::Draw(QPainter& canvas, const TRectF& r, int index) const 
   const TSheetMap map(canvas, r, A4WidthMM);
   const int per = FSheet.PerSheet();
   const int first = std::max(index * per - FStart, 0);
-  const int last = std::min((index + 1) * per - FStart, static_cast<int>(FLabels.size()));
+  const int last = std::min((index + 1) * per - FStart, static_cast<int>(FFits.size()));
   for (int i = first; i < last; ++i) DrawFitted(canvas, map, LabelRect(i).topLeft(), FFits[i], &FCodes[i]);
 }
 
@@ -210,7 +222,7 @@ void TLabelSheetPages::DrawPreview(QPainter& canvas, const TRectF& r, int index)
   for (int slot = 0; slot < per; ++slot) {
     const int label = index * per + slot - FStart;
     const QRectF rect = FSheet.LabelRect(slot);
-    if (label < 0 || label >= static_cast<int>(FLabels.size())) FillBox(canvas, map.MapF(rect), FreeSlotGrey, 0);
+    if (label < 0 || label >= static_cast<int>(FFits.size())) FillBox(canvas, map.MapF(rect), FreeSlotGrey, 0);
     Outline(canvas, map, rect, OutlineGrey, 0.2);
   }
   Draw(canvas, r, index);
@@ -220,26 +232,39 @@ void TLabelSheetPages::DrawPreview(QPainter& canvas, const TRectF& r, int index)
 
 double TStripPages::MaxPieceWidth() { return A4HeightMM - 2 * (StripMargin + MarkGap + MarkLength); }
 
-TStripPages::TStripPages(std::vector<TStripPiece> pieces) : FPieces(std::move(pieces)) {
-  const TMeasure measure;
+void TStripPages::Place(const std::vector<TStripPiece>& pieces, std::vector<TPlace>& places,
+                        std::vector<int>& pageStarts) {
   const double left = StripMargin + MarkGap + MarkLength, bottom = A4WidthMM - StripMargin;
   double y = StripMargin;
   int page = -1;
-  for (size_t i = 0; i < FPieces.size(); ++i) {
-    const TStripPiece& piece = FPieces[i];
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const TStripPiece& piece = pieces[i];
     const double blockHeight = CaptionRoom + piece.Height + MarkGap + MarkLength;
     if (page < 0 || y + blockHeight > bottom) {
       ++page;
       y = StripMargin;
-      FPageStarts.push_back(static_cast<int>(i));
+      pageStarts.push_back(static_cast<int>(i));
     }
-    FPlaces.push_back({page, QRectF(left, y + CaptionRoom, piece.Width, piece.Height)});
+    places.push_back({page, QRectF(left, y + CaptionRoom, piece.Width, piece.Height)});
     y += blockHeight + 3;
+  }
+}
+
+int TStripPages::PageCount(const std::vector<TStripPiece>& pieces) {
+  std::vector<TPlace> places;
+  std::vector<int> pageStarts;
+  Place(pieces, places, pageStarts);
+  return static_cast<int>(pageStarts.size());
+}
+
+TStripPages::TStripPages(std::vector<TStripPiece> pieces) : FPieces(std::move(pieces)) {
+  Place(FPieces, FPlaces, FPageStarts);
+  const TMeasure measure;
+  for (const TStripPiece& piece : FPieces) {
     // The fields of a piece share the size of the one that needs the smallest.
     double shared = TitleMaxMM;
     for (const TStripField& field : piece.Fields)
-      shared =
-          std::min(shared, Fit(measure, TLabel{field.Text, {}, {}}, QSizeF(field.Width, piece.Height)).Lines[0].SizeMM);
+      shared = std::min(shared, TitleSize(measure, field.Text, QSizeF(field.Width, piece.Height)));
     std::vector<TLabelFit>& fits = FFits.emplace_back();
     for (const TStripField& field : piece.Fields)
       fits.push_back(Fit(measure, TLabel{field.Text, {}, {}}, QSizeF(field.Width, piece.Height), shared));

@@ -37,7 +37,7 @@ TLabelFit FitLabel(const TLabel& label, const QSizeF& sizeMM);
 // Labels on label sheets, from slot `start` (0-based) of the first sheet on.
 class TLabelSheetPages : public TPageSource {
  public:
-  TLabelSheetPages(std::vector<TLabel> labels, const TLabelSheet& sheet, int start);
+  TLabelSheetPages(const std::vector<TLabel>& labels, const TLabelSheet& sheet, int start);
 
   int Count() const override;
   QPageLayout::Orientation Orientation() const override { return QPageLayout::Portrait; }
@@ -55,7 +55,6 @@ class TLabelSheetPages : public TPageSource {
   QRectF LabelRect(int i) const { return FSheet.LabelRect((FStart + i) % FSheet.PerSheet()); }
 
  private:
-  std::vector<TLabel> FLabels;
   std::vector<TLabelFit> FFits;
   std::vector<TQrCode> FCodes;
   TLabelSheet FSheet;
@@ -70,6 +69,8 @@ class TStripPages : public TPageSource {
 
   // The widest piece a page takes: the printable width less the room of the cut marks.
   static double MaxPieceWidth();
+  // The pages the pieces take; their texts need not be fitted for that.
+  static int PageCount(const std::vector<TStripPiece>& pieces);
 
   int Count() const override { return static_cast<int>(FPageStarts.size()); }
   QPageLayout::Orientation Orientation() const override { return QPageLayout::Landscape; }
@@ -90,6 +91,9 @@ class TStripPages : public TPageSource {
     int Page = 0;
     QRectF Rect;
   };
+  // The pieces one below the other: each one's place, and the first piece of each page.
+  static void Place(const std::vector<TStripPiece>& pieces, std::vector<TPlace>& places, std::vector<int>& pageStarts);
+
   std::vector<TStripPiece> FPieces;
   std::vector<std::vector<TLabelFit>> FFits;  // per piece, per field
   std::vector<TPlace> FPlaces;

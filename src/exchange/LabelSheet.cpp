@@ -21,6 +21,11 @@ QRectF TLabelSheet::LabelRect(int slot) const {
   return {Left + column * PitchX, Top + row * PitchY, Width, Height};
 }
 
+int SheetCount(qsizetype count, const TLabelSheet& sheet, int start) {
+  if (count <= 0 || sheet.PerSheet() <= 0) return 0;
+  return static_cast<int>((start + count - 1) / sheet.PerSheet() + 1);
+}
+
 const std::vector<TLabelSheet>& BuiltInSheets() {
   static const std::vector<TLabelSheet> sheets{
       {3, 8, 70, 37, 70, 37, 0, 0.5},

@@ -25,6 +25,10 @@ struct TLabelSheet {
   bool operator==(const TLabelSheet&) const = default;
 };
 
+// The sheets `count` labels take from slot `start` (0-based) of the first sheet on; none for no
+// labels or a sheet without slots.
+int SheetCount(qsizetype count, const TLabelSheet& sheet, int start);
+
 // 70 × 37 mm (3 × 8), 48.5 × 25.4 mm (4 × 10), 38.1 × 21.2 mm (5 × 13), 105 × 48 mm (2 × 6).
 const std::vector<TLabelSheet>& BuiltInSheets();
 // "70x37", "48.5x25.4": how the settings and the command line name a built-in sheet.

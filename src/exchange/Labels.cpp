@@ -135,6 +135,16 @@ std::vector<TLabel> OutletLabels(const TDocNode& selection, const TLabelChoice& 
   return labels;
 }
 
+// "PP-A1-01/5": a port as cable labels name it.
+QString LabelPortName(const TPatchPanel& device, int number) { return device.Name % u'/' % QString::number(number); }
+
+// "HS/PP-A1-01/5": the same with the site's short name (its name when it has none) for the QR code.
+QString QrPortName(const TSite* site, const TPatchPanel& device, int number) {
+  QString siteName;
+  if (site) siteName = TrimBlanks(site->ShortName).isEmpty() ? site->Name : TrimBlanks(site->ShortName);
+  return siteName % u'/' % LabelPortName(device, number);
+}
+
 // "Cat6A · Blau": what the near end's fields say about the cable, in the program's language.
 QString CableText(const TPort& port) {
   QStringList parts;
@@ -143,12 +153,14 @@ QString CableText(const TPort& port) {
   return parts.join(QStringLiteral(" · "));
 }
 
-TLabel CableLabel(const TSite* site, const TConstPortRef& near, const QString& farText, const QString& farQr) {
+// The label of the near end, named nearName and nearQr, whose other end is farText and farQr.
+TLabel CableLabel(const TConstPortRef& near, const QString& nearName, const QString& nearQr, const QString& farText,
+                  const QString& farQr) {
   TLabel label;
-  label.Text = LabelPortName(*near.Panel, near.Port->Number);
+  label.Text = nearName;
   if (!farText.isEmpty()) label.Lines << (u"→ " % farText);
   if (const QString cable = CableText(*near.Port); !cable.isEmpty()) label.Lines << cable;
-  label.Qr = QrPortName(site, *near.Panel, near.Port->Number);
+  label.Qr = nearQr;
   if (!farQr.isEmpty()) label.Qr += u'>' % farQr;
   return label;
 }
@@ -172,36 +184,31 @@ std::vector<TLabel> CableLabels(const TDocNode& selection, const TLabelChoice& c
       const QString farName = LabelPortName(*far.Panel, far.Port->Number);
       const QString nearQr = QrPortName(site, *near.Panel, near.Port->Number);
       const QString farQr = QrPortName(site, *far.Panel, far.Port->Number);
-      labels.push_back(CableLabel(site, near, farName, farQr));
-      labels.push_back(CableLabel(site, far, nearName, nearQr));
+      labels.push_back(CableLabel(near, nearName, nearQr, farName, farQr));
+      labels.push_back(CableLabel(far, farName, farQr, nearName, nearQr));
     }
     if (linked) continue;
     const QString remote = TrimBlanks(near.Port->Remote());
     if (remote.isEmpty() && choice.OnlyUsed) continue;
-    labels.push_back(CableLabel(site, near, remote, QString()));
+    labels.push_back(CableLabel(near, LabelPortName(*near.Panel, near.Port->Number),
+                                QrPortName(site, *near.Panel, near.Port->Number), remote, QString()));
   }
   return labels;
 }
 
 std::vector<TLabel> StripLabels(const TDocNode& selection, const TLabelChoice& choice) {
   std::vector<TLabel> labels;
-  for (const TStripPiece& piece : PanelStrips(selection, choice, 1e9)) {
-    for (const TStripField& field : piece.Fields)
-      if (Chosen(choice, field.Number))
-        labels.push_back({field.Text, {piece.Device % u" · Port " % QString::number(field.Number)}, {}});
+  for (const TPatchPanel* device : DevicesWithPorts(selection)) {
+    std::vector<TStripPiece> pieces;
+    AddStrips(pieces, *device, choice, 1e9);
+    for (const TStripPiece& piece : pieces)
+      for (const TStripField& field : piece.Fields)
+        if (Chosen(choice, field.Number)) labels.push_back({field.Text, {PortName(*device, field.Number)}, {}});
   }
   return labels;
 }
 
 }  // namespace
-
-QString LabelPortName(const TPatchPanel& device, int number) { return device.Name % u'/' % QString::number(number); }
-
-QString QrPortName(const TSite* site, const TPatchPanel& device, int number) {
-  QString siteName;
-  if (site) siteName = TrimBlanks(site->ShortName).isEmpty() ? site->Name : TrimBlanks(site->ShortName);
-  return siteName % u'/' % LabelPortName(device, number);
-}
 
 std::vector<TStripPiece> PanelStrips(const TDocNode& selection, const TLabelChoice& choice, double maxWidth) {
   std::vector<TStripPiece> pieces;

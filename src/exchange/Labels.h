@@ -44,11 +44,6 @@ struct TStripPiece {
   std::vector<TStripField> Fields;
 };
 
-// "PP-A1-01/5": a port as cable labels name it.
-QString LabelPortName(const TPatchPanel& device, int number);
-// "HS/PP-A1-01/5": the same with the site's short name (its name when it has none) for the QR code.
-QString QrPortName(const TSite* site, const TPatchPanel& device, int number);
-
 // The strips of every device with ports at or below the selection, one row of ports after the
 // other, split between the port groups of the drawn front into pieces at most maxWidth
 // wide (between ports where one group is wider; a wider single port is cut to maxWidth).

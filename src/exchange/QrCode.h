@@ -9,8 +9,14 @@
 class QPainter;
 
 struct TQrCode {
-  int Size = 0;            // modules across and down; 0 when the text could not be encoded
-  std::vector<bool> Dark;  // row by row
+  // A rectangle of dark modules: its top left module and its modules across and down.
+  struct TBlock {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+  };
+
+  int Size = 0;               // modules across and down; 0 when the text could not be encoded
+  std::vector<bool> Dark;     // row by row
+  std::vector<TBlock> Cover;  // the dark modules in as few rectangles as a greedy cover finds
 
   bool At(int x, int y) const { return Dark[static_cast<size_t>(y) * Size + x]; }
 };

@@ -1400,12 +1400,12 @@ Options:
         <translation>&quot;%1&quot; could not be written: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../print/PngEncode.cpp" line="+59"/>
         <source>Die Seite konnte nicht als PNG-Bild kodiert werden.</source>
         <translation>The page could not be encoded as a PNG image.</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location filename="../print/PageOutput.cpp" line="+145"/>
         <source>Das PDF-Dokument kann nicht angelegt werden.</source>
         <translation>The PDF document cannot be created.</translation>
     </message>

@@ -24,15 +24,6 @@ ERackoraError CannotWrite(const QString& path, const QString& reason) {
       TPrintText::tr("\"%1\" konnte nicht geschrieben werden: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-// EncodePagePng's reason, which it gives in German, in the program's language.
-QString EncodingReason(const QString& german) {
-  static const char* const known[] = {
-      QT_TRANSLATE_NOOP("TPrintText", "Die Seite konnte nicht als PNG-Bild kodiert werden.")};
-  for (const char* text : known)
-    if (german == QString::fromUtf8(text)) return TPrintText::tr(text);
-  return german;
-}
-
 // Runs `write`; an error that does not name the file yet gets its path in front.
 template <typename TWrite>
 auto NamingFile(const QString& path, TWrite write) {
@@ -79,7 +70,7 @@ TEncoded EncodePng(const QImage& image) {
 
 void WriteEncoded(const TEncoded& png, const QString& path) {
   NamingFile(path, [&] {
-    if (png.Bytes.isEmpty()) throw CannotWrite(path, GermanFileError(EncodingReason(png.Error)));
+    if (png.Bytes.isEmpty()) throw CannotWrite(path, GermanFileError(png.Error));
     TSafeWriteDevice file(path);
     file.write(png.Bytes);
     file.Commit();

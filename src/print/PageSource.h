@@ -36,7 +36,6 @@ class TPrintPages : public TPageSource {
  public:
   explicit TPrintPages(TPageList pages) : FPages(std::move(pages)) {}
 
-  const TPageList& Pages() const { return FPages; }
   int Count() const override { return static_cast<int>(FPages.size()); }
   QPageLayout::Orientation Orientation() const override { return QPageLayout::Landscape; }
   QString Title() const override;
@@ -55,3 +54,10 @@ QSize SheetSizePx(QPageLayout::Orientation orientation, int longSidePx);
 // bitmap cannot be made.
 void RenderSheetInto(QImage& bitmap, const TPageSource& source, int index, int longSidePx, bool preview = false);
 QImage RenderSheet(const TPageSource& source, int index, int longSidePx, bool preview = false);
+
+// A new white bitmap with the page drawn on it, carrying its A4 resolution. Throws ERackoraError when the bitmap cannot
+// be made.
+QImage RenderPage(const TPageDef& page, int pageNo, int pageCount, int widthPx);
+// The same into `bitmap`, which is reused when it already has the size: saving many pages then
+// needs one bitmap instead of a fresh one per page. The page is opaque (no alpha channel).
+void RenderPageInto(QImage& bitmap, const TPageDef& page, int pageNo, int pageCount, int widthPx);

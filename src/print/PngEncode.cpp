@@ -1,5 +1,7 @@
 #include "PngEncode.h"
 
+#include "PrintText.h"
+
 #include <png.h>
 
 namespace {
@@ -54,7 +56,7 @@ QByteArray EncodePagePng(const QImage& page, QString* error) {
   const QImage rgb32 = page.format() == QImage::Format_RGB32 ? page : page.convertToFormat(QImage::Format_RGB32);
   QByteArray out;
   if (rgb32.isNull() || !Encode(rgb32, out)) {
-    if (error) *error = QStringLiteral("Die Seite konnte nicht als PNG-Bild kodiert werden.");
+    if (error) *error = TPrintText::tr("Die Seite konnte nicht als PNG-Bild kodiert werden.");
     return {};
   }
   return out;

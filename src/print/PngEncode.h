@@ -9,5 +9,5 @@
 // zlib level 4: pages are mostly rows equal to the one above, which that filter turns into zeros.
 // Trying all five filters per row, as the usual encoders do, costs more than the compression
 // itself and gives files only 2 % smaller. Returns an empty array and sets `error` on failure, to
-// a German reason that the page output translates (PageOutput.cpp).
+// a reason in the program's language.
 QByteArray EncodePagePng(const QImage& page, QString* error);

@@ -35,9 +35,3 @@ int PageHeightPx(int widthPx);
 // Pixels per metre of an A4 landscape bitmap (297 mm wide), so that an image viewer prints it at
 // A4 size: 11811 (300 dpi) for 3508 pixels.
 int PageDotsPerMeter(int widthPx);
-// A new white bitmap with the page drawn on it, carrying its A4 resolution. Throws ERackoraError when the bitmap cannot
-// be made.
-QImage RenderPage(const TPageDef& page, int pageNo, int pageCount, int widthPx);
-// The same into `bitmap`, which is reused when it already has the size: saving many pages then
-// needs one bitmap instead of a fresh one per page. The page is opaque (no alpha channel).
-void RenderPageInto(QImage& bitmap, const TPageDef& page, int pageNo, int pageCount, int widthPx);

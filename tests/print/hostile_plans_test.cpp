@@ -2,7 +2,7 @@
 // progressive JPEG claiming 20000 × 20000 pixels): they load, the plan page is drawn without the
 // picture, and the stored bytes stay as they were.
 #include "CaseName.h"
-#include "uPrint.h"
+#include "PageSource.h"
 #include "uWorkspace.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Rendering one page of the list into a bitmap.
 #include "CaseName.h"
+#include "PageSource.h"
 #include "TestModel.h"
-#include "uPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -26,9 +26,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <optional>
-#include <type_traits>
 
 // The text context of the exporter's texts; every text is made after the translation is installed.
 struct TExportText {
@@ -47,8 +45,6 @@ QString Usage() {
 
 // The n of a translated count phrase, which chooses its grammatical number.
 int Numerus(qint64 count) { return static_cast<int>(std::min<qint64>(count, INT_MAX)); }
-
-const QString DefaultSheetKey = QStringLiteral("70x37");
 
 // The label kinds by the names the command line gives them.
 const std::vector<std::pair<QString, TLabelKind>>& LabelKinds() {
@@ -82,7 +78,7 @@ struct TOptions {
   QString Output;  // a folder for PNG files, or a file ending in .pdf, .csv or .xlsx
   int WidthPx = ExportWidthPx;
   std::optional<TLabelKind> Labels;  // labels instead of pages or the port list
-  TLabelSheet Sheet = *SheetByKey(DefaultSheetKey);
+  TLabelSheet Sheet = BuiltInSheets()[0];
   int Start = 0;  // the first sheet's first slot taken, 0-based
   bool Help = false;
   bool Version = false;
@@ -101,7 +97,7 @@ std::vector<TOptionDef> OptionDefs() {
        {{"sheet"},
         TExportText::tr("BOGEN", "value of --sheet"),
         TExportText::tr("Etikettenbogen nach Etikettengröße in mm: %1 (Vorgabe %2; nicht für strips)")
-            .arg(SheetKeys(true), DefaultSheetKey)},
+            .arg(SheetKeys(true), SheetKey(BuiltInSheets()[0]))},
        {{"start"},
         TExportText::tr("N", "value of --start"),
         TExportText::tr("Platz des ersten Etiketts auf dem ersten Bogen, zeilenweise gezählt (Vorgabe 1): "
@@ -300,11 +296,18 @@ int ExportPdf(const std::vector<std::unique_ptr<TSite>>& sites, const TOptions& 
   return count;
 }
 
+// The sites moved under one root, in the order they were loaded: walked once, the tree gives
+// their ports in that order.
+std::unique_ptr<TProject> UnderOneRoot(std::vector<std::unique_ptr<TSite>> sites) {
+  auto root = std::make_unique<TProject>();
+  for (auto& site : sites) root->AddChild(std::move(site));
+  return root;
+}
+
 // One row per port of all the sites, in the order they were loaded.
 qint64 ExportPortList(std::vector<std::unique_ptr<TSite>> sites, const TOptions& options, QTextStream& out) {
-  TProject root;
-  for (auto& site : sites) root.AddChild(std::move(site));
-  const qint64 rows = WritePortList(root, options.Output);
+  const std::unique_ptr<TProject> root = UnderOneRoot(std::move(sites));
+  const qint64 rows = WritePortList(*root, options.Output);
   out << TExportText::tr("%1 Ports als %2 nach \"%3\" geschrieben.", nullptr, Numerus(rows))
              .arg(ShownCount(rows), QFileInfo(options.Output).suffix().toUpper(),
                   QDir::toNativeSeparators(QFileInfo(options.Output).absoluteFilePath()))
@@ -312,48 +315,39 @@ qint64 ExportPortList(std::vector<std::unique_ptr<TSite>> sites, const TOptions&
   return rows;
 }
 
-// What `collect` gives for each site, one after the other in the order they were loaded.
-template <typename TCollect>
-std::invoke_result_t<TCollect, const TSite&> OfAllSites(const std::vector<std::unique_ptr<TSite>>& sites,
-                                                        TCollect collect) {
-  std::invoke_result_t<TCollect, const TSite&> all;
-  for (const auto& site : sites) {
-    auto part = collect(*site);
-    std::move(part.begin(), part.end(), std::back_inserter(all));
-  }
-  return all;
-}
-
 QString AbsoluteTarget(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 // The labels of all the sites in the order they were loaded: strips on plain A4, the others on
-// label sheets, both as one PDF, or the texts of all of them as CSV. Returns the labels (strips)
-// written.
-qint64 ExportLabels(const std::vector<std::unique_ptr<TSite>>& sites, const TOptions& options, QTextStream& out) {
+// label sheets, both as one PDF, or the texts of all of them as CSV.
+void ExportLabels(std::vector<std::unique_ptr<TSite>> sites, const TOptions& options, QTextStream& out) {
+  const std::unique_ptr<TProject> root = UnderOneRoot(std::move(sites));
   TLabelChoice choice;
   choice.Kind = *options.Labels;
   const QString target = AbsoluteTarget(options.Output);
   const QString nothing = TExportText::tr("Es gibt keine Etiketten; es wurde nichts geschrieben.");
+  // Writes the PDF and says what went on how many pages; `pagesText` gives the count phrase.
+  const auto writePdf = [&](const TPageSource& pages, const QString& labelsText, auto pagesText) {
+    const int written = WritePagesPdf(pages, options.Output);
+    out << TExportText::tr("%1 auf %2 als PDF nach \"%3\" geschrieben.", "labels on sheets")
+               .arg(labelsText, pagesText(written), target)
+        << Qt::endl;
+  };
   if (choice.Kind == lkStrips && IsPdfPath(options.Output)) {
-    std::vector<TStripPiece> pieces =
-        OfAllSites(sites, [&](const TSite& site) { return PanelStrips(site, choice, TStripPages::MaxPieceWidth()); });
+    std::vector<TStripPiece> pieces = PanelStrips(*root, choice, TStripPages::MaxPieceWidth());
     if (pieces.empty()) {
       out << nothing << Qt::endl;
-      return 0;
+      return;
     }
     const qint64 count = static_cast<qint64>(pieces.size());
     const TStripPages pages(std::move(pieces));
-    const int written = WritePagesPdf(pages, options.Output);
-    out << TExportText::tr("%1 auf %2 als PDF nach \"%3\" geschrieben.", "labels on sheets")
-               .arg(TExportText::tr("%1 Streifen", nullptr, Numerus(count)).arg(ShownCount(count)),
-                    TExportText::tr("%1 Seiten", nullptr, written).arg(QString::number(written)), target)
-        << Qt::endl;
-    return count;
+    writePdf(pages, TExportText::tr("%1 Streifen", nullptr, Numerus(count)).arg(ShownCount(count)),
+             [](int n) { return TExportText::tr("%1 Seiten", nullptr, n).arg(QString::number(n)); });
+    return;
   }
-  std::vector<TLabel> labels = OfAllSites(sites, [&](const TSite& site) { return CollectLabels(site, choice); });
+  const std::vector<TLabel> labels = CollectLabels(*root, choice);
   if (labels.empty()) {
     out << nothing << Qt::endl;
-    return 0;
+    return;
   }
   const qint64 count = static_cast<qint64>(labels.size());
   if (IsCsvPath(options.Output)) {
@@ -361,31 +355,23 @@ qint64 ExportLabels(const std::vector<std::unique_ptr<TSite>>& sites, const TOpt
     out << TExportText::tr("%1 Etiketten als CSV nach \"%2\" geschrieben.", nullptr, Numerus(count))
                .arg(ShownCount(count), target)
         << Qt::endl;
-    return count;
+    return;
   }
-  const TLabelSheetPages pages(std::move(labels), options.Sheet, options.Start);
-  const int written = WritePagesPdf(pages, options.Output);
-  out << TExportText::tr("%1 auf %2 als PDF nach \"%3\" geschrieben.", "labels on sheets")
-             .arg(TExportText::tr("%1 Etiketten", nullptr, Numerus(count)).arg(ShownCount(count)),
-                  TExportText::tr("%1 Bögen", nullptr, written).arg(QString::number(written)), target)
-      << Qt::endl;
-  return count;
+  const TLabelSheetPages pages(labels, options.Sheet, options.Start);
+  writePdf(pages, TExportText::tr("%1 Etiketten", nullptr, Numerus(count)).arg(ShownCount(count)),
+           [](int n) { return TExportText::tr("%1 Bögen", nullptr, n).arg(QString::number(n)); });
 }
 
 int Export(const TOptions& options, QTextStream& out, QTextStream& err) {
   bool anyFailed = false;
   std::vector<std::unique_ptr<TSite>> sites = LoadSites(options.Input, err, anyFailed);
-  if (options.Labels) {
+  if (options.Labels || IsPortListPath(options.Output)) {
     try {
-      ExportLabels(sites, options, out);
+      if (options.Labels)
+        ExportLabels(std::move(sites), options, out);
+      else
+        ExportPortList(std::move(sites), options, out);
     } catch (const ERackoraError& e) {  // names the target: the site file is not to blame
-      err << TExportText::tr("Export fehlgeschlagen: %1").arg(e.Message()) << Qt::endl;
-      return 1;
-    }
-  } else if (IsPortListPath(options.Output)) {
-    try {
-      ExportPortList(std::move(sites), options, out);
-    } catch (const ERackoraError& e) {  // names the list's file: the site file is not to blame
       err << TExportText::tr("Export fehlgeschlagen: %1").arg(e.Message()) << Qt::endl;
       return 1;
     }

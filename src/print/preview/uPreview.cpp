@@ -5,8 +5,6 @@
 #include "PageOutput.h"
 #include "uDialogs.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,7 +13,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 
 namespace {
 
@@ -24,9 +21,9 @@ constexpr int PageMargin = 16;
 // Saving more pages than this shows a progress window with a cancel button.
 constexpr int QuietPageCount = 3;
 
-// The folder the save dialogs start in: where the user saved last, first the documents folder.
-QString& SaveFolder() {
-  static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+// Where the preview saved last.
+TSaveFolder& SaveFolder() {
+  static TSaveFolder folder;
   return folder;
 }
 
@@ -74,9 +71,6 @@ void TPreviewPage::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(target, FImage);
 }
-
-TPreviewForm::TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dialogs)
-    : TPreviewForm(owner, std::make_shared<TPrintPages>(pages), dialogs) {}
 
 TPreviewForm::TPreviewForm(QWidget* owner, std::shared_ptr<const TPageSource> sheets, TDialogs& dialogs)
     : QDialog(owner), FSheets(std::move(sheets)), FDialogs(dialogs) {
@@ -196,15 +190,9 @@ bool TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TPreviewForm::PrintClick() { PrintCommand(*FSheets, FDialogs); }
 
-QString TPreviewForm::AskFileName(const QString& title, const QString& filter, const QString& suggestedName) {
-  const QString chosen = FDialogs.SaveFileName(title, filter, QDir(SaveFolder()).filePath(suggestedName));
-  if (!chosen.isEmpty()) SaveFolder() = QFileInfo(chosen).absolutePath();
-  return chosen;
-}
-
 void TPreviewForm::SavePngClick() {
-  const QString chosen =
-      AskFileName(tr("Als PNG speichern"), tr("PNG-Bild (*.png)"), FSheets->FileStem() + QStringLiteral(".png"));
+  const QString chosen = SaveFolder().AskFileName(FDialogs, tr("Als PNG speichern"), tr("PNG-Bild (*.png)"),
+                                                  FSheets->FileStem() + QStringLiteral(".png"));
   if (chosen.isEmpty()) return;
   const QString base = PngBaseName(chosen);
   const int count = FSheets->Count();
@@ -220,8 +208,8 @@ void TPreviewForm::SavePngClick() {
 }
 
 void TPreviewForm::SavePdfClick() {
-  const QString chosen =
-      AskFileName(tr("Als PDF speichern"), tr("PDF-Dokument (*.pdf)"), FSheets->FileStem() + QStringLiteral(".pdf"));
+  const QString chosen = SaveFolder().AskFileName(FDialogs, tr("Als PDF speichern"), tr("PDF-Dokument (*.pdf)"),
+                                                  FSheets->FileStem() + QStringLiteral(".pdf"));
   if (chosen.isEmpty()) return;
   const int count = FSheets->Count();
   TSaveProgress progress(this, count);

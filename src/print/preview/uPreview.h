@@ -52,7 +52,6 @@ class TPreviewForm : public QDialog {
 
  public:
   TPreviewForm(QWidget* owner, std::shared_ptr<const TPageSource> sheets, TDialogs& dialogs);
-  TPreviewForm(QWidget* owner, const TPageList& pages, TDialogs& dialogs);
 
   int Index() const { return FIndex; }
   TPreviewPage* Page() const { return FImage; }
@@ -72,8 +71,6 @@ class TPreviewForm : public QDialog {
   bool PageKey(const QKeyEvent& event);
   QPushButton* AddButton(QHBoxLayout& row, const QString& text, int width, void (TPreviewForm::*click)());
   void ShowPage();
-  // Asks for a file name; empty when cancelled.
-  QString AskFileName(const QString& title, const QString& filter, const QString& suggestedName);
 
   std::shared_ptr<const TPageSource> FSheets;
   TDialogs& FDialogs;

@@ -10,9 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,14 +19,13 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
 
-// The folder the save dialogs start in: where labels were saved last, first the documents folder.
-QString& SaveFolder() {
-  static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+// Where labels were saved last.
+TSaveFolder& SaveFolder() {
+  static TSaveFolder folder;
   return folder;
 }
 
@@ -205,9 +202,9 @@ void TLabelDialog::ChoiceChanged() {
   if (!FStatus) return;  // still being built
   const TLabelChoice choice = Settings().Choice;
   if (choice.Kind == lkStrips) {
-    std::vector<TStripPiece> pieces = PanelStrips(FSelection, choice, TStripPages::MaxPieceWidth());
+    const std::vector<TStripPiece> pieces = PanelStrips(FSelection, choice, TStripPages::MaxPieceWidth());
     FCount = static_cast<qsizetype>(pieces.size());
-    FStripPages = pieces.empty() ? 0 : TStripPages(std::move(pieces)).Count();
+    FStripPages = TStripPages::PageCount(pieces);
   } else {
     FCount = static_cast<qsizetype>(CollectLabels(FSelection, choice).size());
   }
@@ -215,9 +212,11 @@ void TLabelDialog::ChoiceChanged() {
 }
 
 void TLabelDialog::ShowSheet() {
-  const int index = FSheet->currentIndex();
-  const bool own = index < 0 || index >= static_cast<int>(BuiltInSheets().size());
-  const TLabelSheet& sheet = own ? FOwnSheet : BuiltInSheets()[index];
+  TLabelSettings shown;
+  shown.Sheet = FSheet->currentIndex();
+  shown.Custom = FOwnSheet;
+  const bool own = shown.IsCustom();
+  const TLabelSheet sheet = shown.ChosenSheet();
   const QSignalBlocker columns(FColumns), rows(FRows);
   FColumns->setValue(sheet.Columns);
   FRows->setValue(sheet.Rows);
@@ -286,7 +285,7 @@ QString TLabelDialog::StatusText() const {
   const TLabelSheet sheet = s.ChosenSheet();
   if (const QString problem = SheetProblem(sheet); !problem.isEmpty()) return problem;
   if (FCount == 0) return tr("Für die Auswahl gibt es keine Etiketten dieser Art.");
-  const qsizetype sheets = (s.Start - 1 + FCount + sheet.PerSheet() - 1) / sheet.PerSheet();
+  const qsizetype sheets = SheetCount(FCount, sheet, s.Start - 1);
   return tr("%1 auf %2")
       .arg(CountText(FCount, tr("%1 Etikett"), tr("%1 Etiketten")), CountText(sheets, tr("%1 Bogen"), tr("%1 Bögen")));
 }
@@ -331,9 +330,7 @@ void TLabelDialog::PrintClick() {
 
 QString TLabelDialog::AskFileName(const QString& title, const QString& filter, const QString& suffix) {
   const QString stem = Settings().Choice.Kind == lkStrips ? tr("Patchpanel-Streifen") : tr("Etiketten");
-  const QString chosen = FDialogs.SaveFileName(title, filter, QDir(SaveFolder()).filePath(stem + suffix));
-  if (!chosen.isEmpty()) SaveFolder() = QFileInfo(chosen).absolutePath();
-  return chosen;
+  return SaveFolder().AskFileName(FDialogs, title, filter, stem + suffix);
 }
 
 void TLabelDialog::SavePdfClick() {

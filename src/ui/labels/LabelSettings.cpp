@@ -61,8 +61,9 @@ TLabelSettings ReadLabelSettings() {
       ReadSetting(Section, QStringLiteral("Aufschrift"), QString()).trimmed().toLower() == QLatin1String("ziel");
   const QString sheet = ReadSetting(Section, QStringLiteral("Bogen"), SheetKey(BuiltInSheets()[0])).trimmed();
   s.Sheet = sheet.toLower() == CustomWord ? static_cast<int>(BuiltInSheets().size()) : 0;
+  const std::optional<TLabelSheet> named = SheetByKey(sheet);
   for (size_t i = 0; i < BuiltInSheets().size(); ++i)
-    if (SheetByKey(sheet) == BuiltInSheets()[i]) s.Sheet = static_cast<int>(i);
+    if (named == BuiltInSheets()[i]) s.Sheet = static_cast<int>(i);
   for (const TSheetKey& key : SheetKeys) {
     if (key.Mm) s.Custom.*key.Mm = ReadNumber(QLatin1String(key.Key), s.Custom.*key.Mm);
     if (key.Count) s.Custom.*key.Count = ReadInt(QLatin1String(key.Key), s.Custom.*key.Count);
